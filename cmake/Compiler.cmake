@@ -1,0 +1,31 @@
+# The language level and the warnings that every target shares.
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    message(FATAL_ERROR "GCC before 13 miscompiles coroutines. Use clang or a newer GCC.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+if(MSVC)
+    add_compile_options(/W4 /WX /utf-8)
+else()
+    # Option structs are filled by name, and what is left out is meant to take its default.
+    add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+endif()
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Without this a precompiled header differs on every build and ccache never hits.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+if(HOKM_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+add_compile_definitions(QT_NO_KEYWORDS)
