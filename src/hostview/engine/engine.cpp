@@ -1,0 +1,120 @@
+#include "hostview/engine/engine.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QLibrary>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr auto programName = "veltorane_hokm";
+
+void reportFailure(const QString& reason)
+{
+    std::fprintf(stderr, "%s: %s\n", programName, qUtf8Printable(reason));
+}
+
+// Without a display Qt prints several lines and aborts, and offers no way to ask first.
+void endCleanlyWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type != QtFatalMsg)
+        return;
+    reportFailure("cannot open a display");
+    std::_Exit(EXIT_FAILURE);
+}
+
+QByteArrayList argumentsOf(const HostviewProject& project)
+{
+    QByteArrayList arguments{programName};
+    std::copy_n(project.arguments, project.argument_count, std::back_inserter(arguments));
+    return arguments;
+}
+
+std::vector<char*> pointersTo(QByteArrayList& arguments)
+{
+    std::vector<char*> pointers;
+    for (auto& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+QString besideExecutable(const char* path)
+{
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(path);
+}
+
+} // namespace
+
+HostviewEngine::HostviewEngine(const HostviewProject& project)
+    : m_arguments(argumentsOf(project))
+    , m_argv(pointersTo(m_arguments))
+    , m_argc(static_cast<int>(m_arguments.size()))
+    , m_application(m_argc, m_argv.data())
+    , m_assetFolder(besideExecutable(project.asset_folder))
+{
+    QCoreApplication::setOrganizationName("Veltoran");
+    QCoreApplication::setApplicationName("Veltoran Hokm");
+}
+
+std::unique_ptr<HostviewEngine> HostviewEngine::create(const HostviewProject& project)
+{
+    const auto messageHandler = qInstallMessageHandler(endCleanlyWithoutDisplay);
+    std::unique_ptr<HostviewEngine> engine(new HostviewEngine(project));
+    qInstallMessageHandler(messageHandler);
+
+    QLibrary library(besideExecutable(project.app_library));
+    engine->m_entry = reinterpret_cast<AppEntry*>(library.resolve(appEntryName));
+    if (!engine->m_entry) {
+        reportFailure(library.errorString());
+        return nullptr;
+    }
+    return engine;
+}
+
+void HostviewEngine::openView(QSize physicalSize)
+{
+    m_view = std::make_unique<QQuickWindow>();
+    m_view->setColor(Qt::black);
+    m_view->setIcon(QIcon(m_assetFolder + "/assets/images/icons/app_icon.png"));
+    m_view->resize(physicalSize / m_view->devicePixelRatio());
+    m_registrar.emplace(m_channels, *m_view);
+    m_app.reset(m_entry({
+        .window = *m_view,
+        .channels = m_channels,
+        .assetFolder = m_assetFolder,
+        .userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+    }));
+}
+
+WId HostviewEngine::embedView()
+{
+    m_embedded = true;
+    m_view->setFlag(Qt::FramelessWindowHint);
+    return m_view->winId();
+}
+
+void HostviewEngine::onNextFrame(std::function<void()> callback)
+{
+    // A view inside a hidden window of the runner's is never drawn, so its frame counts as ready on the next turn.
+    if (m_embedded)
+        QMetaObject::invokeMethod(m_view.get(), std::move(callback), Qt::QueuedConnection);
+    else
+        QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_view.get(), std::move(callback),
+                         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void HostviewEngine::forceRedraw()
+{
+    // Qt draws only mapped windows, so until its first frame the window is mapped but wholly transparent.
+    if (!m_view->isVisible()) {
+        if (!m_embedded)
+            m_view->setOpacity(0);
+        m_view->setVisible(true);
+    }
+    m_view->update();
+}

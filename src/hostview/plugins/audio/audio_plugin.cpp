@@ -1,0 +1,3 @@
+#include "hostview/registrar.h"
+
+void hostview_audio_register(HostviewRegistrar*) {}

@@ -1,0 +1,3 @@
+#include "hostview/registrar.h"
+
+void hostview_connectivity_register(HostviewRegistrar*) {}
