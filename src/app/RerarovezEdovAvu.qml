@@ -1,0 +1,25 @@
+import QtQuick
+import Hokm.Widgets
+
+// The root of the interface: the pages and dialogs, and the layers that lie over them all.
+FocusScope {
+    id: root
+
+    focus: true
+
+    LayoutMirroring.enabled: Lang.rtl
+    LayoutMirroring.childrenInherit: true
+
+    Accessible.role: Accessible.Application
+    Accessible.name: CommonTexts.productName
+
+    Binding {
+        target: Metrics
+        property: "windowSize"
+        value: Qt.size(root.width, root.height)
+    }
+
+    ScreenHost {
+        anchors.fill: parent
+    }
+}

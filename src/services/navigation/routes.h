@@ -1,0 +1,26 @@
+// Every screen that can be opened from outside its own feature. The route table in app/ says which view-model it is.
+#pragma once
+
+#include "services/navigation/route.h"
+
+namespace Routes {
+
+// The first page: the splash, and in turn each screen that takes its place.
+inline constexpr Route<> root{"/"};
+// Whatever the player has to see next on the way home: terms, sign-in, profile setup or home itself.
+inline constexpr Route<> entry{"/entry"};
+
+// Ranked play
+
+// Private tables
+
+// Profile, shop and settings
+
+// Community
+
+// Academy and support
+
+// Dialogs that services open
+inline constexpr Route<> exitDialog{"exit-dialog"};
+
+} // namespace Routes

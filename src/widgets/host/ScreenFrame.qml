@@ -1,0 +1,62 @@
+import QtQuick
+import Hokm.Widgets
+
+// Brings one screen in and out: a page slides from the right in every language, a dialog fades in over a veil.
+FocusScope {
+    id: root
+
+    required property ScreenLayer screen
+    readonly property alias body: body
+
+    property real presence: 1
+
+    visible: !screen.hidden
+
+    Component.onCompleted: if (screen.entering) arrival.start()
+
+    NumberAnimation {
+        id: arrival
+
+        target: root
+        property: "presence"
+        from: 0
+        to: 1
+        duration: root.screen.entryDuration
+        easing: Curves.easeOutCubic
+    }
+
+    NumberAnimation {
+        running: root.screen.leaving
+        target: root
+        property: "presence"
+        to: 0
+        duration: root.screen.exitDuration
+        // The way out is an ease-in cubic curve played backwards.
+        easing: Curves.easeOutCubic
+        onStarted: arrival.stop()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !root.screen.isPage
+        color: "black"
+        opacity: root.screen.veil * root.presence
+    }
+
+    PointerBarrier {
+        onClicked: root.screen.veilClicked()
+    }
+
+    Item {
+        id: body
+
+        x: root.screen.isPage ? Math.round((1 - root.presence) * width) : 0
+        width: root.width
+        height: root.height
+        opacity: root.screen.isPage ? 1 : root.presence
+    }
+
+    PointerBarrier {
+        visible: root.screen.leaving
+    }
+}

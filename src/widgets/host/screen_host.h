@@ -1,0 +1,30 @@
+// Shows the navigator's stack: a frame with its view for each page and dialog.
+#pragma once
+
+#include "widgets/host/screen_layer.h"
+
+#include <QQuickItem>
+
+class ScreenHost : public QQuickItem, private Owner {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QQuickItem::QQuickItem;
+
+private:
+    // The frame is declared last so that its bindings go before what they read.
+    struct Shown {
+        std::unique_ptr<ScreenLayer> layer;
+        std::unique_ptr<QQuickItem> frame;
+    };
+
+    void componentComplete() override;
+    void synchronise();
+    Shown build(Screen& screen);
+
+    std::map<const Screen*, Shown> m_shown;
+};
+
+// Creates the view "Module/Name" as a child of `parent`, filling it. Throws when the view has an error.
+QQuickItem* createView(QQmlEngine& engine, const QString& view, const QVariantMap& properties, QQuickItem& parent);

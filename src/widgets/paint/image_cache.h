@@ -1,0 +1,12 @@
+// The pictures that were decoded or painted most recently: at most 300 of them, and at most 48 MiB.
+#pragma once
+
+#include <QImage>
+
+namespace ImageCache {
+
+// A null image when there is none.
+QImage find(const QByteArray& key);
+void insert(const QByteArray& key, const QImage& image);
+
+} // namespace ImageCache

@@ -1,0 +1,39 @@
+// A line of text with a gradient, an outline or soft shadows. It shrinks to fit its item and is centred in it.
+#pragma once
+
+#include "widgets/paint/raster_item.h"
+
+class PaintedText : public RasterItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text MEMBER m_text NOTIFY textChanged)
+    Q_PROPERTY(double size MEMBER m_size NOTIFY textChanged)
+    Q_PROPERTY(int weight MEMBER m_weight NOTIFY textChanged)
+    Q_PROPERTY(double letterSpacing MEMBER m_letterSpacing NOTIFY textChanged)
+    // As for Surface.
+    Q_PROPERTY(QVariant fill MEMBER m_fill NOTIFY lookChanged)
+    Q_PROPERTY(QVariantList shadows MEMBER m_shadows NOTIFY lookChanged)
+    Q_PROPERTY(QColor outline MEMBER m_outline NOTIFY lookChanged)
+    Q_PROPERTY(double outlineWidth MEMBER m_outlineWidth NOTIFY lookChanged)
+
+public:
+    explicit PaintedText(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    void textChanged();
+
+private:
+    void describeLook(QDataStream& key) const override;
+    Drawing drawing() const override;
+    QFont font() const;
+    void measure();
+
+    QString m_text;
+    double m_size = 12;
+    int m_weight = QFont::Black;
+    double m_letterSpacing = 0;
+    QVariant m_fill = QColor(Qt::white);
+    QVariantList m_shadows;
+    QColor m_outline = Qt::black;
+    double m_outlineWidth = 0;
+};

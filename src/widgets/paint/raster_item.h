@@ -1,0 +1,51 @@
+// The base of items that are painted once, at device pixels, and from then on only composed.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+
+// Items that look alike share one image and one texture. Moving, scaling, turning and fading cost nothing, but a change
+// of size or look paints anew: animate the former.
+class RasterItem : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A base class")
+    // Device pixels painted for each one shown; above 1 for an item that is going to be scaled up.
+    Q_PROPERTY(double resolution MEMBER m_resolution NOTIFY lookChanged)
+    // Paints on a worker thread, and shows the old image until the new one is ready.
+    Q_PROPERTY(bool asynchronous MEMBER m_asynchronous NOTIFY lookChanged)
+
+public:
+    explicit RasterItem(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    void lookChanged();
+
+protected:
+    struct Drawing {
+        // How far it reaches beyond the item on every side.
+        double bleed = 0;
+        // It covers every pixel of the item, and nothing beyond.
+        bool opaque = false;
+        // Paints in item coordinates. It may run on another thread, so it must hold copies of what it uses.
+        std::function<void(QPainter&)> paint;
+    };
+
+    // Writes everything that the drawing depends on, apart from the item's size.
+    virtual void describeLook(QDataStream& key) const = 0;
+    virtual Drawing drawing() const = 0;
+
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+
+private:
+    void present(const QByteArray& key, const QImage& image);
+
+    double m_resolution = 1;
+    bool m_asynchronous = false;
+    QByteArray m_wantedKey;
+    QImage m_image;
+};

@@ -1,0 +1,44 @@
+import QtQuick
+import Hokm.Widgets
+
+// A label that shrinks, and never grows, to stay inside its box.
+Item {
+    id: root
+
+    property alias text: label.text
+    property alias size: label.size
+    property alias weight: label.weight
+    property alias color: label.color
+    property alias leading: label.leading
+    property alias font: label.font
+    property int maxLines: 1
+    // Text.AlignLeft is the start of the reading direction.
+    property int alignment: Text.AlignHCenter
+
+    // The font leaves much room above and below its letters, which need not fit.
+    readonly property real slack: leading > 0 ? 0 : 0.3 * size
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: (maxLines > 1 ? label.contentHeight : label.implicitHeight) - slack
+
+    AppText {
+        id: label
+
+        anchors.verticalCenter: parent.verticalCenter
+        x: {
+            const spare = root.width - width * scale;
+            const start = effectiveHorizontalAlignment === Text.AlignLeft ? 0
+                : effectiveHorizontalAlignment === Text.AlignRight ? spare : spare / 2;
+            return start - width * (1 - scale) / 2;
+        }
+        width: root.maxLines > 1 ? root.width : implicitWidth
+        scale: width > 0 && root.implicitHeight > 0
+            ? Math.min(1, root.width / width, root.height / root.implicitHeight) : 1
+        horizontalAlignment: root.alignment
+        wrapMode: root.maxLines > 1 ? Text.Wrap : Text.NoWrap
+        maximumLineCount: root.maxLines
+        fontSizeMode: root.maxLines > 1 ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: 7
+        elide: root.maxLines > 1 ? Text.ElideRight : Text.ElideNone
+    }
+}

@@ -1,0 +1,30 @@
+// The labels that many screens share.
+#pragma once
+
+#include "core/text/localized_text.h"
+#include "widgets/model/view_model.h"
+
+class CommonTexts : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString productName READ product NOTIFY changed)
+    Q_PROPERTY(QString yes READ yes NOTIFY changed)
+    Q_PROPERTY(QString no READ no NOTIFY changed)
+    Q_PROPERTY(QString back READ back NOTIFY changed)
+    Q_PROPERTY(QString close READ close NOTIFY changed)
+    Q_PROPERTY(QString closeGame READ closeGame NOTIFY changed)
+
+public:
+    static constexpr LocalizedText product = productName;
+    static constexpr LocalizedText yes{.fa = "بله", .en = "Yes", .ar = "نعم", .tr = "Evet"};
+    static constexpr LocalizedText no{.fa = "خیر", .en = "No", .ar = "لا", .tr = "Hayır"};
+    static constexpr LocalizedText back{.fa = "بازگشت", .en = "Back", .ar = "رجوع", .tr = "Geri"};
+    static constexpr LocalizedText close{.fa = "بستن", .en = "Close", .ar = "إغلاق", .tr = "Kapat"};
+    static constexpr LocalizedText closeGame{
+        .fa = "خروج از برنامه",
+        .en = "Close game",
+        .ar = "إغلاق اللعبة",
+        .tr = "Oyunu kapat",
+    };
+};

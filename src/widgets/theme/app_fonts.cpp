@@ -1,0 +1,34 @@
+#include "widgets/theme/app_fonts.h"
+
+#include "core/data/assets.h"
+
+#include <QDir>
+#include <QFontDatabase>
+
+namespace {
+
+const QStringList& loadedFamilies()
+{
+    static const auto families = [] {
+        QStringList loaded;
+        if (const auto folder = Assets::resolve("assets/fonts")) {
+            for (const auto& file : QDir(*folder).entryInfoList({"*.ttf", "*.otf"}, QDir::Files))
+                loaded << QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file.filePath()));
+        }
+        return loaded;
+    }();
+    return families;
+}
+
+} // namespace
+
+QString AppFonts::text()
+{
+    return loadedFamilies().contains("AnjomanPro") ? "AnjomanPro" : "Vazirmatn";
+}
+
+QString AppFonts::icons()
+{
+    loadedFamilies();
+    return "Material Icons";
+}

@@ -1,0 +1,18 @@
+// The fonts of the asset folder.
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class AppFonts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString text READ text CONSTANT)
+    Q_PROPERTY(QString icons READ icons CONSTANT)
+
+public:
+    // "AnjomanPro" when the asset folder holds it, else its stand-in.
+    static QString text();
+    static QString icons();
+};
