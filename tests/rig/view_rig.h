@@ -1,0 +1,65 @@
+// The real client in a window of its own, on the virtual clock, driven as a player would drive it.
+#pragma once
+
+#include "core/text/language.h"
+#include "support/test_environment.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+class ClientApp;
+
+// Items are named by their objectName. Any warning of Qt or QML, and any uncaught error, fails the test.
+class ViewRig {
+public:
+    // The window is 1280 × 720 unless HOKM_WINDOW_SIZE says otherwise.
+    ViewRig();
+    ~ViewRig();
+
+    // Starts the client with whatever the preferences hold by now, and lets its local start-up finish.
+    void start();
+    QQuickWindow& window() { return m_window; }
+
+    // Lets virtual time pass frame by frame: timers, coroutines and animations.
+    void wait(Milliseconds span);
+    bool waitUntil(const std::function<bool()>& condition, Milliseconds limit = 30s);
+    // Long enough for any page or dialog to come or go.
+    void settle() { wait(400ms); }
+
+    // The visible items of that name, in painting order; find() gives the topmost, or null.
+    QList<QQuickItem*> findAll(const QString& name);
+    QQuickItem* find(const QString& name);
+    // Waits for the item to appear, and throws when it does not.
+    QQuickItem& item(const QString& name, Milliseconds limit = 30s);
+    // Whether some visible text contains this one.
+    bool showsText(const QString& text);
+
+    // Scrolls the item into view, clicks its centre and settles.
+    void click(const QString& name);
+    void click(QQuickItem& item);
+    void clickAt(QPointF position);
+    void drag(QPointF from, QPointF to);
+    void type(const QString& text);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+    QImage grab();
+    // Writes <name>-<language>.png when HOKM_SCREENSHOT_DIR is set.
+    void shoot(const QString& name);
+
+private:
+    class AnimationDriver;
+
+    class QuietWindow final : public QQuickWindow {
+        bool event(QEvent* event) override;
+    };
+
+    void step();
+    QList<QQuickItem*> visibleItems() const;
+
+    std::unique_ptr<AnimationDriver> m_animations;
+    QuietWindow m_window;
+    Subscription m_uncaughtErrors;
+    std::unique_ptr<ClientApp> m_app;
+};
+
+QPointF centreOf(const QQuickItem& item);

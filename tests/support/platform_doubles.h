@@ -1,0 +1,64 @@
+// Stand-ins for the native plug-ins, which record what they are asked.
+#pragma once
+
+#include "core/platform/sharing.h"
+#include "core/platform/url_opener.h"
+#include "core/platform/wake_lock.h"
+#include "core/platform/window_manager.h"
+
+// Puts a double on its channel and gives it back for inspection.
+template <class Double>
+Double& installDouble()
+{
+    Platform::channels().provide<Double>([] { return std::make_unique<Double>(); });
+    return *Platform::find<Double>();
+}
+
+struct FakeWindow final : WindowManager {
+    std::function<void()> listener = [] {};
+    bool grantsFullScreen = true;
+    bool fullScreen = false;
+    int fullScreenRequests = 0;
+    bool destroyed = false;
+
+    void setListener(std::function<void()> next) override { listener = std::move(next); }
+    void lockSize() override {}
+    bool isFullScreen() const override { return fullScreen; }
+    void showAndFocus() override {}
+    void destroy() override { destroyed = true; }
+
+    void enterFullScreen() override
+    {
+        ++fullScreenRequests;
+        fullScreen = grantsFullScreen;
+        listener();
+    }
+};
+
+struct FakeWakeLock final : WakeLock {
+    bool fails = false;
+    int requests = 0;
+
+    void keepDisplayOn() override
+    {
+        ++requests;
+        if (fails)
+            throw std::runtime_error("no wake lock");
+    }
+};
+
+struct FakeUrlOpener final : UrlOpener {
+    QList<QUrl> opened;
+
+    bool open(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+};
+
+struct FakeSharing final : Sharing {
+    QString shared;
+
+    void shareText(const QString& text) override { shared = text; }
+};
