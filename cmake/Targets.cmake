@@ -46,6 +46,12 @@ function(hokm_add_view_module target)
     target_link_libraries(${target} PUBLIC Qt6::Quick ${arg_DEPENDS})
     target_precompile_headers(${target} REUSE_FROM view_headers)
 
+    # AUTOMOC does not notice a new header by itself.
+    if(NOT "${sources}" STREQUAL "${${target}_SOURCES}")
+        set(${target}_SOURCES "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+
     # The generated type registration includes each header by its bare name.
     list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE folders)
     list(TRANSFORM folders REPLACE "/[^/]+$" "")

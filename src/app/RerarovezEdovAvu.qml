@@ -22,4 +22,8 @@ FocusScope {
     ScreenHost {
         anchors.fill: parent
     }
+
+    ToastLayer {
+        anchors.fill: parent
+    }
 }

@@ -203,6 +203,12 @@ void ViewRig::clickAt(QPointF position)
     step();
 }
 
+void ViewRig::hover(const QQuickItem& item)
+{
+    QTest::mouseMove(&m_window, centreOf(item).toPoint());
+    step();
+}
+
 void ViewRig::drag(QPointF from, QPointF to)
 {
     constexpr int moves = 12;

@@ -38,6 +38,7 @@ public:
     void click(const QString& name);
     void click(QQuickItem& item);
     void clickAt(QPointF position);
+    void hover(const QQuickItem& item);
     void drag(QPointF from, QPointF to);
     void type(const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

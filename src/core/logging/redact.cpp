@@ -23,7 +23,7 @@ std::vector<Rule> makeRules()
     // A quoted JSON key, also inside a JSON string, where its quotes are escaped.
     const QString key = R"([^"\s\\]*(?:)" + keywords.join('|') + R"()[^"\s\\]*)";
     add(R"((")" + key + R"("\s*:\s*)(?:"(?:[^"\\]|\\.)*"?|[^\s,}]+))", R"(\1")" + mask + '"');
-    add(R"((\\")" + key + R"(\\"\s*:\s*)(?:\\".*?(?<!\\)\\"|[^\s,}]+))", R"(\1\\")" + mask + R"(\\")");
+    add(R"((\\")" + key + R"(\\"\s*:\s*)(?:\\".*?(?<!\\)\\"|[^\s,}]+))", R"(\1\")" + mask + R"(\")");
     add(R"(\b(bearer|basic)\s+\S+)", R"(\1 )" + mask);
     for (const auto& keyword : keywords)
         add(keyword + R"(\s*[:=]\s*(?:(?:bearer|basic)\s+)?\S+)", keyword + '=' + mask);

@@ -12,13 +12,15 @@ namespace {
 // Glyphs are laid out at this size and scaled, since a font's pixel size cannot be fractional.
 constexpr int layoutSize = 64;
 constexpr double lineHeight = 1.25;
+constexpr double baselineBelowCentre = 0.31;
 
 } // namespace
 
 PaintedText::PaintedText(QQuickItem* parent)
     : RasterItem(parent)
 {
-    connect(this, &PaintedText::textChanged, this, &PaintedText::measure);
+    for (const auto signal : {&PaintedText::textChanged, &PaintedText::sizeChanged, &PaintedText::fontChanged})
+        connect(this, signal, this, &PaintedText::measure);
 }
 
 QFont PaintedText::font() const
@@ -37,7 +39,7 @@ void PaintedText::measure()
 {
     const double advance = QFontMetricsF(font()).horizontalAdvance(m_text) * m_size / layoutSize;
     setImplicitSize(std::ceil(advance), std::ceil(m_size * lineHeight));
-    Q_EMIT lookChanged();
+    polish();
 }
 
 void PaintedText::describeLook(QDataStream& key) const
@@ -58,7 +60,7 @@ RasterItem::Drawing PaintedText::drawing() const
     const QFontMetricsF metrics(font());
     QPainterPath glyphs;
     glyphs.setFillRule(Qt::WindingFill);
-    glyphs.addText(-metrics.horizontalAdvance(m_text) / 2, (metrics.ascent() - metrics.descent()) / 2, font(), m_text);
+    glyphs.addText(-metrics.horizontalAdvance(m_text) / 2, baselineBelowCentre * layoutSize, font(), m_text);
     glyphs = QTransform::fromTranslate(box.center().x(), box.center().y()).scale(scale, scale).map(glyphs);
 
     const auto shadows = shadowsIn(m_shadows);

@@ -7,9 +7,9 @@ class PaintedText : public RasterItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text MEMBER m_text NOTIFY textChanged)
-    Q_PROPERTY(double size MEMBER m_size NOTIFY textChanged)
-    Q_PROPERTY(int weight MEMBER m_weight NOTIFY textChanged)
-    Q_PROPERTY(double letterSpacing MEMBER m_letterSpacing NOTIFY textChanged)
+    Q_PROPERTY(double size MEMBER m_size NOTIFY sizeChanged)
+    Q_PROPERTY(int weight MEMBER m_weight NOTIFY fontChanged)
+    Q_PROPERTY(double letterSpacing MEMBER m_letterSpacing NOTIFY fontChanged)
     // As for Surface.
     Q_PROPERTY(QVariant fill MEMBER m_fill NOTIFY lookChanged)
     Q_PROPERTY(QVariantList shadows MEMBER m_shadows NOTIFY lookChanged)
@@ -21,6 +21,8 @@ public:
 
 Q_SIGNALS:
     void textChanged();
+    void sizeChanged();
+    void fontChanged();
 
 private:
     void describeLook(QDataStream& key) const override;

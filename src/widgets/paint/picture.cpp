@@ -62,7 +62,7 @@ QImage recoloured(QImage image, bool grayscale, const QColor& tint)
 Picture::Picture(QQuickItem* parent)
     : RasterItem(parent)
 {
-    connect(this, &Picture::sourceChanged, this, &RasterItem::lookChanged);
+    connect(this, &Picture::sourceChanged, this, &QQuickItem::polish);
 }
 
 bool Picture::available() const

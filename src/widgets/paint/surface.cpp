@@ -21,6 +21,13 @@ QPen mitredPen(const QBrush& brush, double width)
 
 } // namespace
 
+Surface::Surface(QQuickItem* parent)
+    : RasterItem(parent)
+{
+    connect(this, &Surface::metricsChanged, this, &QQuickItem::polish);
+    connect(this, &Surface::strokeWidthChanged, this, &QQuickItem::polish);
+}
+
 void Surface::describeLook(QDataStream& key) const
 {
     key << m_shape << m_radius << m_inset << m_strokeWidth;

@@ -8,21 +8,26 @@ class Surface : public RasterItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Outline::Shape shape MEMBER m_shape NOTIFY lookChanged)
-    Q_PROPERTY(double radius MEMBER m_radius NOTIFY lookChanged)
+    Q_PROPERTY(double radius MEMBER m_radius NOTIFY metricsChanged)
     // Draws the shape this far inside the item, parallel to where it would be.
-    Q_PROPERTY(double inset MEMBER m_inset NOTIFY lookChanged)
+    Q_PROPERTY(double inset MEMBER m_inset NOTIFY metricsChanged)
     // A colour, a gradient from Paint, or a list of them laid one over the other.
     Q_PROPERTY(QVariant fill MEMBER m_fill NOTIFY lookChanged)
     // The same for the border, which lies inside the shape's edge.
     Q_PROPERTY(QVariant stroke MEMBER m_stroke NOTIFY lookChanged)
-    Q_PROPERTY(double strokeWidth MEMBER m_strokeWidth NOTIFY lookChanged)
+    Q_PROPERTY(double strokeWidth MEMBER m_strokeWidth NOTIFY strokeWidthChanged)
     // From Paint.shadow(): cast by the whole shape, and beneath it.
     Q_PROPERTY(QVariantList shadows MEMBER m_shadows NOTIFY lookChanged)
     // From Paint.shadow(): cast by the edge alone, as a line as wide as the spread, and over the fill.
     Q_PROPERTY(QVariantList glows MEMBER m_glows NOTIFY lookChanged)
 
 public:
-    using RasterItem::RasterItem;
+    explicit Surface(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    // Apart from lookChanged(), so that the other properties can be bound to these without a loop.
+    void metricsChanged();
+    void strokeWidthChanged();
 
 private:
     void describeLook(QDataStream& key) const override;

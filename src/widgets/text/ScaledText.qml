@@ -24,7 +24,7 @@ Item {
     AppText {
         id: label
 
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: root.slack / 4 }
         x: {
             const spare = root.width - width * scale;
             const start = effectiveHorizontalAlignment === Text.AlignLeft ? 0
