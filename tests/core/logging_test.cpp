@@ -1,8 +1,8 @@
+#include "core/async/waiting.h"
 #include "core/logging/app_logger.h"
 #include "core/logging/app_otel.h"
 #include "core/logging/redact.h"
 #include "core/net/http.h"
-#include "core/async/waiting.h"
 #include "support/test_environment.h"
 
 namespace {
@@ -65,7 +65,13 @@ TEST(AppOtel, PostsOneSpanAndWaitsAtMostTwoSeconds)
     for (const auto& request : collector->requests)
         EXPECT_EQ(request.url.toString(), "http://collector/v1/traces");
     const auto span = Json::parse(collector->requests[0].body)
-                          .value()["resourceSpans"].items().at(0)["scopeSpans"].items().at(0)["spans"].items().at(0);
+                          .value()["resourceSpans"]
+                          .items()
+                          .at(0)["scopeSpans"]
+                          .items()
+                          .at(0)["spans"]
+                          .items()
+                          .at(0);
     EXPECT_EQ(span["name"].text(), "rpc/ping");
     EXPECT_EQ(span["endTimeUnixNano"].text().toLongLong() - span["startTimeUnixNano"].text().toLongLong(), 1'000'000);
 }

@@ -1,10 +1,9 @@
 #include "app/app_bootstrap.h"
 #include "core/data/preferences.h"
 #include "core/logging/app_logger.h"
+#include "core/text/language.h"
 #include "support/platform_doubles.h"
 #include "support/test_environment.h"
-
-#include "core/text/language.h"
 
 TEST(StartUp, IsPendingUntilAfterTheFirstFrameAndOutlivesAFailingWakeLock)
 {

@@ -8,8 +8,11 @@ QQuickItem& showKitPage(ViewRig& rig, const QByteArray& items)
     QQuickItem* root = rig.window().contentItem()->childItems().first();
     QQmlComponent component(qmlEngine(root));
     component.setData("import QtQuick; import QtQuick.Layouts; import Hokm.Widgets\n"
-                      "Item { anchors.fill: parent; ScreenBackground {} PointerBarrier {}\n" + items + "}", {});
-    auto* page = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"parent", QVariant::fromValue(root)}}));
+                      "Item { anchors.fill: parent; ScreenBackground {} PointerBarrier {}\n"
+                          + items + "}",
+                      {});
+    auto* page =
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"parent", QVariant::fromValue(root)}}));
     if (!page)
         throw std::runtime_error(component.errorString().toStdString());
     page->setParent(root);

@@ -1,6 +1,8 @@
+#include "core/data/assets.h"
 #include "rig/kit_page.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 
 class Controls : public testing::Test {
@@ -52,10 +54,15 @@ TEST_F(Controls, SlidingOffAButtonCancelsTheTap)
 
 TEST_F(Controls, APictureThatCannotBeShownFallsBackOrDrawsNothing)
 {
+    QImage good(8, 8, QImage::Format_RGB32);
+    good.fill(Qt::red);
+    ASSERT_TRUE(good.save(testDataFolder() + "/good.png"));
+    ASSERT_TRUE(QFile::copy(testAssetFolder() + "/config/backend.json", testDataFolder() + "/damaged.png"));
+    Assets::setFolder(testDataFolder());
+
     showKitPage(rig, R"(
-        Picture { objectName: "outside"; asset: "assets/images/cups/../../../config/backend.json"; anchors.fill: parent }
-        ProfileAvatarImage { objectName: "avatar"; asset: "config/backend.json"; width: 40; height: 40 })");
-    rig.grab();
-    EXPECT_EQ(rig.item("outside").property("available"), false);
-    EXPECT_EQ(rig.item("avatar").property("available"), true);
+        Picture { objectName: "outside"; asset: "assets/../good.png"; anchors.fill: parent }
+        Picture { objectName: "damaged"; asset: "damaged.png"; fallback: "good.png"; width: 40; height: 40 })");
+    EXPECT_FALSE(rig.item("outside").property("available").toBool());
+    EXPECT_EQ(rig.grab().pixelColor(20, 20), Qt::red);
 }

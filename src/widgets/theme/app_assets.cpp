@@ -49,8 +49,10 @@ QString AppAssets::vipBadge(bool active, const QString& languageCode)
 
 QString AppAssets::shopSpeedImageFor(const QString& packId, const QString& languageCode)
 {
-    static const QHash<QString, QString> pictures{
-        {"speed-xp2-15h", "2x_15h"}, {"speed-xp3-15h", "3x_15h"}, {"speed-xp3-30h", "3x_30h"}, {"speed-xp2-72h", "2x_72h"}};
+    static const QHash<QString, QString> pictures{{"speed-xp2-15h", "2x_15h"},
+                                                  {"speed-xp3-15h", "3x_15h"},
+                                                  {"speed-xp3-30h", "3x_30h"},
+                                                  {"speed-xp2-72h", "2x_72h"}};
     if (!pictures.contains(packId))
         return "assets/images/speeds/2x_15h.png";
     return QString("assets/images/speeds/%1_%2.png").arg(pictures[packId], pictureLanguage(languageCode));

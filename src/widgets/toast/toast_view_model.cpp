@@ -17,8 +17,8 @@ constexpr seconds bannerBarSpan = 1h;
 constexpr auto glyphs = enumNames<ToastIcon>(
     "check_circle", "check_circle_outline", "error_outline", "wifi_off", "engineering", "info_outline", "lock",
     "phonelink_lock", "schedule", "block", "monetization_on", "groups", "group_off", "search_off", "hourglass_top",
-    "mark_email_read", "edit_note", "edit", "verified", "card_giftcard", "content_copy", "bolt", "flag", "person_remove",
-    "delete", "logout", "play_circle_outline", "videocam_off");
+    "mark_email_read", "edit_note", "edit", "verified", "card_giftcard", "content_copy", "bolt", "flag",
+    "person_remove", "delete", "logout", "play_circle_outline", "videocam_off");
 
 double fractionOf(seconds part, seconds whole)
 {
