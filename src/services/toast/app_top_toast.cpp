@@ -1,6 +1,7 @@
 #include "services/toast/app_top_toast.h"
 
 #include "core/process_wide.h"
+#include "services/focus/game_focus_service.h"
 
 namespace AppTopToast {
 namespace {
@@ -20,6 +21,8 @@ State& state()
 
 void show(const QString& message, ToastOptions options)
 {
+    if (GameFocusService::isPlaying() && !options.allowDuringPlay)
+        return;
     state().toast.set(Toast{.generation = ++state().generation, .message = message, .options = options});
 }
 
