@@ -1,0 +1,46 @@
+// Every account, the bots' included. An account that is handed out for change is stored at the next commit.
+#pragma once
+
+#include "devserver/accounts/account.h"
+
+#include <ranges>
+#include <set>
+
+class QRandomGenerator;
+
+namespace devserver {
+
+class Store;
+
+class Accounts {
+public:
+    Accounts(Store& store, QRandomGenerator& random);
+
+    Account& create();
+    void remove(const QString& id);
+    bool wasRemoved(const QString& id) const;
+
+    auto all() const { return std::views::values(m_accounts); }
+    const Account* peek(const QString& id) const;
+    Account* find(const QString& id);
+    // Nothing for an empty value.
+    Account* findBy(QString Account::* field, const QString& value);
+    Account* findByDevice(const QString& deviceId);
+    // Throws Refusal when there is no such account.
+    Account& get(const QString& id);
+
+    // Who made the latest request: the player that a control switch means when it names none.
+    QString latestUserId;
+
+    void commit();
+
+private:
+    Account* findIf(const std::function<bool(const Account&)>& matches);
+
+    Store& m_store;
+    QRandomGenerator& m_random;
+    std::map<QString, Account> m_accounts;
+    std::set<QString> m_handedOut;
+};
+
+} // namespace devserver

@@ -1,0 +1,99 @@
+#include "devserver/accounts/credentials.h"
+
+#include "devserver/accounts/account.h"
+#include "devserver/wire/refusal.h"
+#include "devserver/wire/values.h"
+
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace devserver {
+namespace {
+
+constexpr int hashRounds = 10'000;
+constexpr int hashBytes = 32;
+constexpr int wrongPasswordsBeforeLock = 5;
+constexpr qint64 lockSeconds = 300;
+
+QString hashed(const QString& password, const QString& salt)
+{
+    const auto hash = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt.toUtf8(),
+                                                         hashRounds, hashBytes);
+    return salt + ':' + hash.toHex();
+}
+
+} // namespace
+
+void setPassword(Account& account, const QString& password)
+{
+    account.passwordHash = hashed(password, secretBytes().toHex());
+    account.state.erase("password_lock");
+}
+
+void checkPassword(Account& account, const QString& password)
+{
+    auto& lock = account.state["password_lock"];
+    if (const auto remaining = lock.value("until").toInteger() - unixNow(); remaining > 0)
+        throw Refusal{Refusal::exhausted, "auth locked: " + QString::number(remaining)};
+    if (hashed(password, account.passwordHash.section(':', 0, 0)) == account.passwordHash) {
+        lock = {};
+        return;
+    }
+    const int wrong = lock.value("wrong").toInt() + 1;
+    lock = wrong < wrongPasswordsBeforeLock ? QJsonObject{{"wrong", wrong}}
+                                            : QJsonObject{{"until", unixNow() + lockSeconds}};
+    throw Refusal{Refusal::unauthenticated, "Invalid credentials."};
+}
+
+void requireStrongPassword(const QString& password)
+{
+    static const QRegularExpression strong(R"((?=.*[A-Za-z\x{0600}-\x{06FF}])(?=.*[0-9])(?=.*[@#$%]))");
+    require(password.size() >= 8, Refusal::invalidArgument, "password too short");
+    require(password.contains(strong), Refusal::invalidArgument, "password too weak");
+}
+
+QString normalUsername(const QString& text)
+{
+    static const QRegularExpression username("^[a-z][a-z0-9_]{2,19}$");
+    return username.match(text.trimmed().toLower()).captured();
+}
+
+QString usernameOfAddress(const QString& email)
+{
+    return email.startsWith('u') ? normalUsername(email.section('@', 0, 0).mid(1)) : QString();
+}
+
+QString digitsOf(const QString& text)
+{
+    QString digits;
+    for (const QChar character : text) {
+        if (character.isDigit())
+            digits += QString::number(character.digitValue());
+    }
+    return digits;
+}
+
+QString normalPhone(const QString& text)
+{
+    static const QRegularExpression mobile("^(?:00)?(?:98|0)?(9[0-9]{9})$");
+    const auto match = mobile.match(digitsOf(text));
+    require(match.hasMatch(), Refusal::invalidArgument, "invalid phone");
+    return '0' + match.captured(1);
+}
+
+bool isInappropriate(const QString& name)
+{
+    static const QRegularExpression unwanted("admin|moderator|idiot|stupid|ادمین|احمق",
+                                             QRegularExpression::CaseInsensitiveOption);
+    return name.contains(unwanted);
+}
+
+QByteArray secretBytes()
+{
+    std::array<quint32, 8> words;
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return {reinterpret_cast<const char*>(words.data()), sizeof words};
+}
+
+} // namespace devserver

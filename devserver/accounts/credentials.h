@@ -1,0 +1,28 @@
+// The rules for passwords, user names, phone numbers and the names that other players see.
+#pragma once
+
+#include <QString>
+
+namespace devserver {
+
+struct Account;
+
+void setPassword(Account& account, const QString& password);
+// Throws Refusal for a wrong password, and for any password after too many wrong ones.
+void checkPassword(Account& account, const QString& password);
+void requireStrongPassword(const QString& password);
+
+// In lower case; empty when the text is no user name.
+QString normalUsername(const QString& text);
+// A user name signs in as "u<name>@<domain>". The domain is the client's own setting, so any is accepted.
+QString usernameOfAddress(const QString& email);
+
+QString digitsOf(const QString& text);
+// "09" and nine digits; throws Refusal when the text is no mobile number.
+QString normalPhone(const QString& text);
+
+bool isInappropriate(const QString& name);
+
+QByteArray secretBytes();
+
+} // namespace devserver

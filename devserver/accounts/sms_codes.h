@@ -1,0 +1,31 @@
+// The codes that prove a phone number. They are shown on the console, as nothing here can send an SMS.
+#pragma once
+
+#include <QDateTime>
+
+#include <functional>
+#include <map>
+
+namespace devserver {
+
+// Both calls throw Refusal in the words that the client looks for.
+class SmsCodes {
+public:
+    explicit SmsCodes(std::function<void(const QString&)> console);
+
+    void send(const QString& phone);
+    // Uses the code up.
+    void verify(const QString& phone, const QString& code);
+
+private:
+    struct Sent {
+        QString code;
+        QDateTime at;
+        int wrongTries = 0;
+    };
+
+    std::function<void(const QString&)> m_console;
+    std::map<QString, Sent> m_sent;
+};
+
+} // namespace devserver

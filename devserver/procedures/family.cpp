@@ -1,0 +1,79 @@
+#include "devserver/procedures/family.h"
+
+#include "core/process_wide.h"
+#include "devserver/accounts/accounts.h"
+#include "devserver/accounts/notices.h"
+
+namespace devserver {
+namespace {
+
+constexpr qsizetype rememberedReplies = 16;
+
+} // namespace
+
+QJsonObject Call::once(const std::function<QJsonObject()>& work) const
+{
+    const auto key = payload["idempotency_key"].text();
+    require(!key.isEmpty(), Refusal::invalidArgument, "idempotency_key required");
+    const auto earlier = noticesOf(account, "replies");
+    for (const QJsonValue entry : earlier) {
+        if (entry["key"] == key)
+            return entry["reply"].toObject();
+    }
+    const auto reply = work();
+    if (earlier.size() == rememberedReplies)
+        removeNotice(account, "replies", earlier.first()["id"].toString());
+    addNotice(account, "replies", {{"key", key}, {"reply", reply}});
+    return reply;
+}
+
+Registration::Registration(Family family)
+{
+    processWide<std::vector<Family>>().push_back(std::move(family));
+}
+
+const std::vector<Family>& Families::all()
+{
+    return processWide<std::vector<Family>>();
+}
+
+Procedure Families::procedure(const QString& id)
+{
+    for (const auto& family : all()) {
+        if (family.procedures.contains(id))
+            return family.procedures.at(id);
+    }
+    return nullptr;
+}
+
+QJsonObject Families::flip(Server& server, const QString& switchName, const Json& arguments)
+{
+    for (const auto& family : all()) {
+        if (family.serverSwitches.contains(switchName))
+            return family.serverSwitches.at(switchName)(server, arguments);
+        if (family.accountSwitches.contains(switchName)) {
+            auto& account = server.accounts().get(arguments["user_id"].valueOr(server.accounts().latestUserId));
+            return family.accountSwitches.at(switchName)({server, account, arguments});
+        }
+    }
+    throw Refusal{Refusal::notFound, "no such switch: " + switchName};
+}
+
+QJsonObject merged(QJsonObject object, const QJsonObject& more)
+{
+    for (auto member = more.begin(); member != more.end(); ++member)
+        object.insert(member.key(), member.value());
+    return object;
+}
+
+QJsonObject ok(const QJsonObject& more)
+{
+    return merged(more, {{"ok", true}});
+}
+
+QJsonObject notOk(const QString& error)
+{
+    return {{"ok", false}, {"error", error}};
+}
+
+} // namespace devserver

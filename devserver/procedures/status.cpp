@@ -1,0 +1,37 @@
+// The state of the service: the health check with its maintenance and version notices, and the access gate.
+#include "devserver/accounts/store.h"
+#include "devserver/procedures/family.h"
+#include "devserver/wire/realtime.h"
+
+namespace devserver {
+namespace {
+
+QJsonObject ping(const Call& call)
+{
+    const auto& store = call.server.store();
+    return ok({{"maintenance", store.read("maintenance")}, {"app_version", store.read("app_version")}});
+}
+
+QJsonObject presenceStats(const Call& call)
+{
+    return {{"online", call.server.realtime().onlineCount()}};
+}
+
+QJsonObject replace(Server& server, const QString& document, const Json& content)
+{
+    server.store().edit(document) = content.valueOr(QJsonObject());
+    return ok();
+}
+
+const Registration status({
+    .procedures = {{"ping", ping}, {"presence_stats", presenceStats}},
+    .serverSwitches =
+        {
+            {"maintenance", [](Server& server, const Json& notice) { return replace(server, "maintenance", notice); }},
+            {"app_version", [](Server& server, const Json& notice) { return replace(server, "app_version", notice); }},
+            {"access", [](Server& server, const Json& gate) { return replace(server, "access", gate); }},
+        },
+});
+
+} // namespace
+} // namespace devserver

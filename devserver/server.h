@@ -1,0 +1,59 @@
+// The local game server without its sockets: requests and messages go in, replies and messages come out.
+#pragma once
+
+#include "core/data/json.h"
+#include "core/net/http.h"
+
+#include <QRandomGenerator>
+
+namespace devserver {
+
+class Accounts;
+class Realtime;
+class SmsCodes;
+class Store;
+class Tokens;
+
+struct ServerOptions {
+    // Without a file nothing outlives the server.
+    QString stateFile;
+    QString clientKey;
+    quint32 seed = 1;
+    // Whether the control switches can be reached over HTTP.
+    bool control = false;
+    // Shows a line to whoever runs the server.
+    std::function<void(const QString&)> console = [](const QString&) {};
+};
+
+class Server {
+public:
+    // Throws std::runtime_error when the state file cannot be used.
+    explicit Server(ServerOptions options);
+    ~Server();
+
+    HttpResponse handle(const HttpRequest& request);
+    // Flips a control switch; throws Refusal.
+    QJsonObject control(const QString& name, const Json& arguments);
+    // Stores what has changed. Every request and message ends with it; work on a timer calls it itself.
+    void commit();
+
+    const ServerOptions& options() const { return m_options; }
+    Store& store() { return *m_store; }
+    Accounts& accounts() { return *m_accounts; }
+    Tokens& tokens() { return *m_tokens; }
+    SmsCodes& smsCodes() { return *m_smsCodes; }
+    Realtime& realtime() { return *m_realtime; }
+    // Follows the seed, so it is for shuffles and names, never for secrets.
+    QRandomGenerator& random() { return m_random; }
+
+private:
+    ServerOptions m_options;
+    std::unique_ptr<Store> m_store;
+    QRandomGenerator m_random;
+    std::unique_ptr<Accounts> m_accounts;
+    std::unique_ptr<Tokens> m_tokens;
+    std::unique_ptr<SmsCodes> m_smsCodes;
+    std::unique_ptr<Realtime> m_realtime;
+};
+
+} // namespace devserver

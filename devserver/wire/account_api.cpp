@@ -1,0 +1,210 @@
+#include "devserver/wire/account_api.h"
+
+#include "devserver/accounts/accounts.h"
+#include "devserver/accounts/credentials.h"
+#include "devserver/accounts/sms_codes.h"
+#include "devserver/accounts/store.h"
+#include "devserver/server.h"
+#include "devserver/wire/refusal.h"
+#include "devserver/wire/tokens.h"
+#include "devserver/wire/values.h"
+
+#include <QRegularExpression>
+
+namespace devserver {
+namespace {
+
+using enum Refusal::Code;
+
+bool hasBytes(const QString& text, qsizetype least, qsizetype most)
+{
+    const auto size = text.toUtf8().size();
+    return size >= least && size <= most;
+}
+
+QString deviceIdOf(const Json& body)
+{
+    static const QRegularExpression blankOrControl("[[:cntrl:][:space:]]");
+    const auto id = body["id"].text();
+    require(!id.isEmpty(), invalidArgument, "Device ID is required.");
+    require(!id.contains(blankOrControl), invalidArgument,
+            "Device ID invalid, no spaces or control characters allowed.");
+    require(hasBytes(id, 10, 128), invalidArgument, "Device ID invalid, must be 10-128 bytes.");
+    return id;
+}
+
+bool mayCreate(const QUrlQuery& query)
+{
+    const auto create = query.queryItemValue("create");
+    require(create.isEmpty() || create == "true" || create == "false", invalidArgument, "parsing field \"create\"");
+    return create != "false";
+}
+
+// Opens a session on the account that was found, or on a new one that `adopt` gives its identifier.
+QJsonObject openSession(Server& server, const QUrlQuery& query, const Json& body, Account* account,
+                        const std::function<void(Account&)>& adopt)
+{
+    for (const auto& [name, value] : body["vars"].members())
+        value.required<QString>();
+    require(mayCreate(query) || account, notFound, "User account not found.");
+
+    const bool created = !account;
+    if (created) {
+        const auto handle = query.queryItemValue("username");
+        require(!server.accounts().findBy(&Account::handle, handle), alreadyExists, "Username is already in use.");
+        account = &server.accounts().create();
+        if (!handle.isEmpty())
+            account->handle = handle;
+        adopt(*account);
+    }
+    server.accounts().latestUserId = account->id;
+
+    QJsonObject claims{{"tid", newUuid(server.random())}, {"uid", account->id}, {"usn", account->handle}};
+    if (!body["vars"].isMissing())
+        claims["vrs"] = body["vars"].raw();
+    auto reply = server.tokens().issue(claims);
+    if (created)
+        reply["created"] = true;
+    return reply;
+}
+
+// Some custom ids are questions to the game. All but a sign-in by SMS code are answered by a refusal.
+Account* accountOfCustomId(Server& server, const QString& id)
+{
+    if (id == "__access_probe__")
+        throw Refusal{permissionDenied,
+                      "access_" + server.store().read("access").value("decision").toString("disabled")};
+    const bool asksForCode = id.startsWith("smsreq.p.");
+    if (!asksForCode && !id.startsWith("smslogin.p."))
+        return server.accounts().findBy(&Account::customId, id);
+
+    const auto phone = normalPhone(id.section('.', 2, 2));
+    auto* account = server.accounts().findBy(&Account::phone, phone);
+    require(account, notFound, "phone not linked");
+    if (asksForCode) {
+        server.smsCodes().send(phone);
+        throw Refusal{failedPrecondition, "otp_sent"};
+    }
+    server.smsCodes().verify(phone, id.section('.', 3));
+    return account;
+}
+
+} // namespace
+
+QJsonObject authenticateDevice(Server& server, const QUrlQuery& query, const Json& body)
+{
+    const auto id = deviceIdOf(body);
+    return openSession(server, query, body, server.accounts().findByDevice(id),
+                       [&](Account& account) { account.devices.append(id); });
+}
+
+QJsonObject authenticateCustom(Server& server, const QUrlQuery& query, const Json& body)
+{
+    const auto id = body["id"].text();
+    require(hasBytes(id, 6, 128), invalidArgument, "Custom ID invalid, must be 6-128 bytes.");
+    return openSession(server, query, body, accountOfCustomId(server, id),
+                       [&](Account& account) { account.customId = id; });
+}
+
+QJsonObject authenticateEmail(Server& server, const QUrlQuery& query, const Json& body)
+{
+    static const QRegularExpression address(R"(^\S+@\S+\.\S+$)");
+    const auto email = body["email"].text().toLower();
+    const auto password = body["password"].text();
+    require(email.contains(address), invalidArgument, "Invalid email address format.");
+    require(hasBytes(email, 10, 255), invalidArgument, "Invalid email address, must be 10-255 bytes.");
+    require(password.size() >= 8, invalidArgument, "Password must be at least 8 characters long.");
+
+    auto* known = server.accounts().findBy(&Account::email, email);
+    if (!known)
+        known = server.accounts().findBy(&Account::username, usernameOfAddress(email));
+    if (known)
+        checkPassword(*known, password);
+    return openSession(server, query, body, known, [&](Account& account) {
+        account.email = email;
+        account.username = usernameOfAddress(email);
+        setPassword(account, password);
+    });
+}
+
+QJsonObject refreshSession(Server& server, const QUrlQuery&, const Json& body)
+{
+    const auto token = body["token"].text();
+    require(!token.isEmpty(), invalidArgument, "Refresh token is required.");
+    const auto claims = server.tokens().claimsOf(token.toUtf8(), Tokens::Kind::refresh);
+    const auto userId = claims.value_or(QJsonObject()).value("uid").toString();
+    require(claims && !server.accounts().wasRemoved(userId), unauthenticated, "Refresh token invalid or expired.");
+    require(server.accounts().peek(userId), notFound, "User account not found.");
+    return server.tokens().issue(*claims);
+}
+
+QJsonObject readAccount(Server&, Account& account, const Json&)
+{
+    const auto addUnlessEmpty = [](QJsonObject& object, const char* key, const QString& text) {
+        if (!text.isEmpty())
+            object[key] = text;
+    };
+    QJsonObject user{{"id", account.id},
+                     {"username", account.handle},
+                     {"lang_tag", account.language},
+                     {"metadata", "{}"},
+                     {"create_time", isoTime(account.createdAt)},
+                     {"update_time", isoTime(account.updatedAt)}};
+    addUnlessEmpty(user, "display_name", account.displayName);
+    addUnlessEmpty(user, "avatar_url", account.avatarId);
+
+    QJsonObject reply{{"user", user}, {"wallet", "{}"}};
+    addUnlessEmpty(reply, "email", account.email);
+    addUnlessEmpty(reply, "custom_id", account.customId);
+    QJsonArray devices;
+    for (const auto& id : account.devices)
+        devices.append(QJsonObject{{"id", id}});
+    if (!devices.isEmpty())
+        reply["devices"] = devices;
+    return reply;
+}
+
+QJsonObject updateAccount(Server& server, Account& account, const Json& body)
+{
+    const auto field = [&](const char* name, const char* camelCase) {
+        return body[body[name].isMissing() ? camelCase : name].optional<QString>();
+    };
+    const auto handle = body["username"].optional<QString>();
+    const auto name = field("display_name", "displayName");
+    const auto avatar = field("avatar_url", "avatarUrl");
+    const auto language = field("lang_tag", "langTag");
+    require(handle || name || avatar || language, invalidArgument, "No fields to update.");
+    require(!name || !isInappropriate(*name), invalidArgument, "name_inappropriate");
+    const auto* holder = server.accounts().findBy(&Account::handle, handle.value_or(""));
+    require(!holder || holder == &account, invalidArgument, "Username is already in use.");
+
+    account.handle = handle.value_or(account.handle);
+    account.displayName = name.value_or(account.displayName);
+    account.avatarId = avatar.value_or(account.avatarId);
+    account.language = language.value_or(account.language);
+    account.updatedAt = Clock::now();
+    return {};
+}
+
+QJsonObject linkDevice(Server& server, Account& account, const Json& body)
+{
+    const auto id = deviceIdOf(body);
+    if (const auto* holder = server.accounts().findByDevice(id))
+        require(holder == &account, alreadyExists, "Device ID already in use.");
+    else
+        account.devices.append(id);
+    return {};
+}
+
+QJsonObject unlinkDevice(Server&, Account& account, const Json& body)
+{
+    const auto id = deviceIdOf(body);
+    const bool hasAnotherWayIn = account.devices.size() > 1 || !account.passwordHash.isEmpty()
+        || !account.customId.isEmpty() || !account.phone.isEmpty();
+    require(hasAnotherWayIn && account.devices.contains(id), permissionDenied,
+            "Cannot unlink last account identifier. Check profile exists and is not last link.");
+    account.devices.removeAll(id);
+    return {};
+}
+
+} // namespace devserver

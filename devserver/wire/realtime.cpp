@@ -1,0 +1,220 @@
+#include "devserver/wire/realtime.h"
+
+#include "devserver/accounts/account.h"
+#include "devserver/server.h"
+#include "devserver/wire/envelope.h"
+#include "devserver/wire/http_api.h"
+#include "devserver/wire/refusal.h"
+#include "devserver/wire/values.h"
+
+#include <QUrlQuery>
+#include <QUuid>
+
+namespace devserver {
+namespace {
+
+constexpr qsizetype longestMessage = 4096;
+
+enum SocketError { badInput = 3, matchNotFound = 4, joinRejected = 5 };
+
+Account& accountOf(Server& server, const HttpRequest& upgrade)
+{
+    const auto token = QUrlQuery(upgrade.url).queryItemValue("token").toUtf8();
+    return accountOfToken(server, token.isEmpty() ? bearerTokenOf(upgrade) : token);
+}
+
+bool isMatchId(const QString& id)
+{
+    return id.contains('.') && !QUuid::fromString(id.section('.', 0, 0)).isNull();
+}
+
+void push(const SocketPeer& peer, QJsonObject message, const QString& cid = {})
+{
+    if (!cid.isEmpty())
+        message["cid"] = cid;
+    peer.send(encodeJson(message));
+}
+
+void pushError(const SocketPeer& peer, SocketError code, const QString& message, const QString& cid)
+{
+    push(peer, {{"error", QJsonObject{{"code", code}, {"message", message}}}}, cid);
+}
+
+} // namespace
+
+Realtime::Realtime(Server& server)
+    : m_server(server)
+{
+}
+
+std::optional<HttpResponse> Realtime::objectionTo(const HttpRequest& upgrade) const
+{
+    if (upgrade.url.path() != "/ws")
+        return HttpResponse{.status = 404, .body = "Not Found\n"};
+    if (const auto format = QUrlQuery(upgrade.url).queryItemValue("format"); !format.isEmpty() && format != "json")
+        return HttpResponse{.status = 400, .body = "Invalid format parameter\n"};
+    try {
+        accountOf(m_server, upgrade);
+        return std::nullopt;
+    } catch (const Refusal&) {
+        return HttpResponse{.status = 401, .body = "Missing or invalid token\n"};
+    }
+}
+
+SocketId Realtime::open(const HttpRequest& upgrade, SocketPeer peer)
+{
+    const auto& account = accountOf(m_server, upgrade);
+    m_sockets[++m_lastId] = {
+        .userId = account.id,
+        .presence = {{"user_id", account.id}, {"session_id", newUuid(m_server.random())}, {"username", account.handle}},
+        .peer = std::move(peer)};
+    return m_lastId;
+}
+
+void Realtime::receive(SocketId id, const QByteArray& text)
+{
+    const auto socket = m_sockets.find(id);
+    if (socket == m_sockets.end())
+        return;
+    const bool isTooLong = text.size() > longestMessage;
+    if (const auto envelope = isTooLong ? std::nullopt : Envelope::parse(text)) {
+        dispatch(socket->second, *envelope);
+        m_server.commit();
+        return;
+    }
+    socket->second.peer.close(isTooLong ? SocketPeer::Closing::messageTooLong : SocketPeer::Closing::plain);
+    closed(id);
+}
+
+void Realtime::closed(SocketId id)
+{
+    const auto socket = m_sockets.find(id);
+    if (socket == m_sockets.end())
+        return;
+    for (const auto matchIds = socket->second.matchIds; const auto& matchId : matchIds)
+        leave(socket->second, matchId);
+    m_sockets.erase(socket);
+    m_server.commit();
+}
+
+void Realtime::dispatch(Socket& socket, const Envelope& envelope)
+{
+    using Kind = Envelope::Kind;
+    if (envelope.kind == Kind::ping)
+        return push(socket.peer, {{"pong", QJsonObject()}}, envelope.cid);
+    if (envelope.kind == Kind::join && !envelope.matchId)
+        return pushError(socket.peer, badInput, "No match ID or token found", envelope.cid);
+    if (!isMatchId(envelope.matchId.value_or("")))
+        return pushError(socket.peer, badInput, "Invalid match ID", envelope.kind == Kind::data ? "" : envelope.cid);
+
+    if (envelope.kind == Kind::join) {
+        join(socket, envelope);
+    } else if (envelope.kind == Kind::leave) {
+        leave(socket, *envelope.matchId);
+        push(socket.peer, {}, envelope.cid);
+    } else {
+        forward(socket, envelope);
+    }
+}
+
+void Realtime::join(Socket& socket, const Envelope& envelope)
+{
+    const auto& matchId = *envelope.matchId;
+    const auto match = m_matches.find(matchId);
+    if (match == m_matches.end())
+        return pushError(socket.peer, matchNotFound, "Match not found", envelope.cid);
+    if (const auto objection = match->second->objectionTo(socket.userId))
+        return pushError(socket.peer, joinRejected, *objection, envelope.cid);
+
+    QJsonObject reply{{"match_id", matchId}, {"authoritative", true}, {"label", "hokm"}, {"self", socket.presence}};
+    QJsonArray presences;
+    for (const auto* present : socketsIn(matchId))
+        presences.append(present->presence);
+    if (!presences.isEmpty()) {
+        reply["presences"] = presences;
+        reply["size"] = presences.size();
+    }
+    // As on the game server, what the match sends on a join overtakes the reply.
+    if (!socket.matchIds.contains(matchId)) {
+        socket.matchIds.append(matchId);
+        match->second->onJoined(socket.userId);
+        announce(matchId, "joins", socket);
+    }
+    push(socket.peer, {{"match", reply}}, envelope.cid);
+}
+
+void Realtime::leave(Socket& socket, const QString& matchId)
+{
+    if (!socket.matchIds.removeOne(matchId))
+        return;
+    announce(matchId, "leaves", socket);
+    if (std::ranges::none_of(socketsIn(matchId), [&](const Socket* other) { return other->userId == socket.userId; }))
+        m_matches.at(matchId)->onLeft(socket.userId);
+}
+
+void Realtime::forward(const Socket& socket, const Envelope& envelope)
+{
+    if (!socket.matchIds.contains(*envelope.matchId))
+        return;
+    tryRead(Json::parse(envelope.data).value_or(Json()), [&](const Json& body) {
+        m_matches.at(*envelope.matchId)->onMessage(socket.userId, envelope.opcode, body);
+        return true;
+    });
+}
+
+void Realtime::announce(const QString& matchId, const char* change, const Socket& socket)
+{
+    const QJsonObject event{{"match_id", matchId}, {change, QJsonArray{socket.presence}}};
+    for (const auto* present : socketsIn(matchId))
+        push(present->peer, {{"match_presence_event", event}});
+}
+
+std::vector<const Realtime::Socket*> Realtime::socketsIn(const QString& matchId) const
+{
+    std::vector<const Socket*> present;
+    for (const auto& [id, socket] : m_sockets) {
+        if (socket.matchIds.contains(matchId))
+            present.push_back(&socket);
+    }
+    return present;
+}
+
+void Realtime::host(const QString& matchId, MatchHandler& handler)
+{
+    m_matches[matchId] = &handler;
+}
+
+void Realtime::unhost(const QString& matchId)
+{
+    m_matches.erase(matchId);
+    for (auto& [id, socket] : m_sockets)
+        socket.matchIds.removeOne(matchId);
+}
+
+void Realtime::send(const QString& matchId, const QString& userId, int opcode, const QJsonObject& body)
+{
+    const QJsonObject data{{"match_id", matchId},
+                           {"op_code", QString::number(opcode)},
+                           {"data", QString(encodeJson(body).toBase64())},
+                           {"reliable", true}};
+    for (const auto* present : socketsIn(matchId)) {
+        if (present->userId == userId)
+            push(present->peer, {{"match_data", data}});
+    }
+}
+
+void Realtime::notify(const QString& userId, int code, const QString& subject)
+{
+    const QJsonObject notification{{"id", newUuid(m_server.random())},
+                                   {"subject", subject},
+                                   {"content", "{}"},
+                                   {"code", code},
+                                   {"sender_id", QUuid().toString(QUuid::WithoutBraces)},
+                                   {"create_time", isoTime(Clock::now())}};
+    for (const auto& [id, socket] : m_sockets) {
+        if (socket.userId == userId)
+            push(socket.peer, {{"notifications", QJsonObject{{"notifications", QJsonArray{notification}}}}});
+    }
+}
+
+} // namespace devserver

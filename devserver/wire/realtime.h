@@ -1,0 +1,72 @@
+// The socket side: who is connected, who has joined which match, and the envelopes that pass between them.
+#pragma once
+
+#include "core/data/json.h"
+#include "core/net/http.h"
+
+namespace devserver {
+
+class Server;
+struct Envelope;
+
+// The game logic behind a match id. A player with several sockets counts once.
+class MatchHandler {
+public:
+    virtual ~MatchHandler() = default;
+    // Why the player may not join, if so.
+    virtual std::optional<QString> objectionTo(const QString& userId) const = 0;
+    virtual void onJoined(const QString& userId) = 0;
+    virtual void onLeft(const QString& userId) = 0;
+    // May throw JsonError, which drops the message.
+    virtual void onMessage(const QString& userId, int opcode, const Json& body) = 0;
+};
+
+// The way back to a client. Neither function may call the server before it returns.
+struct SocketPeer {
+    enum class Closing { plain, messageTooLong };
+
+    std::function<void(const QByteArray&)> send;
+    std::function<void(Closing)> close;
+};
+
+using SocketId = quint64;
+
+class Realtime {
+public:
+    explicit Realtime(Server& server);
+
+    // The answer to an upgrade request that may not open a socket.
+    std::optional<HttpResponse> objectionTo(const HttpRequest& upgrade) const;
+    // Only for a request that meets no objection.
+    SocketId open(const HttpRequest& upgrade, SocketPeer peer);
+    void receive(SocketId id, const QByteArray& text);
+    void closed(SocketId id);
+
+    void host(const QString& matchId, MatchHandler& handler);
+    void unhost(const QString& matchId);
+    void send(const QString& matchId, const QString& userId, int opcode, const QJsonObject& body);
+    void notify(const QString& userId, int code, const QString& subject);
+    int onlineCount() const { return static_cast<int>(m_sockets.size()); }
+
+private:
+    struct Socket {
+        QString userId;
+        QJsonObject presence;
+        SocketPeer peer;
+        QStringList matchIds;
+    };
+
+    void dispatch(Socket& socket, const Envelope& envelope);
+    void join(Socket& socket, const Envelope& envelope);
+    void leave(Socket& socket, const QString& matchId);
+    void forward(const Socket& socket, const Envelope& envelope);
+    void announce(const QString& matchId, const char* change, const Socket& socket);
+    std::vector<const Socket*> socketsIn(const QString& matchId) const;
+
+    Server& m_server;
+    std::map<SocketId, Socket> m_sockets;
+    std::map<QString, MatchHandler*> m_matches;
+    SocketId m_lastId = 0;
+};
+
+} // namespace devserver

@@ -1,0 +1,64 @@
+#include "devserver/wire/tokens.h"
+
+#include "core/data/json.h"
+#include "devserver/accounts/credentials.h"
+#include "devserver/accounts/store.h"
+#include "devserver/wire/values.h"
+
+#include <QJsonDocument>
+#include <QMessageAuthenticationCode>
+
+namespace devserver {
+namespace {
+
+constexpr qint64 accessSeconds = 60;
+constexpr qint64 refreshSeconds = 3600;
+constexpr auto urlSafe = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+
+QByteArray purposeOf(Tokens::Kind kind)
+{
+    return kind == Tokens::Kind::access ? "access" : "refresh";
+}
+
+} // namespace
+
+Tokens::Tokens(Store& store)
+{
+    if (store.read("signing").isEmpty())
+        store.edit("signing")["key"] = QString(secretBytes().toHex());
+    m_key = store.read("signing").value("key").toString().toUtf8();
+}
+
+QJsonObject Tokens::issue(const QJsonObject& claims) const
+{
+    return {{"token", token(claims, Kind::access)}, {"refresh_token", token(claims, Kind::refresh)}};
+}
+
+QString Tokens::token(QJsonObject claims, Kind kind) const
+{
+    claims["exp"] = unixNow() + (kind == Kind::access ? accessSeconds : refreshSeconds);
+    const QByteArray content =
+        QByteArray(R"({"alg":"HS256","typ":"JWT"})").toBase64(urlSafe) + '.' + encodeJson(claims).toBase64(urlSafe);
+    return content + '.' + signature(content, purposeOf(kind)).toBase64(urlSafe);
+}
+
+std::optional<QJsonObject> Tokens::claimsOf(const QByteArray& token, Kind kind) const
+{
+    const auto parts = token.split('.');
+    if (parts.size() != 3 || signature(parts[0] + '.' + parts[1], purposeOf(kind)).toBase64(urlSafe) != parts[2])
+        return std::nullopt;
+    const auto claims = QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], urlSafe)).object();
+    return claims["exp"].toInteger() < unixNow() ? std::nullopt : std::optional(claims);
+}
+
+QString Tokens::proofOf(const QString& text) const
+{
+    return signature(text.toUtf8(), "proof").first(8).toHex();
+}
+
+QByteArray Tokens::signature(const QByteArray& content, const QByteArray& purpose) const
+{
+    return QMessageAuthenticationCode::hash(content, m_key + purpose, QCryptographicHash::Sha256);
+}
+
+} // namespace devserver
