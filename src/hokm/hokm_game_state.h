@@ -1,0 +1,174 @@
+// Everything that the table shows of a match at one moment. Only the match controller changes it.
+#pragma once
+
+#include "hokm/hokm_match_config.h"
+#include "hokm/hokm_player.h"
+#include "hokm/hokm_rules.h"
+
+#include <QHash>
+#include <QStringList>
+
+enum class HokmPhase {
+    lobby,
+    initialDeal,
+    hakemSelection,
+    hakemTrumpChoice,
+    collectingForSecondDeal,
+    secondDeal,
+    sortingHands,
+    playing,
+    trickWon,
+    remainingHandsCollect,
+    roundTricksCollect,
+    handWinCelebrate,
+    handScoreCollect,
+    roundEnd,
+    gameEnd,
+};
+
+// A batch of cards on its way from the deck to a seat.
+struct HokmDealFlight {
+    HokmSeat seat = HokmSeat::you;
+    Cards cards;
+    int handStartIndex = 0;
+    int dealTick = 0;
+    int deckRemaining = 0;
+
+    bool operator==(const HokmDealFlight&) const = default;
+};
+
+// A "tick" counts up each time its animation is to start anew.
+struct HokmGameState {
+    static constexpr int maxSlamsPerHand = 2;
+
+    // The match
+    HokmMatchConfig config;
+    HokmPhase phase = HokmPhase::initialDeal;
+    // In the order of config.seats().
+    QList<HokmPlayer> players;
+    int targetHands = 0;
+    int roundNumber = 1;
+    TeamCounts teamScores{};
+    SeatCounts playerScores;
+    // The local player's result and prize, once the server has ended the match.
+    std::optional<bool> matchHumanWon;
+    qint64 matchPayoutCoins = 0;
+
+    // The hand. Other seats hold placeholder cards.
+    SeatMap<Cards> hands;
+    HokmSeat hakem = HokmSeat::opponentRight;
+    std::optional<CardSuit> trump;
+    TeamCounts teamTricks{};
+    SeatCounts playerTricks;
+    std::optional<PlayingCard> burnedCard;
+    bool burnedCardVisible = false;
+    int slamCount = 0;
+    qint64 asCount = 0;
+
+    // The trick and the turn
+    HokmTrick currentTrick;
+    std::optional<HokmSeat> leader;
+    std::optional<HokmSeat> currentTurn;
+    std::optional<HokmSeat> lastTrickWinner;
+    std::optional<PlayingCard> lastPlayedCard;
+    std::optional<QString> selectedCardId;
+    std::optional<double> turnTimeRemaining;
+    std::optional<double> turnDurationSeconds;
+    // Something is being presented, and the player's moves are refused.
+    bool isBusy = true;
+
+    // Banner and hints
+    QString statusMessage;
+    bool showStatusBanner = false;
+    bool showRoundLostHint = false;
+    bool showRoundWonHint = false;
+
+    // Dealing
+    std::optional<HokmSeat> lastDealtSeat;
+    Cards lastDealtCards;
+    int lastDealtHandStartIndex = 0;
+    int dealTick = 0;
+    QList<HokmDealFlight> trailingDealFlights;
+    int deckRemaining = 0;
+    int hakemSpinIndex = 0;
+    bool hakemCrownLanded = true;
+    bool trumpRevealActive = false;
+    // Card id to slot, while the hand is being sorted.
+    std::optional<QHash<QString, int>> sortSlotTargets;
+
+    // The card that flies to the trick
+    std::optional<HokmSeat> flyingPlaySeat;
+    std::optional<PlayingCard> flyingPlayCard;
+    int flyingPlayHandIndex = 0;
+    int flyingPlayHandCount = 1;
+    // Where a dragged card was let go.
+    std::optional<QPointF> flyingPlayStartCenter;
+    bool flyingPlayStartLift = false;
+    int playFlightTick = 0;
+    int playFlightDurationMs = 185;
+
+    // The effects of a cut and an over-trump
+    bool triggerTrumpShake = false;
+    bool triggerTableShake = false;
+    int tableShakeTick = 0;
+    int trumpOverStack = 0;
+    int trumpEmblemGlowTick = 0;
+    int trumpEmblemGlowStack = 1;
+    std::optional<HokmSeat> trumpOverCrackSeat;
+    std::optional<QString> trumpOverCrackCardId;
+
+    // Collecting a trick. Meanwhile the piles keep showing the counts from before it.
+    bool trickCollectAnimating = false;
+    std::optional<TeamCounts> trickPileDisplayTeamTricks;
+    std::optional<SeatCounts> trickPileDisplayPlayerTricks;
+
+    // Gathering the hands into the deck, after a slam and at the end of a hand
+    std::optional<HokmSeat> slamCollectSeat;
+    Cards slamCollectCards;
+    int slamCollectTick = 0;
+    int slamCollectDeckCount = 0;
+
+    // Who scored the hand that has just ended
+    std::optional<int> handScoreCollectTeam;
+    std::optional<HokmSeat> handScoreCollectSeat;
+    int handScoreCollectDelta = 0;
+    bool handScoreCollectHakemWon = false;
+
+    // Chat and gifts. A seat that shows none has an empty text.
+    SeatMap<QString> seatQuickMessages;
+    SeatMap<QString> seatEmojiMessages;
+    SeatMap<QString> seatGifts;
+    QStringList recentQuickMessageIds;
+    bool chatEmojiUnlocked = false;
+    bool chatPremiumMessagesUnlocked = false;
+
+    bool isThreePlayer() const { return config.isThreePlayer(); }
+    const Cards& handAt(HokmSeat seat) const { return hands[seat]; }
+    // A default player when nobody sits there.
+    HokmPlayer playerAt(HokmSeat seat) const;
+    bool anyHandHasCards() const;
+    bool hasStartedPlayingTricks() const;
+
+    std::optional<HokmDealFlight> currentDealFlight() const;
+    QList<HokmDealFlight> activeDealFlights() const;
+    bool isDealFlying() const;
+    bool isSlamCollectFlying() const { return slamCollectSeat && !slamCollectCards.isEmpty(); }
+    QSet<QString> flyingDealCardIdsFor(HokmSeat seat) const;
+
+    bool canHumanPlay() const;
+    bool canChooseTrump() const;
+    bool canSlamTable() const;
+    bool canShowQuickMessages() const;
+    bool humanCanSeeOwnCards() const;
+    bool showHandsOnTable() const;
+    bool showHakemBadge() const;
+
+    void clearDealFlights();
+    void clearPlayFlight();
+    void clearTrickCollect();
+    void clearHandScoreCollect();
+    void copyChatFrom(const HokmGameState& other);
+    void copyTrumpEffectsFrom(const HokmGameState& other);
+
+    bool operator==(const HokmGameState&) const = default;
+};
