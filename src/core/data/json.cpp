@@ -81,6 +81,18 @@ template std::optional<QString> Json::ifType() const;
 template std::optional<QJsonObject> Json::ifType() const;
 template std::optional<QJsonArray> Json::ifType() const;
 
+std::optional<QDateTime> Json::time() const
+{
+    const auto time = QDateTime::fromString(m_value.toString(), Qt::ISODateWithMs);
+    return when(time.isValid(), time.toUTC());
+}
+
+Json Json::embeddedObject() const
+{
+    const auto value = m_value.isString() ? parse(m_value.toString().toUtf8()).value_or(Json()) : *this;
+    return value.isObject() ? value : Json();
+}
+
 std::vector<Json> Json::items() const
 {
     std::vector<Json> items;

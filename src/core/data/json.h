@@ -1,6 +1,7 @@
 // The one reader of outside data. It tells an absent value, a null and a value of the wrong type apart.
 #pragma once
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -63,12 +64,19 @@ public:
     // The text, empty when missing.
     QString text() const { return valueOr(QString()); }
 
+    // An ISO 8601 time; nothing for any other value.
+    std::optional<QDateTime> time() const;
+    // An object, also one that comes as JSON inside a string; absent for any other value.
+    Json embeddedObject() const;
+
     // The elements of an array and the members of an object: none when missing, JsonError for another type.
     std::vector<Json> items() const;
     std::vector<std::pair<QString, Json>> members() const;
 
     // The objects of an array, passing over other elements; none when this is not an array.
     std::vector<Json> objects() const;
+
+    bool operator==(const Json& other) const { return m_value == other.m_value; }
 
 private:
     Json(QJsonValue value, QString name);
@@ -87,6 +95,18 @@ auto tryRead(const Json& json, Read read) -> std::optional<decltype(read(json))>
     } catch (const JsonError&) {
         return std::nullopt;
     }
+}
+
+// What `read` makes of each object of an array, leaving out those that it cannot read.
+template <class Read>
+auto readEach(const Json& array, Read read)
+{
+    std::vector<decltype(read(array))> records;
+    for (const auto& element : array.objects()) {
+        if (auto record = tryRead(element, read))
+            records.push_back(std::move(*record));
+    }
+    return records;
 }
 
 // The compact text of any value. Keys come out sorted, so equal content gives equal text: it serves as a fingerprint.

@@ -29,6 +29,7 @@ void applyJson(BackendConfig& config, const Json& file)
     for (const auto* unusedPort : {"nakamaGrpcPort", "apiPort"})
         file[unusedPort].optional<int>();
     config.nakamaServerKey = file["nakamaServerKey"].text();
+    config.userAddressDomain = file["userAddressDomain"].valueOr(config.userAddressDomain);
     config.logging = LogConfig::fromJson(file["logging"].valueOr(QJsonObject()));
     checkProfileTypes(file);
 

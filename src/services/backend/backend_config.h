@@ -8,6 +8,8 @@ struct BackendConfig {
     int nakamaPort = 7350;
     bool useTls = false;
     QString nakamaServerKey;
+    // The made-up e-mail addresses of username accounts end in this. It must be the server's too.
+    QString userAddressDomain = "users.hokm.invalid";
     LogConfig logging;
 
     QString nakamaBaseUrl() const;

@@ -3,6 +3,8 @@
 
 #include "services/navigation/route.h"
 
+enum class ShopCategory;
+
 namespace Routes {
 
 // The first page: the splash, and in turn each screen that takes its place.
@@ -15,6 +17,7 @@ inline constexpr Route<> entry{"/entry"};
 // Private tables
 
 // Profile, shop and settings
+inline constexpr Route<ShopCategory> shop{"/shop"};
 
 // Community
 

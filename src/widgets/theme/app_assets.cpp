@@ -1,6 +1,7 @@
 #include "widgets/theme/app_assets.h"
 
 #include "core/text/language.h"
+#include "services/profile/profile_avatar_catalog.h"
 
 #include <QHash>
 
@@ -24,7 +25,7 @@ QString baseName(const QString& asset)
 
 QString AppAssets::avatar(const QString& idOrPath)
 {
-    return idOrPath.isEmpty() ? "assets/images/profiles/profile_man.png" : idOrPath;
+    return ProfileAvatarResolver::assetFor(idOrPath);
 }
 
 QString AppAssets::cupImage(const QString& cupId)

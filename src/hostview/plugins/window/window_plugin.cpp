@@ -1,4 +1,5 @@
 #include "core/platform/window_manager.h"
+#include "hostview/plugins/window/system_notifications.h"
 #include "hostview/plugins/window/system_wake_lock.h"
 #include "hostview/registrar.h"
 
@@ -66,4 +67,5 @@ void hostview_window_register(HostviewRegistrar* registrar)
     registrar->channels.provide<WindowManager>(
         [registrar] { return std::make_unique<ViewWindowManager>(registrar->window); });
     registrar->channels.provide<WakeLock>(makeSystemWakeLock);
+    registrar->channels.provide<LocalNotifications>(makeSystemNotifications);
 }

@@ -1,0 +1,29 @@
+// How many more times the player can change their name and their unique id for free.
+#pragma once
+
+#include "core/async/observable.h"
+
+#include <QtGlobal>
+
+inline constexpr int freeEditAllowance = 2;
+
+// What is left of the allowance after that many changes.
+int freeEditsAfter(int changes);
+
+namespace DisplayNameEditService {
+
+const Observable<int>& freeEditsRemaining();
+void applyFromServer(int freeEdits);
+void resetForSignOut();
+
+} // namespace DisplayNameEditService
+
+namespace UniqueIdEditService {
+
+const Observable<int>& freeChangesRemaining();
+bool requiresPayment();
+bool canAfford(qint64 asBalance);
+void applyFromServer(int freeChanges);
+void resetForSignOut();
+
+} // namespace UniqueIdEditService

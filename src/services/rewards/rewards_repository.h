@@ -1,0 +1,15 @@
+// The calls around a rewarded video, and the one that redeems an invitation code.
+#pragma once
+
+#include "core/async/task.h"
+#include "services/backend/server_result.h"
+
+namespace RewardsRepository {
+
+Task<RpcResult> adSessionStart(QString kind, QString levelId = {});
+Task<bool> adSessionComplete();
+Task<RpcResult> adSessionClaim();
+
+Task<RpcResult> referralApply(const QString& code);
+
+} // namespace RewardsRepository

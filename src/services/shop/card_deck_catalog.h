@@ -1,0 +1,25 @@
+// Every card deck that the client has pictures of.
+#pragma once
+
+#include "core/text/localized_text.h"
+
+#include <span>
+
+struct CardDeckOption {
+    QString id;
+    LocalizedText name;
+    // Below assets/images/playing_cards.
+    QString assetFolder;
+
+    QString backAsset() const;
+};
+
+namespace CardDeckCatalog {
+
+inline constexpr auto standardId = "card-deck-standard";
+
+// The standard deck comes first.
+std::span<const CardDeckOption> all();
+std::optional<CardDeckOption> byId(const QString& id);
+
+} // namespace CardDeckCatalog
