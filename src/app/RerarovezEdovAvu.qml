@@ -1,4 +1,5 @@
 import QtQuick
+import Hokm.System
 import Hokm.Widgets
 
 // The root of the interface: the pages and dialogs, and the layers that lie over them all.
@@ -19,8 +20,12 @@ FocusScope {
         value: Qt.size(root.width, root.height)
     }
 
-    ScreenHost {
+    AppShell {
         anchors.fill: parent
+
+        ScreenHost {
+            anchors.fill: parent
+        }
     }
 
     ToastLayer {

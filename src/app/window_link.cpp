@@ -2,6 +2,7 @@
 
 #include "core/async/frames.h"
 #include "core/platform/app_lifecycle.h"
+#include "services/maintenance/app_gates.h"
 #include "services/navigation/screen_stack.h"
 
 #include <QKeyEvent>
@@ -41,7 +42,8 @@ bool WindowLink::eventFilter(QObject*, QEvent* event)
 {
     if (!isBackAction(*event))
         return false;
-    runGuarded([] { ScreenStack::instance().back(); });
+    if (AppGates::cover().value() == AppGate::none)
+        runGuarded([] { ScreenStack::instance().back(); });
     return true;
 }
 

@@ -1,8 +1,7 @@
 #include "services/navigation/navigator.h"
 
+#include "core/logging/app_logger.h"
 #include "core/process_wide.h"
-
-#include <stdexcept>
 
 namespace Navigator {
 namespace {
@@ -27,9 +26,10 @@ void detail::define(const QString& name, Factory factory)
 std::shared_ptr<Screen> detail::build(const QString& name, const std::any& argument)
 {
     const auto found = routeTable().find(name);
-    if (found == routeTable().end())
-        throw std::logic_error("no screen for route " + name.toStdString());
-    return found->second(argument);
+    if (found != routeTable().end())
+        return found->second(argument);
+    AppLogger::error("no screen for route " + name, {.component = "MAIN"});
+    return nullptr;
 }
 
 void replace(Screen& old, std::shared_ptr<Screen> screen)

@@ -11,6 +11,7 @@ namespace detail {
 using Factory = std::function<std::shared_ptr<Screen>(const std::any& argument)>;
 
 void define(const QString& name, Factory factory);
+// Null for a name that is not in the table.
 std::shared_ptr<Screen> build(const QString& name, const std::any& argument);
 
 template <class Result>

@@ -18,8 +18,13 @@ inline constexpr Route<> entry{"/entry"};
 
 // Profile, shop and settings
 inline constexpr Route<ShopCategory> shop{"/shop"};
+inline constexpr Route<> profile{"/profile"};
+inline constexpr Route<> settings{"/settings"};
+inline constexpr Route<> vipDialog{"vip-dialog"};
 
 // Community
+inline constexpr Route<> unions{"/union"};
+inline constexpr Route<> ranking{"/ranking"};
 
 // Academy and support
 

@@ -5,6 +5,15 @@
 
 using Stage = Screen::Stage;
 
+namespace {
+
+Task<std::any> noResult()
+{
+    co_return {};
+}
+
+} // namespace
+
 ScreenStack& ScreenStack::instance()
 {
     return processWide<ScreenStack>();
@@ -12,6 +21,8 @@ ScreenStack& ScreenStack::instance()
 
 Task<std::any> ScreenStack::push(std::shared_ptr<Screen> screen, QString routeName)
 {
+    if (!screen)
+        return noResult();
     screen->m_routeName = std::move(routeName);
     if (m_layers.empty()) {
         screen->m_stage.set(Stage::open);
@@ -29,6 +40,8 @@ Task<std::any> ScreenStack::push(std::shared_ptr<Screen> screen, QString routeNa
 
 Task<std::any> ScreenStack::replace(const std::vector<Screen*>& old, std::shared_ptr<Screen> screen, QString routeName)
 {
+    if (!screen)
+        return noResult();
     for (Screen* replaced : old)
         retire(*replaced, Stage::replaced, screen->entryDuration(), {});
     return push(std::move(screen), std::move(routeName));

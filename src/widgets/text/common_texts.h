@@ -13,6 +13,8 @@ class CommonTexts : public ViewModel {
     Q_PROPERTY(QString no READ no NOTIFY changed)
     Q_PROPERTY(QString back READ back NOTIFY changed)
     Q_PROPERTY(QString close READ close NOTIFY changed)
+    Q_PROPERTY(QString cancel READ cancel NOTIFY changed)
+    Q_PROPERTY(QString tryAgain READ tryAgain NOTIFY changed)
     Q_PROPERTY(QString closeGame READ closeGame NOTIFY changed)
 
 public:
@@ -21,6 +23,8 @@ public:
     static constexpr LocalizedText no{.fa = "خیر", .en = "No", .ar = "لا", .tr = "Hayır"};
     static constexpr LocalizedText back{.fa = "بازگشت", .en = "Back", .ar = "رجوع", .tr = "Geri"};
     static constexpr LocalizedText close{.fa = "بستن", .en = "Close", .ar = "إغلاق", .tr = "Kapat"};
+    static constexpr LocalizedText cancel{.fa = "انصراف", .en = "Cancel", .ar = "إلغاء", .tr = "Vazgeç"};
+    static constexpr LocalizedText tryAgain{.fa = "تلاش مجدد", .en = "Try again", .ar = "إعادة المحاولة", .tr = "Tekrar dene"};
     static constexpr LocalizedText closeGame{
         .fa = "خروج از برنامه",
         .en = "Close game",

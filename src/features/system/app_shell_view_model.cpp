@@ -1,0 +1,31 @@
+#include "features/system/app_shell_view_model.h"
+
+#include "features/system/system_texts.h"
+#include "services/backend/unstable_link_service.h"
+#include "services/maintenance/app_gates.h"
+
+AppShellViewModel::AppShellViewModel(QObject* parent)
+    : ViewModel(parent)
+{
+    follow(AppGates::cover(), UnstableLinkService::visible());
+}
+
+bool AppShellViewModel::updateRequired() const
+{
+    return AppGates::cover().value() == AppGate::updateRequired;
+}
+
+bool AppShellViewModel::maintenance() const
+{
+    return AppGates::cover().value() == AppGate::maintenance;
+}
+
+bool AppShellViewModel::linkUnstable() const
+{
+    return UnstableLinkService::visible().value();
+}
+
+QString AppShellViewModel::linkMessage() const
+{
+    return SystemTexts::weakLink();
+}

@@ -1,0 +1,49 @@
+#include "features/system/server_maintenance_view_model.h"
+
+#include "features/system/system_texts.h"
+#include "services/backend/backend_bootstrap.h"
+#include "services/backend/backend_connectivity_service.h"
+#include "services/maintenance/maintenance_guard.h"
+#include "services/maintenance/maintenance_service.h"
+
+namespace {
+
+constexpr auto retryPeriod = 4s;
+
+bool serverReachable()
+{
+    return MaintenanceService::state().value().serverReachable;
+}
+
+} // namespace
+
+ServerMaintenanceViewModel::ServerMaintenanceViewModel(QObject* parent)
+    : ViewModel(parent)
+{
+    follow(MaintenanceService::state());
+    m_retryTimer.startRepeating(retryPeriod, [this] { retry(); });
+}
+
+QString ServerMaintenanceViewModel::title() const
+{
+    return serverReachable() ? SystemTexts::upgradeInProgress() : SystemTexts::weakLink();
+}
+
+QString ServerMaintenanceViewModel::message() const
+{
+    // The banner's text puts "trying to reconnect" before whatever the server said while it could be reached.
+    return serverReachable() ? MaintenanceGuard::message() : MaintenanceGuard::bannerMessage();
+}
+
+void ServerMaintenanceViewModel::retry()
+{
+    if (!m_busy && !BackendConnectivityService::isOnline())
+        restartBackend();
+}
+
+Task<> ServerMaintenanceViewModel::restartBackend()
+{
+    update(m_busy, true);
+    co_await BackendBootstrap::init();
+    update(m_busy, false);
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Hokm.Widgets
+
+// A player's level, over a wave that rises towards the next one.
+Rectangle {
+    id: root
+
+    required property int level
+    property alias progress: wave.fraction
+
+    implicitWidth: 44
+    implicitHeight: 44
+    radius: width / 2
+    color: Paint.over(AppColors.waveBackground, AppColors.umber)
+    border { color: AppColors.waveBorder; width: 1.5 }
+
+    Accessible.role: Accessible.Indicator
+    Accessible.name: `${Lang.pick({ en: "Level", tr: "Seviye", fa: "سطح", ar: "المستوى" })} ${level}`
+
+    LevelWave {
+        id: wave
+
+        readonly property int steps: 24
+        property int step: 0
+
+        anchors { fill: parent; margins: 2.5 }
+        phase: step / steps
+    }
+
+    // A slow wave needs few frames, and each one redraws the whole window.
+    Timer {
+        running: root.visible && root.enabled
+        repeat: true
+        interval: 100
+        onTriggered: wave.step = (wave.step + 1) % wave.steps
+    }
+
+    PaintedText {
+        anchors { fill: parent; margins: 5 }
+        text: Lang.number(root.level)
+        size: 0.4 * root.height
+        fill: "white"
+        shadows: [Paint.shadow(AppColors.shadowSoft(0.8), 2, 0, 1)]
+    }
+}
