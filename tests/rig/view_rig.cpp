@@ -4,6 +4,11 @@
 #include "app/client_app.h"
 #include "core/async/frames.h"
 #include "core/logging/app_logger.h"
+#include "services/account/player_state_repository.h"
+#include "services/auth/auth_repository.h"
+#include "services/onboarding/onboarding_flags.h"
+#include "services/onboarding/terms_acceptance_service.h"
+#include "services/onboarding/welcome_reward_service.h"
 
 #include <QAnimationDriver>
 #include <QTest>
@@ -122,6 +127,24 @@ void ViewRig::start()
     m_window.requestActivate();
     waitUntil([] { return AppBootstrap::localReady().isDone(); });
     settle();
+}
+
+void ViewRig::startSignedIn(const QJsonObject& account)
+{
+    TermsAcceptanceService::markReligiousAccepted();
+    TermsAcceptanceService::markUsageAccepted();
+    HokmOnboardingService::markWelcomeSeen();
+    if (await(AuthRepository::signInAsGuest()) != GuestSignInResult::success)
+        throw std::runtime_error("the guest could not sign in");
+
+    m_server.control(
+        "account",
+        {{"display_name", isRightToLeft(currentLanguage()) ? "سهراب" : "Sohrab"}, {"avatar_id", "avatar-man"}});
+    await(WelcomeRewardService::claim());
+    m_server.control("vip", {{"days", 0}});
+    m_server.control("account", account);
+    await(PlayerStateRepository::syncAndApply());
+    start();
 }
 
 void ViewRig::step()

@@ -1,7 +1,9 @@
-// The real client in a window of its own, on the virtual clock, driven as a player would drive it.
+// The real client in a window of its own, with the local server on the virtual clock, driven as a player would drive
+// it.
 #pragma once
 
 #include "core/text/language.h"
+#include "server/test_server.h"
 #include "support/test_environment.h"
 
 #include <QQuickItem>
@@ -18,7 +20,11 @@ public:
 
     // Starts the client with whatever the preferences hold by now, and lets its local start-up finish.
     void start();
+    // Starts it as a returning player, with nothing left to be greeted with. `account` is for the switch of that name.
+    void startSignedIn(const QJsonObject& account = {});
+
     QQuickWindow& window() { return m_window; }
+    TestServer& server() { return m_server; }
 
     // Lets virtual time pass frame by frame: timers, coroutines and animations.
     void wait(Milliseconds span);
@@ -57,6 +63,7 @@ private:
     void step();
     QList<QQuickItem*> visibleItems() const;
 
+    TestServer m_server;
     std::unique_ptr<AnimationDriver> m_animations;
     QuietWindow m_window;
     Subscription m_uncaughtErrors;

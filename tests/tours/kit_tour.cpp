@@ -61,3 +61,30 @@ TEST_P(Tour, Kit)
     rig.wait(1200ms);
     rig.shoot("kit");
 }
+
+TEST_P(Tour, PageFrame)
+{
+    rig.startSignedIn({{"coins", 1'250'000}, {"as", 42}, {"cups", 870}, {"level", 12}});
+    auto& page = showKitPage(rig, R"(
+        property bool menu: true
+        GamePageScaffold {
+            anchors.fill: parent
+            showMenu: parent.menu
+            Row {
+                anchors.centerIn: parent
+                spacing: 20
+                HokmPlayingCardWidget { width: 40; cardId: "10_of_hearts" }
+                HokmPlayingCardWidget { width: 110; cardId: "king_of_spades"; highlighted: true }
+                HokmPlayingCardWidget { width: 110 }
+                HokmPlayingCardWidget { width: 110; cardId: "1_of_diamonds" }
+            }
+        })");
+    rig.shoot("page-frame-rails");
+    page.setProperty("menu", false);
+    rig.shoot("page-frame-plain");
+
+    page.setProperty("menu", true);
+    rig.window().resize(720, 1000);
+    rig.settle();
+    rig.shoot("page-frame-portrait");
+}

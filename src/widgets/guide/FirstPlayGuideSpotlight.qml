@@ -13,7 +13,7 @@ Item {
 
     readonly property bool shown: spotlit && FirstPlayGuide.active
     readonly property real cueRoom: shown && cueInLayout ? cue.height + 2 : 0
-    property real pulse: 0
+    property real pulse
 
     SequentialAnimation on pulse {
         running: root.shown && root.visible

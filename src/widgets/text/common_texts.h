@@ -24,7 +24,8 @@ public:
     static constexpr LocalizedText back{.fa = "بازگشت", .en = "Back", .ar = "رجوع", .tr = "Geri"};
     static constexpr LocalizedText close{.fa = "بستن", .en = "Close", .ar = "إغلاق", .tr = "Kapat"};
     static constexpr LocalizedText cancel{.fa = "انصراف", .en = "Cancel", .ar = "إلغاء", .tr = "Vazgeç"};
-    static constexpr LocalizedText tryAgain{.fa = "تلاش مجدد", .en = "Try again", .ar = "إعادة المحاولة", .tr = "Tekrar dene"};
+    static constexpr LocalizedText tryAgain{
+        .fa = "تلاش مجدد", .en = "Try again", .ar = "إعادة المحاولة", .tr = "Tekrar dene"};
     static constexpr LocalizedText closeGame{
         .fa = "خروج از برنامه",
         .en = "Close game",
