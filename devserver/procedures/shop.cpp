@@ -11,7 +11,8 @@ QJsonObject entitlementsOf(const Account& account)
 
 QJsonObject catalog(const Call& call)
 {
-    const QJsonArray items{QJsonObject{{"id", "vip-30"}}};
+    const QJsonArray items{
+        QJsonObject{{"id", "vip-30"}, {"kind", "vip"}, {"price", 30}, {"currency", "as"}, {"days", 30}}};
     return {{"items", items}, {"entitlements", entitlementsOf(call.account)}};
 }
 

@@ -2,17 +2,30 @@
 
 #include "core/async/frames.h"
 #include "core/process_wide.h"
+#include "services/account/user_settings_repository.h"
+#include "services/auth/auth_method_service.h"
+#include "services/backend/backend_bootstrap.h"
 #include "services/backend/backend_config.h"
+#include "services/backend/backend_connectivity_service.h"
+#include "services/backend/nakama_websocket_service.h"
 #include "services/locale/locale_service.h"
+#include "services/maintenance/app_gates.h"
+#include "services/notifications/engagement_notification_service.h"
 #include "services/platform/desktop_window_service.h"
 #include "services/platform/keep_screen_on_service.h"
+#include "services/profile/user_profile_service.h"
 
 namespace AppBootstrap {
 namespace {
 
-struct State {
+struct State : Owner {
     std::optional<Task<>> localReady;
 };
+
+State& state()
+{
+    return processWide<State>();
+}
 
 Task<> initLocalServices()
 {
@@ -23,25 +36,35 @@ Task<> initLocalServices()
     runGuarded(KeepScreenOnService::enable);
 
     BackendConfig::init();
+    BackendConnectivityService::startNetworkWatch();
+    NakamaWebsocketService::watchBackendReachability();
     LocaleService::init();
+    state().watch(LocaleService::changed(), EngagementNotificationService::scheduleIfEnabled);
+    UserSettingsRepository::mirrorLocalChanges();
+    AppGates::start();
+
+    // The services of the player's data need no step here: each reads what is stored when it is first used.
+    if (UserProfileService::isSetupComplete())
+        AuthMethodService::assumeGuestForExistingInstall();
 }
 
 Task<> goOnline()
 {
     co_await localReady();
+    co_await BackendBootstrap::init();
 }
 
 } // namespace
 
 void start()
 {
-    processWide<State>().localReady = initLocalServices();
+    state().localReady = initLocalServices();
     goOnline();
 }
 
 Task<> localReady()
 {
-    return processWide<State>().localReady.value();
+    return state().localReady.value();
 }
 
 } // namespace AppBootstrap

@@ -1,6 +1,8 @@
 // Stand-ins for the native plug-ins, which record what they are asked.
 #pragma once
 
+#include "core/platform/connectivity.h"
+#include "core/platform/local_notifications.h"
 #include "core/platform/sharing.h"
 #include "core/platform/url_opener.h"
 #include "core/platform/wake_lock.h"
@@ -61,4 +63,33 @@ struct FakeSharing final : Sharing {
     QString shared;
 
     void shareText(const QString& text) override { shared = text; }
+};
+
+struct FakeConnectivity final : Connectivity {
+    std::function<void()> listener = [] {};
+    bool offline = false;
+    QStringList interfaces;
+
+    bool isOffline() const override { return offline; }
+    void setListener(std::function<void()> next) override { listener = std::move(next); }
+    bool hasVpnConnection() const override { return false; }
+    QStringList interfaceNames() const override { return interfaces; }
+
+    void setOffline(bool next)
+    {
+        offline = next;
+        listener();
+    }
+};
+
+struct FakeNotifications final : LocalNotifications {
+    std::optional<ScheduledNotification> scheduled;
+
+    void cancel() override { scheduled.reset(); }
+
+    bool schedule(const ScheduledNotification& notification) override
+    {
+        scheduled = notification;
+        return true;
+    }
 };

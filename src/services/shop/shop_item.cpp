@@ -33,6 +33,7 @@ ShopItem ShopItem::fromJson(const Json& json)
         .grantId = json["grant_id"].valueOr(id),
         .amount = json["amount"].valueOr<qint64>(0),
         .days = json["days"].valueOr(0),
+        .hours = json["hours"].valueOr(0),
         .multiplier = json["multiplier"].valueOr(1.0),
         .tier = std::clamp(json["tier"].valueOr(1), 1, packTiers),
     };

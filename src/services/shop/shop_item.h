@@ -16,7 +16,9 @@ struct ShopItem {
     QString grantId;
     // Of coins or As.
     qint64 amount = 0;
+    // How long it lasts: a speed pack in hours, the others in days.
     int days = 0;
+    int hours = 0;
     double multiplier = 1;
     // Which of the four pictures of a pack shows its size.
     int tier = 1;
