@@ -1,0 +1,13 @@
+// Lets only one entry into a game run at a time, so that a second click does nothing.
+#pragma once
+
+#include "core/async/task.h"
+
+#include <functional>
+
+namespace RoomEntryLock {
+
+// Ends at once, without starting the entry, while another is running.
+Task<> run(std::function<Task<>()> enter);
+
+} // namespace RoomEntryLock

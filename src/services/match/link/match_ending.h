@@ -1,0 +1,40 @@
+// Every way in which a match ends for this table: won, lost, given up, cancelled or gone.
+#pragma once
+
+#include "services/match/link/match_channel.h"
+#include "services/match/presentation/view_presenter.h"
+
+class MatchEnding : public Owner {
+public:
+    MatchEnding(MatchTable& table, ViewPresenter& presenter, MatchChannel& channel);
+
+    // By the server
+    Task<> applyMatchEnded(Json message);
+    void applyCompletedResult(qint64 coinDelta, bool won);
+    // The server no longer has the match. The screen is told.
+    void reportGone();
+    bool isGone() const { return m_gone; }
+    const Event<QString>& unavailable() const { return m_unavailable; }
+
+    // By the player
+    void forfeit();
+    void dismiss();
+    void giveUp();
+    void dispose();
+
+    // The result has been shown here, so it is not offered again, nor is the match.
+    void closeRecord() const;
+
+private:
+    Task<> settle(Json message);
+    void reportUnavailable(const QString& reason);
+    void detach();
+
+    MatchTable& m_table;
+    ViewPresenter& m_presenter;
+    MatchChannel& m_channel;
+    Event<QString> m_unavailable;
+    bool m_settled = false;
+    bool m_gone = false;
+    bool m_unavailableReported = false;
+};

@@ -1,0 +1,31 @@
+// The gifts of one match: sending them, and showing each at its seat once it has flown there.
+#pragma once
+
+#include "core/async/task.h"
+#include "hokm/chat/hokm_gifts.h"
+#include "services/match/link/match_channel.h"
+#include "services/match/match_table.h"
+
+class TableGifts : public Owner {
+public:
+    TableGifts(MatchTable& table, const MatchChannel& channel);
+
+    void send(const QString& giftId, HokmSeat to) const;
+    int sentCount() const { return m_sentCount; }
+    const Event<HokmGiftEvent>& sentByOther() const { return m_sentByOther; }
+    const Event<QString>& refused() const { return m_refused; }
+
+    // From the server
+    void apply(const Json& message);
+    void applyError(const QString& code);
+
+private:
+    void payForOwnGift();
+    Task<> showOnArrival(HokmSeat seat, QString giftId);
+
+    MatchTable& m_table;
+    const MatchChannel& m_channel;
+    int m_sentCount = 0;
+    Event<HokmGiftEvent> m_sentByOther;
+    Event<QString> m_refused;
+};

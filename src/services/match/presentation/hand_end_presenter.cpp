@@ -1,0 +1,160 @@
+#include "services/match/presentation/hand_end_presenter.h"
+
+#include "services/audio/hokm_sound_service.h"
+
+namespace {
+
+int pilesOnTable(const HokmGameState& state)
+{
+    const auto piles = state.isThreePlayer() ? sumOf(state.playerTricks) : sumOf(state.teamTricks);
+    return static_cast<int>(std::clamp<qint64>(piles, 0, fullDeckSize));
+}
+
+int ownScore(const HokmGameState& state)
+{
+    return state.isThreePlayer() ? state.playerScores[HokmSeat::you] : state.teamScores[0];
+}
+
+} // namespace
+
+HandEndPresenter::HandEndPresenter(MatchTable& table, Dealer& dealer)
+    : m_table(table)
+    , m_dealer(dealer)
+{
+}
+
+Task<> HandEndPresenter::present(HokmGameState target, std::optional<ServerLastHandResult> result, bool isRepeat)
+{
+    const bool won = localPlayerWon(target, result);
+    if (!isRepeat)
+        HokmSoundService::play(won ? HokmSoundType::roundWin : HokmSoundType::roundLose);
+
+    target.showRoundWonHint = won;
+    target.showRoundLostHint = !won;
+    target.statusMessage.clear();
+    target.showStatusBanner = false;
+    target.currentTrick.clear();
+    target.turnTimeRemaining.reset();
+
+    if (result) {
+        co_await celebrate(target, *result);
+        if (result->isKot || result->delta != 1)
+            co_await collectScore(target);
+    }
+    co_await collectTable();
+
+    // The view still holds the cards that were never played, but they have just been gathered.
+    target.hands = m_table.state().hands;
+    target.deckRemaining = m_table.state().deckRemaining;
+    m_table.present(std::move(target));
+}
+
+void HandEndPresenter::interrupt()
+{
+    endOwnedWork();
+    m_animation.reset();
+}
+
+void HandEndPresenter::completeCelebration()
+{
+    finishAnimation(HokmPhase::handWinCelebrate);
+}
+
+void HandEndPresenter::completeScoreCollect()
+{
+    finishAnimation(HokmPhase::handScoreCollect);
+}
+
+void HandEndPresenter::completePileCollect()
+{
+    if (!finishAnimation(HokmPhase::roundTricksCollect))
+        return;
+    m_table.present([](HokmGameState& state) {
+        state.deckRemaining = pilesOnTable(state);
+        state.teamTricks = {};
+        state.playerTricks = {};
+    });
+}
+
+bool HandEndPresenter::localPlayerWon(const HokmGameState& target, const std::optional<ServerLastHandResult>& result) const
+{
+    if (!result)
+        return ownScore(target) > ownScore(m_table.state());
+    const int yourSeat = m_table.rotation().yourServerSeat;
+    return result->delta > 0 && (target.isThreePlayer() ? result->scoringSeat == yourSeat : result->scoringTeam == (yourSeat & 1));
+}
+
+Task<> HandEndPresenter::celebrate(HokmGameState target, ServerLastHandResult result)
+{
+    // The old scores stay on the board until the celebration is over.
+    const auto teamScores = std::exchange(target.teamScores, m_table.state().teamScores);
+    const auto playerScores = std::exchange(target.playerScores, m_table.state().playerScores);
+    target.phase = HokmPhase::handWinCelebrate;
+    target.isBusy = true;
+    if (result.scoringTeam)
+        target.handScoreCollectTeam = m_table.rotation().visualTeamIndex(*result.scoringTeam);
+    if (result.scoringSeat)
+        target.handScoreCollectSeat = m_table.rotation().visualSeatFromServer(*result.scoringSeat);
+    target.handScoreCollectDelta = result.delta;
+    target.handScoreCollectHakemWon = result.hakemKeeps;
+
+    const auto celebrated = expectAnimation();
+    m_table.present(std::move(target));
+    if (result.delta != 0)
+        co_await celebrated;
+    m_table.present([&](HokmGameState& state) {
+        state.teamScores = teamScores;
+        state.playerScores = playerScores;
+    });
+}
+
+Task<> HandEndPresenter::collectScore(HokmGameState target)
+{
+    const auto collected = expectAnimation();
+    m_table.present([](HokmGameState& state) { state.phase = HokmPhase::handScoreCollect; });
+    co_await collected;
+
+    // The scoring side's piles have become its points.
+    if (const auto team = m_table.state().handScoreCollectTeam)
+        target.teamTricks[*team] = 0;
+    else if (const auto seat = m_table.state().handScoreCollectSeat)
+        target.playerTricks[*seat] = 0;
+    m_table.present(std::move(target));
+}
+
+Task<> HandEndPresenter::collectTable()
+{
+    const int piles = pilesOnTable(m_table.state());
+    if (piles == 0 && !m_table.state().anyHandHasCards())
+        co_return;
+
+    const auto collected = expectAnimation();
+    m_table.present([](HokmGameState& state) {
+        state.phase = HokmPhase::roundTricksCollect;
+        state.isBusy = true;
+        state.currentTrick.clear();
+        state.turnTimeRemaining.reset();
+    });
+    if (piles > 0)
+        co_await collected;
+
+    const int deckCount = co_await m_dealer.gatherHands(Dealer::Gathering::afterHand, piles);
+    m_table.present([&](HokmGameState& state) {
+        state.slamCollectDeckCount = 0;
+        state.deckRemaining = deckCount;
+        state.isBusy = false;
+    });
+}
+
+Task<> HandEndPresenter::expectAnimation()
+{
+    return m_animation.emplace().task();
+}
+
+bool HandEndPresenter::finishAnimation(HokmPhase phase)
+{
+    if (m_table.state().phase != phase || !m_animation)
+        return false;
+    std::exchange(m_animation, std::nullopt)->complete();
+    return true;
+}
