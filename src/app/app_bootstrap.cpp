@@ -3,11 +3,15 @@
 #include "core/async/frames.h"
 #include "core/process_wide.h"
 #include "services/account/user_settings_repository.h"
+#include "services/audio/app_lifecycle_audio.h"
 #include "services/auth/auth_method_service.h"
 #include "services/backend/backend_bootstrap.h"
 #include "services/backend/backend_config.h"
 #include "services/backend/backend_connectivity_service.h"
 #include "services/backend/nakama_websocket_service.h"
+#include "services/focus/game_focus_service.h"
+#include "services/game/active_match_resume_prompt.h"
+#include "services/game/gameplay_lock_service.h"
 #include "services/locale/locale_service.h"
 #include "services/maintenance/app_gates.h"
 #include "services/notifications/engagement_notification_service.h"
@@ -25,6 +29,14 @@ struct State : Owner {
 State& state()
 {
     return processWide<State>();
+}
+
+void onSuspensionChanged(bool suspended)
+{
+    if (!suspended)
+        ActiveMatchResumePrompt::resetSessionGate();
+    else if (GameFocusService::isActive())
+        GameplayLockService::releaseForegroundLock();
 }
 
 Task<> initLocalServices()
@@ -46,6 +58,8 @@ Task<> initLocalServices()
     // The services of the player's data need no step here: each reads what is stored when it is first used.
     if (UserProfileService::isSetupComplete())
         AuthMethodService::assumeGuestForExistingInstall();
+    state().watch(AppLifecycleAudio::suspended(), onSuspensionChanged);
+    GameplayLockService::startPolling();
 }
 
 Task<> goOnline()

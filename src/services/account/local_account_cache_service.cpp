@@ -7,6 +7,8 @@
 #include "services/auth/auth_method_service.h"
 #include "services/auth/guest_sign_in_limit_service.h"
 #include "services/backend/device_identity.h"
+#include "services/game/gameplay_lock_service.h"
+#include "services/game/match_result_pending_service.h"
 #include "services/locale/locale_service.h"
 #include "services/notifications/engagement_notification_service.h"
 #include "services/onboarding/onboarding_flags.h"
@@ -52,6 +54,8 @@ void clearForSignOut()
     UniqueIdEditService::resetForSignOut();
     FreeRewardService::resetForSignOut();
     WalletInboxService::resetForSignOut();
+    MatchResultPendingService::resetForSignOut();
+    GameplayLockService::resetForSignOut();
     processWide<State>().cleared.notify();
 
     SoundEffectsService::resetForSignOut();

@@ -7,6 +7,7 @@
 #include "services/auth/auth_method_service.h"
 #include "services/backend/device_identity.h"
 #include "services/backend/rpc.h"
+#include "services/game/match_result_pending_service.h"
 #include "services/onboarding/onboarding_flags.h"
 #include "services/profile/edit_quotas.h"
 #include "services/profile/user_level_service.h"
@@ -52,6 +53,7 @@ void distribute(const PlayerState& player)
     UserGiftsService::applyFromJson(player.gifts);
     WalletInboxService::applyFromServer(player.inbox);
     state().rankingRewardsReceived.notify(player.rankingRewards);
+    MatchResultPendingService::applyFromServer(player.matchResults);
     state().hallOfFameReceived.notify(player.hallOfFame);
     AuthMethodService::applyFromServer(player.phone, player.username);
     DeviceIdentity::applyInstallProof(player.installId, player.installMac);

@@ -10,6 +10,8 @@
 #include "services/backend/nakama_client_service.h"
 #include "services/backend/nakama_websocket_service.h"
 #include "services/backend/rpc.h"
+#include "services/game/gameplay_levels_service.h"
+#include "services/game/gameplay_lock_service.h"
 #include "services/notifications/engagement_notification_service.h"
 #include "services/onboarding/welcome_reward_service.h"
 #include "services/profile/profile_repository.h"
@@ -61,7 +63,9 @@ Task<> runFollowUps()
     co_await FreeRewardService::syncFromServer();
     co_await ShopCatalogService::syncFromServer();
     co_await ShopPersonalOfferService::syncFromServer();
+    co_await GameplayLevelsService::syncFromServer();
     co_await Rpc::callVerified("presence_stats");
+    GameplayLockService::startPolling();
     co_await SocialRepository::profileGet();
 }
 

@@ -47,13 +47,13 @@ Task<std::optional<ActiveMatchStatus>> ActiveMatchRepository::fetchStatus(QStrin
 {
     if (matchId.isEmpty())
         co_return ActiveMatchStatus{};
-    co_await Rpc::ensureBackendSession();
+    co_await ensureBackendSession();
     co_return co_await ask("active_match_status", {{"match_id", matchId}}, statusTimeout);
 }
 
 Task<std::optional<ActiveMatchStatus>> ActiveMatchRepository::fetchResume()
 {
-    co_await Rpc::ensureBackendSession();
+    co_await ensureBackendSession();
     for (int attempt = 0; attempt < resumeTries; ++attempt) {
         co_await sleepFor(attempt * resumeBackOff);
         if (auto status = co_await ask("player_resume", {}, resumeTimeout))

@@ -66,12 +66,14 @@ Task<std::optional<ActiveMatchStatus>> findLiveMatch()
         if (status->finished || !status->available)
             ActiveMatchSessionService::clear();
         log(QString("player_resume active=%1 phase=%2 finished=%3 id=%4")
-                .arg(QVariant(status->active).toString(), status->phase, QVariant(status->finished).toString(), status->matchId));
+                .arg(QVariant(status->active).toString(), status->phase, QVariant(status->finished).toString(),
+                     status->matchId));
         co_return std::nullopt;
     }
     if (!status->mode || ActiveMatchSessionService::wasAbandoned(status->matchId))
         co_return std::nullopt;
-    log(QString("server %1 %2 phase=%3").arg(activeMatchModeNames.nameOf(*status->mode), status->matchId, status->phase));
+    log(QString("server %1 %2 phase=%3")
+            .arg(activeMatchModeNames.nameOf(*status->mode), status->matchId, status->phase));
     co_return status;
 }
 

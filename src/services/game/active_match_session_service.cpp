@@ -35,7 +35,8 @@ void save(ActiveMatchSnapshot snapshot)
 void saveRanked(const HokmGameSession& session)
 {
     const auto stored = readSnapshot();
-    const bool isPrivateTable = stored && stored->matchId == session.nakamaMatchId && stored->mode != ActiveMatchMode::ranked;
+    const bool isPrivateTable =
+        stored && stored->matchId == session.nakamaMatchId && stored->mode != ActiveMatchMode::ranked;
     if (!isPrivateTable && !session.matchedSlots.isEmpty())
         save({.matchId = session.nakamaMatchId, .levelId = session.level.id, .matchedSlots = session.matchedSlots});
 }

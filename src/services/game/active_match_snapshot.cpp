@@ -92,7 +92,8 @@ PrivateTableTerms PrivateTableTerms::fromJson(const Json& json, const QString& s
 std::optional<ActiveMatchSnapshot> ActiveMatchSnapshot::fromJsonString(const QString& text)
 {
     auto snapshot = tryRead(Json::parse(text.toUtf8()).value_or(Json()), readSnapshot);
-    if (!snapshot || snapshot->matchId.isEmpty() || (snapshot->matchedSlots.isEmpty() && snapshot->table.tableNumber.isEmpty()))
+    if (!snapshot || snapshot->matchId.isEmpty()
+        || (snapshot->matchedSlots.isEmpty() && snapshot->table.tableNumber.isEmpty()))
         return std::nullopt;
     return snapshot;
 }

@@ -4,6 +4,7 @@
 #include "services/navigation/route.h"
 
 enum class ShopCategory;
+struct HokmGameSession;
 
 namespace Routes {
 
@@ -13,6 +14,8 @@ inline constexpr Route<> root{"/"};
 inline constexpr Route<> entry{"/entry"};
 
 // Ranked play
+inline constexpr Route<HokmGameSession> hokmMatching{"/hokm-matching"};
+inline constexpr Route<HokmGameSession> hokmPlay{"/hokm-play"};
 
 // Private tables
 

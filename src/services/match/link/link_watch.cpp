@@ -150,7 +150,8 @@ Task<bool> LinkWatch::runResync()
 
 Task<bool> LinkWatch::rejoin()
 {
-    const auto outcome = co_await NakamaWebsocketService::rejoinMatch(m_channel.matchId(), {.attempts = rejoinAttempts});
+    const auto outcome =
+        co_await NakamaWebsocketService::rejoinMatch(m_channel.matchId(), {.attempts = rejoinAttempts});
     if (outcome == MatchJoinOutcome::matchUnavailable)
         co_return co_await resolveUnavailable();
 

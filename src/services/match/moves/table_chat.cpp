@@ -29,7 +29,8 @@ HokmChatSendResult TableChat::sendQuickMessage(const QString& messageId) const
     const auto* message = HokmQuickMessagesData::byId(messageId);
     if (!message)
         return HokmChatSendResult::notFound;
-    return send(HokmChatAccess::canSendMessage(m_table.state(), *message), {{"kind", "quick_message"}, {"message_id", messageId}});
+    return send(HokmChatAccess::canSendMessage(m_table.state(), *message),
+                {{"kind", "quick_message"}, {"message_id", messageId}});
 }
 
 HokmChatSendResult TableChat::sendImageEmoji(const QString& emojiId) const

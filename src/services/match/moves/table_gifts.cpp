@@ -22,7 +22,8 @@ void TableGifts::send(const QString& giftId, HokmSeat to) const
 {
     if (!HokmGiftsData::byId(giftId) || to == HokmSeat::you || !m_channel.hasMatch())
         return;
-    m_channel.send(MatchOpcode::gift, {{"gift_id", giftId}, {"target_seat", m_table.rotation().serverSeatFromVisual(to)}});
+    m_channel.send(MatchOpcode::gift,
+                   {{"gift_id", giftId}, {"target_seat", m_table.rotation().serverSeatFromVisual(to)}});
     HokmSoundService::play(HokmSoundType::click);
 }
 

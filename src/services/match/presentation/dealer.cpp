@@ -47,7 +47,8 @@ Task<> Dealer::dealPass(const Deal& plan, int size, bool deckIsKnown)
     std::vector<Task<>> flights;
     for (const auto seat : order) {
         const auto& hand = state.handAt(seat);
-        const auto cards = seat == HokmSeat::you ? HokmRules::nextDealBatch(hand, size, plan.ownHand) : placeholderCards(size);
+        const auto cards =
+            seat == HokmSeat::you ? HokmRules::nextDealBatch(hand, size, plan.ownHand) : placeholderCards(size);
         if (cards.isEmpty())
             continue;
         const int deck = deckIsKnown ? state.deckRemaining - countOf(cards) : fullDeckSize - countOf(hand) - size;

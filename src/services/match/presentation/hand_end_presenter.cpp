@@ -76,12 +76,14 @@ void HandEndPresenter::completePileCollect()
     });
 }
 
-bool HandEndPresenter::localPlayerWon(const HokmGameState& target, const std::optional<ServerLastHandResult>& result) const
+bool HandEndPresenter::localPlayerWon(const HokmGameState& target,
+                                      const std::optional<ServerLastHandResult>& result) const
 {
     if (!result)
         return ownScore(target) > ownScore(m_table.state());
     const int yourSeat = m_table.rotation().yourServerSeat;
-    return result->delta > 0 && (target.isThreePlayer() ? result->scoringSeat == yourSeat : result->scoringTeam == (yourSeat & 1));
+    return result->delta > 0
+        && (target.isThreePlayer() ? result->scoringSeat == yourSeat : result->scoringTeam == (yourSeat & 1));
 }
 
 Task<> HandEndPresenter::celebrate(HokmGameState target, ServerLastHandResult result)

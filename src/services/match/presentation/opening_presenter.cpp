@@ -20,7 +20,8 @@ const Cards& ownHand(const HokmGameState& state)
 
 } // namespace
 
-OpeningPresenter::OpeningPresenter(MatchTable& table, const TurnClock& turnClock, Dealer& dealer, const MatchChannel& channel)
+OpeningPresenter::OpeningPresenter(MatchTable& table, const TurnClock& turnClock, Dealer& dealer,
+                                   const MatchChannel& channel)
     : m_table(table)
     , m_turnClock(turnClock)
     , m_dealer(dealer)
@@ -133,7 +134,8 @@ bool OpeningPresenter::hasMissedDeal(const HokmGameState& target, ServerPhase ph
     if (phase != ServerPhase::secondDeal && phase != ServerPhase::playing)
         return false;
     return !m_shown.firstDeal
-        || (!m_shown.secondDeal && m_shown.phase != ServerPhase::trumpChoice && ownHand(target).size() > firstDealCount);
+        || (!m_shown.secondDeal && m_shown.phase != ServerPhase::trumpChoice
+            && ownHand(target).size() > firstDealCount);
 }
 
 Task<> OpeningPresenter::catchUp(const HokmGameState& target, ServerPhase phase)

@@ -73,7 +73,8 @@ void keepTrickCountsOf(const HokmGameState& shown, HokmGameState& next)
 {
     const auto larger = [](int a, int b) { return std::max(a, b); };
     std::ranges::transform(shown.teamTricks, next.teamTricks, next.teamTricks.begin(), larger);
-    std::ranges::transform(shown.playerTricks.values, next.playerTricks.values, next.playerTricks.values.begin(), larger);
+    std::ranges::transform(shown.playerTricks.values, next.playerTricks.values, next.playerTricks.values.begin(),
+                           larger);
 }
 
 } // namespace

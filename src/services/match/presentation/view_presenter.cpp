@@ -24,7 +24,8 @@ Task<> ViewPresenter::present(const PlayerView& view, HokmCatchUpMode mode)
 
     m_table.setPlayers(target.players);
     if (view.phase != ServerPhase::handEnd)
-        return animate(std::move(target), view.phase, mode == HokmCatchUpMode::fastForward ? Pace::fastCatchUp : Pace::normal);
+        return animate(std::move(target), view.phase,
+                       mode == HokmCatchUpMode::fastForward ? Pace::fastCatchUp : Pace::normal);
 
     m_opening.reset();
     m_turnClock.clear();

@@ -1,10 +1,10 @@
 // Takes the table from what it shows to what one view asks for, through the presenter for the view's phase.
 #pragma once
 
+#include "hokm/server/hokm_catch_up.h"
 #include "services/match/presentation/hand_end_presenter.h"
 #include "services/match/presentation/opening_presenter.h"
 #include "services/match/presentation/trick_presenter.h"
-#include "hokm/server/hokm_catch_up.h"
 
 class ViewPresenter : public Owner {
 public:
