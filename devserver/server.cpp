@@ -4,6 +4,7 @@
 #include "devserver/accounts/sms_codes.h"
 #include "devserver/accounts/store.h"
 #include "devserver/procedures/family.h"
+#include "devserver/tables/tables.h"
 #include "devserver/wire/http_api.h"
 #include "devserver/wire/realtime.h"
 #include "devserver/wire/tokens.h"
@@ -31,6 +32,7 @@ Server::Server(ServerOptions options)
     , m_tokens(std::make_unique<Tokens>(*m_store))
     , m_smsCodes(std::make_unique<SmsCodes>(m_options.console))
     , m_realtime(std::make_unique<Realtime>(*this))
+    , m_tables(std::make_unique<Tables>(*this))
 {
     commit();
 }

@@ -12,6 +12,7 @@ class Accounts;
 class Realtime;
 class SmsCodes;
 class Store;
+class Tables;
 class Tokens;
 
 struct ServerOptions {
@@ -43,6 +44,7 @@ public:
     Tokens& tokens() { return *m_tokens; }
     SmsCodes& smsCodes() { return *m_smsCodes; }
     Realtime& realtime() { return *m_realtime; }
+    Tables& tables() { return *m_tables; }
     // Follows the seed, so it is for shuffles and names, never for secrets.
     QRandomGenerator& random() { return m_random; }
 
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<Tokens> m_tokens;
     std::unique_ptr<SmsCodes> m_smsCodes;
     std::unique_ptr<Realtime> m_realtime;
+    std::unique_ptr<Tables> m_tables;
 };
 
 } // namespace devserver

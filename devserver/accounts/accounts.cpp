@@ -98,6 +98,16 @@ Account* Accounts::findByDevice(const QString& deviceId)
     return findIf([&](const Account& account) { return account.devices.contains(deviceId); });
 }
 
+Account& Accounts::anyBot(const std::function<bool(const Account&)>& suits)
+{
+    QStringList ids;
+    for (const auto& account : all()) {
+        if (account.isBot && suits(account))
+            ids.append(account.id);
+    }
+    return get(ids.value(m_random.bounded(std::max<int>(ids.size(), 1))));
+}
+
 Account& Accounts::get(const QString& id)
 {
     auto* account = find(id);

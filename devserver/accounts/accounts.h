@@ -26,6 +26,8 @@ public:
     // Nothing for an empty value.
     Account* findBy(QString Account::* field, const QString& value);
     Account* findByDevice(const QString& deviceId);
+    // Drawn from those that suit.
+    Account& anyBot(const std::function<bool(const Account&)>& suits);
     // Throws Refusal when there is no such account.
     Account& get(const QString& id);
 

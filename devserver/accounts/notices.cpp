@@ -19,6 +19,24 @@ QJsonArray noticesOf(const Account& account, const QString& list)
     return account.stateOf(list).value("notices").toArray();
 }
 
+std::optional<QJsonObject> findNotice(const Account& account, const QString& list, const QString& value,
+                                      const QString& key)
+{
+    for (const auto notices = noticesOf(account, list); const QJsonValue notice : notices) {
+        if (notice[key] == value)
+            return notice.toObject();
+    }
+    return std::nullopt;
+}
+
+void keepLatestNotices(Account& account, const QString& list, qsizetype count)
+{
+    auto notices = noticesOf(account, list);
+    while (notices.size() > count)
+        notices.removeFirst();
+    account.state[list]["notices"] = notices;
+}
+
 void removeNotice(Account& account, const QString& list, const QString& value, const QString& key)
 {
     QJsonArray kept;

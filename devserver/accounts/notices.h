@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <optional>
+
 namespace devserver {
 
 struct Account;
@@ -11,6 +13,9 @@ struct Account;
 // The notice gets an "id" that the list has never used.
 void addNotice(Account& account, const QString& list, QJsonObject notice);
 QJsonArray noticesOf(const Account& account, const QString& list);
+std::optional<QJsonObject> findNotice(const Account& account, const QString& list, const QString& value,
+                                      const QString& key = "id");
+void keepLatestNotices(Account& account, const QString& list, qsizetype count);
 // Removes the notices whose `key` has that value.
 void removeNotice(Account& account, const QString& list, const QString& value, const QString& key = "id");
 

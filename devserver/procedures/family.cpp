@@ -15,15 +15,11 @@ QJsonObject Call::once(const std::function<QJsonObject()>& work) const
 {
     const auto key = payload["idempotency_key"].text();
     require(!key.isEmpty(), Refusal::invalidArgument, "idempotency_key required");
-    const auto earlier = noticesOf(account, "replies");
-    for (const QJsonValue entry : earlier) {
-        if (entry["key"] == key)
-            return entry["reply"].toObject();
-    }
+    if (const auto earlier = findNotice(account, "replies", key, "key"))
+        return earlier->value("reply").toObject();
     const auto reply = work();
-    if (earlier.size() == rememberedReplies)
-        removeNotice(account, "replies", earlier.first()["id"].toString());
     addNotice(account, "replies", {{"key", key}, {"reply", reply}});
+    keepLatestNotices(account, "replies", rememberedReplies);
     return reply;
 }
 

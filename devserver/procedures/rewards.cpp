@@ -1,6 +1,7 @@
 // What a player gets for nothing: the welcome pack, the daily reward and the rewards for an invitation.
 #include "devserver/accounts/accounts.h"
 #include "devserver/accounts/notices.h"
+#include "devserver/accounts/statistics.h"
 #include "devserver/procedures/family.h"
 #include "devserver/wire/values.h"
 
@@ -103,8 +104,7 @@ QJsonObject getReferral(const Call& call)
 
 void rewardReferrer(Account& referrer)
 {
-    auto& referral = referrer.state["referral"];
-    referral["invites"] = referral.value("invites").toInt() + 1;
+    addTo(referrer.state["referral"], "invites");
     referrer.addVipDays(referrerVipDays);
     grantThroughInbox(referrer,
                       {.delta = referrerCoins,

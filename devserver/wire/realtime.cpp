@@ -148,7 +148,7 @@ void Realtime::leave(Socket& socket, const QString& matchId)
     if (!socket.matchIds.removeOne(matchId))
         return;
     announce(matchId, "leaves", socket);
-    if (std::ranges::none_of(socketsIn(matchId), [&](const Socket* other) { return other->userId == socket.userId; }))
+    if (!hasJoined(matchId, socket.userId))
         m_matches.at(matchId)->onLeft(socket.userId);
 }
 
@@ -189,6 +189,11 @@ void Realtime::unhost(const QString& matchId)
     m_matches.erase(matchId);
     for (auto& [id, socket] : m_sockets)
         socket.matchIds.removeOne(matchId);
+}
+
+bool Realtime::hasJoined(const QString& matchId, const QString& userId) const
+{
+    return std::ranges::count(socketsIn(matchId), userId, &Socket::userId) > 0;
 }
 
 void Realtime::send(const QString& matchId, const QString& userId, int opcode, const QJsonObject& body)

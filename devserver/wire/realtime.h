@@ -44,6 +44,7 @@ public:
 
     void host(const QString& matchId, MatchHandler& handler);
     void unhost(const QString& matchId);
+    bool hasJoined(const QString& matchId, const QString& userId) const;
     void send(const QString& matchId, const QString& userId, int opcode, const QJsonObject& body);
     void notify(const QString& userId, int code, const QString& subject);
     int onlineCount() const { return static_cast<int>(m_sockets.size()); }

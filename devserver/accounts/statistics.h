@@ -1,0 +1,18 @@
+// A player's record over all matches.
+#pragma once
+
+#include <QJsonObject>
+
+namespace devserver {
+
+struct Account;
+struct Settlement;
+
+void recordMatch(Account& account, const Settlement& settlement);
+QJsonObject statisticsOf(const Account& account);
+bool hasPlayedRanked(const Account& account);
+
+// Raises the number under that key, which counts from zero.
+void addTo(QJsonObject& counts, const QString& key, int amount = 1);
+
+} // namespace devserver
