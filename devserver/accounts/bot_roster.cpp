@@ -11,6 +11,8 @@ constexpr std::array men{"آرش",   "بهرام", "کیان", "سهراب", "د
                          "Navid", "Omid",  "Emre", "Kaveh", "سامر",   "Ramin"};
 constexpr std::array women{"شیرین", "نسرین", "مهتاب", "پریسا",  "رویا", "آناهیتا",
                            "Mina",  "Sara",  "Elif",  "Yasmin", "ليلى", "Darya"};
+constexpr std::array mensAvatars{"man", "1", "3", "5", "7", "9", "11", "12"};
+constexpr std::array womensAvatars{"woman", "2", "4", "6", "8", "10"};
 
 void createBot(Accounts& accounts, QRandomGenerator& random, const QString& name, const QString& avatarId)
 {
@@ -28,10 +30,12 @@ void createBot(Accounts& accounts, QRandomGenerator& random, const QString& name
 
 void createBots(Accounts& accounts, QRandomGenerator& random)
 {
-    for (const auto* name : men)
-        createBot(accounts, random, name, "avatar-man");
-    for (const auto* name : women)
-        createBot(accounts, random, name, "avatar-woman");
+    const auto createAll = [&](const auto& names, const auto& avatars) {
+        for (std::size_t index = 0; const auto* name : names)
+            createBot(accounts, random, name, QString("avatar-") + avatars[index++ % avatars.size()]);
+    };
+    createAll(men, mensAvatars);
+    createAll(women, womensAvatars);
 }
 
 } // namespace devserver

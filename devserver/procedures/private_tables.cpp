@@ -32,10 +32,9 @@ const Level* levelFor(const Call& call)
 
 bool ownsStyle(const Account& account, const QString& style)
 {
-    const auto expiry =
-        Json(account.stateOf("entitlements"))["table_subscriptions"][QString(style).replace("table", "game-table-")];
-    const auto until = QDateTime::fromString(expiry.text(), Qt::ISODate);
-    return style == "free" || (until.isValid() && Clock::now() < until);
+    const auto subscriptions = Json(account.stateOf("entitlements"))["table_subscriptions"];
+    const auto expiry = subscriptions[QString(style).replace("table", "game-table-")].time();
+    return style == "free" || (expiry && Clock::now() < *expiry);
 }
 
 TableRules rulesOf(const Call& call, Mode mode)

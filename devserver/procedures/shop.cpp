@@ -1,5 +1,6 @@
 // The shop's catalogue, and what a player owns of it.
 #include "devserver/procedures/family.h"
+#include "devserver/procedures/shop_items.h"
 
 namespace devserver {
 namespace {
@@ -11,9 +12,7 @@ QJsonObject entitlementsOf(const Account& account)
 
 QJsonObject catalog(const Call& call)
 {
-    const QJsonArray items{
-        QJsonObject{{"id", "vip-30"}, {"kind", "vip"}, {"price", 30}, {"currency", "as"}, {"days", 30}}};
-    return {{"items", items}, {"entitlements", entitlementsOf(call.account)}};
+    return {{"items", shopItems()}, {"entitlements", entitlementsOf(call.account)}};
 }
 
 QJsonObject personalOffers(const Call&)

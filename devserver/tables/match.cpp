@@ -124,7 +124,8 @@ void Match::holdOrResume()
 {
     if (isCountingDown() || m_closing)
         return;
-    const auto awaited = m_room.rules.mode == Mode::ranked ? std::nullopt : m_room.firstToTimeOut();
+    const bool waitsForAbsent = m_room.rules.mode != Mode::ranked && !m_game.state().winningSide();
+    const auto awaited = waitsForAbsent ? m_room.firstToTimeOut() : std::nullopt;
     if (awaited) {
         m_game.hold();
         m_deadline.start(timeBetween(Clock::now(), *m_room.seats[*awaited].absentUntil),
@@ -138,18 +139,18 @@ void Match::holdOrResume()
 // The others get their stakes back. The one who stayed away loses, or a cut cable would undo any bad match.
 void Match::giveUpOn(int seat)
 {
-    settle(seat, false);
+    settle(seat);
     close("player_disconnected");
 }
 
 void Match::forfeit(int seat)
 {
-    settle(seat, false);
+    settle(seat);
     m_room.release(seat);
     if (m_room.people().empty())
         return close();
 
-    if (m_room.rules.mode == Mode::friendly && !m_closing) {
+    if (m_room.rules.mode == Mode::friendly && !m_closing && !m_game.state().winningSide()) {
         m_closing = {m_room.seats[seat].name(), Clock::now().addSecs(closingNotice.count())};
         m_game.hold();
         m_deadline.start(closingNotice, [this] { close("player_left"); });
@@ -167,8 +168,10 @@ void Match::close(const QString& reason)
     m_room.close(reason);
 }
 
-QJsonObject Match::settle(int seat, bool won)
+QJsonObject Match::settle(int seat)
 {
+    // Whoever goes before the match is decided has lost it.
+    const bool won = sideOf(seat, m_room.rules.playerCount()) == m_game.state().winningSide();
     auto settlement = Settlement::of(m_room.id, m_room.rules, won, m_game.state().tallies[seat]);
     QJsonObject entry{{"user_id", m_room.seats[seat].userId}, {"won", won}};
     if (m_room.seats[seat].isPerson) {
@@ -203,10 +206,9 @@ void Match::onChanged()
 
 void Match::onFinished()
 {
-    const int count = m_room.rules.playerCount();
     QJsonArray settlements;
-    for (int seat = 0; seat < count; ++seat)
-        settlements.append(settle(seat, sideOf(seat, count) == m_game.state().winningSide()));
+    for (int seat = 0; seat < m_room.rules.playerCount(); ++seat)
+        settlements.append(settle(seat));
     m_room.broadcast(Opcode::ended,
                      {{"match_id", m_room.id},
                       {"mode", modeNames.nameOf(m_room.rules.mode)},

@@ -33,7 +33,7 @@ private:
     void holdOrResume();
     void giveUpOn(int seat);
     void close(const QString& reason = {});
-    QJsonObject settle(int seat, bool won);
+    QJsonObject settle(int seat);
     QJsonObject stateJson() const;
 
     struct Closing {

@@ -1,0 +1,140 @@
+#include "table_fixture.h"
+
+namespace {
+
+class PrivateTables : public TableFixture {
+protected:
+    PrivateTables()
+    {
+        ali.control("vip", {{"days", 1}});
+        bita.control("vip", {{"days", 1}});
+    }
+
+    // Ali hosts, and Bita joins by the number.
+    QString meet(bool friendly)
+    {
+        const QJsonObject terms{{"hand_count", 3}, {"entry_coins", 1000}};
+        const auto created = ali.rpc(friendly ? "period_room_create" : "exclusive_table_create", terms);
+        const QJsonObject number{{"code", created["room_code"]}, {"table_number", created["table_number"]}};
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_EQ(ali.rpc(friendly ? "period_room_create" : "exclusive_table_create", terms), created);
+            EXPECT_EQ(bita.rpc(friendly ? "period_room_join" : "exclusive_table_join", number), created);
+        }
+        const auto id = created["match_id"].toString();
+        EXPECT_EQ(ali.join(id), "");
+        EXPECT_EQ(bita.join(id), "");
+        return id;
+    }
+
+    QString start(bool friendly)
+    {
+        const auto id = meet(friendly);
+        ali.playsByItself = bita.playsByItself = true;
+        testClock().advance(30s);
+        say(ali, Op::start);
+        EXPECT_TRUE(reachesPhase(ali, "playing"));
+        return id;
+    }
+};
+
+TEST_F(PrivateTables, RefusalsUseTheWordsThatTheClientKnows)
+{
+    TestPlayer guest(server, "Guest");
+    const auto number = ali.rpc("exclusive_table_create", {{"min_level", 3}})["table_number"].toString();
+    EXPECT_EQ(guest.refusalOf("exclusive_table_create"), "vip required");
+    EXPECT_EQ(guest.refusalOf("period_room_create"), "vip required");
+    EXPECT_EQ(guest.refusalOf("period_room_join", {{"code", number}}), "table not found");
+    EXPECT_EQ(guest.refusalOf("exclusive_table_join", {{"table_number", number}}), "level_too_low");
+    EXPECT_EQ(ali.refusalOf("period_room_create"), "gameplay_locked");
+    EXPECT_EQ(bita.refusalOf("exclusive_table_create", {{"entry_coins", 6000}}), "insufficient_coins");
+    EXPECT_EQ(bita.refusalOf("exclusive_table_create", {{"entry_coins", -1000}}), "invalid entry_coins");
+    EXPECT_EQ(bita.refusalOf("period_room_create", {{"table_id", "table3"}}), "table design not owned");
+    bita.control("entitlements", {{"table_subscriptions", QJsonObject{{"game-table-3", "2099-01-01T00:00:00Z"}}}});
+    EXPECT_EQ(bita.refusalOf("period_room_create", {{"table_id", "table3"}}), "");
+}
+
+TEST_F(PrivateTables, OnlyTheHostStartsAndOnlyAFullTable)
+{
+    meet(true);
+    say(ali, Op::start);
+    EXPECT_EQ(errorOf(ali), "table_not_full");
+    testClock().advance(1min);
+    say(bita, Op::start);
+    EXPECT_EQ(errorOf(bita), "not_host");
+
+    // A late friend takes a bot's seat.
+    TestPlayer late(server, "Late");
+    late.control("vip", {{"days", 1}});
+    late.join(
+        late.rpc("period_room_join", {{"code", ali.latest(Op::lobby)["room_code"].text()}})["match_id"].toString());
+    say(ali, Op::start);
+    EXPECT_TRUE(late.latest(Op::lobby)["ready"].required<bool>());
+    EXPECT_FALSE(late.latest(Op::lobby)["is_host"].required<bool>());
+    EXPECT_TRUE(reachesEnd(late));
+    EXPECT_EQ(late.latest(Op::ended)["mode"].text(), "period");
+    EXPECT_EQ(late.coins(), startingCoins);
+}
+
+TEST_F(PrivateTables, OnlyTheHostsCloseCallClosesTheTable)
+{
+    const QJsonObject table{{"match_id", meet(false)}};
+    EXPECT_EQ(bita.rpc("exclusive_table_close", table)["ok"], false);
+    EXPECT_EQ(ali.rpc("player_resume")["active"], true);
+    meet(false);
+    EXPECT_EQ(ali.rpc("exclusive_table_close", table)["ok"], true);
+    ASSERT_TRUE(reachesEnd(bita));
+    EXPECT_EQ(bita.latest(Op::ended)["reason"].text(), "host_left");
+    EXPECT_EQ(ali.coins() + bita.coins(), 2 * startingCoins);
+}
+
+TEST_F(PrivateTables, ATableHostedByABotStartsAndPaysItsPrize)
+{
+    const auto row = Json(ali.rpc("exclusive_table_list", {{"max_players", 3}}))["tables"].items().at(0);
+    EXPECT_FALSE(row["host_name"].text().isEmpty());
+    ali.playsByItself = true;
+    ali.join(ali.rpc("exclusive_table_join", {{"table_number", row["table_number"].text()}})["match_id"].toString());
+    ASSERT_TRUE(reachesEnd(ali));
+    EXPECT_EQ(ali.coins(), startingCoins + (settlementOf(ali)["won"].required<bool>() ? 1000 : -1000));
+}
+
+TEST_F(PrivateTables, PlayWaitsForADisconnectedPlayerButNotForEver)
+{
+    const auto id = start(false);
+    bita.disconnect();
+    testClock().advance(1min);
+    EXPECT_TRUE(ali.latest(Op::view)["held"].required<bool>());
+    EXPECT_EQ(ali.latest(Op::view)["disconnected"].items().at(0)["name"].text(), "Bita");
+
+    bita.messages.clear();
+    EXPECT_EQ(bita.join(id), "");
+    EXPECT_TRUE(bita.latest(Op::lobby)["ready"].required<bool>());
+    EXPECT_TRUE(reachesPhase(ali, "hand_end"));
+
+    bita.disconnect();
+    ASSERT_TRUE(reachesEnd(ali));
+    EXPECT_EQ(ali.latest(Op::ended)["reason"].text(), "player_disconnected");
+    EXPECT_EQ(ali.coins(), startingCoins);
+    EXPECT_EQ(bita.coins(), startingCoins - 1000);
+}
+
+TEST_F(PrivateTables, AFriendlyTableClosesWithNoticeWhenSomeoneLeaves)
+{
+    const auto id = start(true);
+    EXPECT_EQ(ali.rpc("period_room_close", {{"match_id", id}})["ok"], false);
+    say(bita, Op::leave);
+    EXPECT_EQ(ali.latest(Op::view)["closing"]["name"].text(), "Bita");
+    testClock().advance(10s);
+    EXPECT_EQ(ali.latest(Op::ended)["reason"].text(), "player_left");
+}
+
+TEST_F(PrivateTables, AHostCanForbidTheSlam)
+{
+    ali.join(ali.rpc("exclusive_table_create", {{"allows_hitting", false}})["match_id"].toString());
+    testClock().advance(30s);
+    say(ali, Op::start);
+    ASSERT_TRUE(reachesPhase(ali, "trump_choice"));
+    say(ali, Op::slam);
+    EXPECT_EQ(errorOf(ali), "slam_not_allowed");
+}
+
+} // namespace
