@@ -177,6 +177,21 @@ TEST(Network, LossCountsAfterTwoSecondsAndClosesTheSocket)
     EXPECT_TRUE(testClock().advanceUntil(isOnline, 100ms));
 }
 
+TEST(Network, StartWithoutItIsFinishedWhenItComes)
+{
+    useRemoteHost();
+    const TestServer server;
+    auto& network = installDouble<FakeConnectivity>();
+    await(AuthRepository::signInAsGuest());
+    network.offline = true;
+    BackendConnectivityService::startNetworkWatch();
+    EXPECT_FALSE(await(init()));
+
+    testClock().advance(1min);
+    network.setOffline(false);
+    EXPECT_TRUE(testClock().advanceUntil(ready, 2s));
+}
+
 TEST_F(Bootstrap, ServerOnLoopbackNeedsNoNetwork)
 {
     installDouble<FakeConnectivity>().offline = true;

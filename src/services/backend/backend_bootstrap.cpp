@@ -33,6 +33,7 @@ struct State {
     bool ready = false;
     bool needsSignIn = false;
     Event<> promptsDue;
+    Subscription retry;
 };
 
 State& state()
@@ -47,11 +48,20 @@ bool awaitSignIn()
     return false;
 }
 
-// The maintenance screen then covers the pages, and tries again.
+// The maintenance screen tries again, but goes away when the network's return is noticed first.
+bool retryOnceOnline()
+{
+    state().retry = BackendConnectivityService::status().subscribe([] {
+        if (BackendConnectivityService::isOnline() && !state().ready)
+            state().retry = Clock::schedule(0ms, init);
+    });
+    return false;
+}
+
 bool giveUp()
 {
     BackendConnectivityService::markUnreachable();
-    return false;
+    return retryOnceOnline();
 }
 
 // Each may fail: the client works with what it has.
@@ -89,6 +99,7 @@ Task<ServerResult<PlayerState>> syncWithNewSession()
 Task<bool> synchronise()
 {
     const auto ticket = state().signOuts.current();
+    state().retry.cancel();
     auto player = co_await PlayerStateRepository::sync();
     const bool accountWasMissing = player.error().isStaleAccount() && !ticket.isStale();
     if (accountWasMissing)
@@ -113,11 +124,12 @@ Task<bool> synchronise()
 Task<bool> run()
 {
     const auto ticket = state().signOuts.current();
+    state().retry.cancel();
     NakamaWebsocketService::watchBackendReachability();
     BackendConnectivityService::markChecking();
     if (!co_await BackendConnectivityService::checkHealth()) {
         BackendConnectivityService::markOffline();
-        co_return false;
+        co_return retryOnceOnline();
     }
 
     const auto session = co_await AuthRepository::checkSession();
@@ -178,6 +190,7 @@ void resetForSignOut()
 {
     state().signOuts.advance();
     state().running.reset();
+    state().retry.cancel();
     state().ready = false;
     state().needsSignIn = true;
     PlayerStateRepository::resetForSignOut();
