@@ -145,7 +145,9 @@ void Match::giveUpOn(int seat)
 
 void Match::forfeit(int seat)
 {
-    settle(seat);
+    // Until the countdown ends the client still offers to leave the lobby, which costs nothing.
+    if (!isCountingDown())
+        settle(seat);
     m_room.release(seat);
     if (m_room.people().empty())
         return close();

@@ -136,20 +136,26 @@ TEST_F(Ranked, PeopleMeetAndEachSeesTheLobbyFromTheirOwnSeat)
 TEST_F(Ranked, TheFeeIsTakenOnceAndComesBackUnlessAMatchIsSettled)
 {
     const QJsonObject beginner{{"level_id", "beginner"}};
-    const std::vector<std::function<void()>> ways{[&] { ali.rpc("matchmaking_queue_leave", beginner); },
-                                                  [&] {
-                                                      ali.disconnect();
-                                                      testClock().advance(21s);
-                                                  },
-                                                  [&] {
-                                                      testClock().advance(30s);
-                                                      server.forgetMatches();
-                                                  },
-                                                  [&] {
-                                                      testClock().advance(30s);
-                                                      server.restart();
-                                                      testClock().advance(1s);
-                                                  }};
+    const std::vector<std::function<void()>> ways{
+        [&] {
+            testClock().advanceUntil([&] { return ali.latest(Op::lobby)["ready"].valueOr(false); }, 1min);
+            say(ali, Op::leave);
+        },
+        [&] { ali.rpc("matchmaking_queue_leave", beginner); },
+        [&] {
+            ali.disconnect();
+            testClock().advance(21s);
+        },
+        [&] {
+            testClock().advance(30s);
+            server.forgetMatches();
+        },
+        [&] {
+            testClock().advance(30s);
+            server.restart();
+            testClock().advance(1s);
+        },
+    };
     std::set<QString> ids;
     for (const auto& way : ways) {
         const auto id = queue(ali);
