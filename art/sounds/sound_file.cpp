@@ -1,9 +1,8 @@
 #include "sound_file.h"
 
-#include <lame/lame.h>
-
 #include <cmath>
 #include <fstream>
+#include <lame/lame.h>
 #include <memory>
 
 namespace sounds {

@@ -1,10 +1,13 @@
 // Stand-ins for the native plug-ins, which record what they are asked.
 #pragma once
 
+#include "core/async/clock.h"
+#include "core/platform/audio_output.h"
 #include "core/platform/connectivity.h"
 #include "core/platform/local_notifications.h"
 #include "core/platform/sharing.h"
 #include "core/platform/url_opener.h"
+#include "core/platform/video_decoder.h"
 #include "core/platform/wake_lock.h"
 #include "core/platform/window_manager.h"
 
@@ -92,4 +95,55 @@ struct FakeNotifications final : LocalNotifications {
         scheduled = notification;
         return true;
     }
+};
+
+// Sounds are recorded by their file's name, without its folder.
+struct FakeAudio final : AudioOutput {
+    struct Effect {
+        QString name;
+        Voice voice;
+        double volume;
+        Milliseconds time;
+    };
+
+    QStringList prepared;
+    QList<Effect> effects;
+    QList<Voice> stopped;
+    // Empty while there is none.
+    QString music;
+    double musicVolume = 0;
+    bool musicPaused = false;
+    // Every piece that was started from its beginning.
+    QStringList musicStarts;
+
+    static QString nameOf(const QString& file) { return file.section('/', -1); }
+
+    void prepareEffect(const QString& file) override { prepared << nameOf(file); }
+    void stopEffect(Voice voice) override { stopped << voice; }
+    void pauseMusic() override { musicPaused = true; }
+    void stopMusic() override { music.clear(); }
+
+    void playEffect(Voice voice, const QString& file, double volume) override
+    {
+        effects << Effect{nameOf(file), voice, volume, Clock::elapsed()};
+    }
+
+    void playMusic(const QString& file, double volume) override
+    {
+        if (std::exchange(music, nameOf(file)) != nameOf(file))
+            musicStarts << music;
+        musicVolume = volume;
+        musicPaused = false;
+    }
+};
+
+// Every file is a video of `duration` that plays on the clock, unless `fails` is set.
+struct FakeVideoDecoder final : VideoDecoder {
+    Milliseconds duration = 5s;
+    bool fails = false;
+    QImage frame;
+    QStringList opened;
+    bool muted = false;
+
+    std::unique_ptr<Video> open(const QString& file, VideoListener& listener) override;
 };

@@ -16,7 +16,10 @@ Item {
     signal tapped
 
     function activate() {
+        // Taken first, because the action may close the screen and this control with it.
+        const sound = clickSound ? ClickSound : null;
         tapped();
+        sound?.play();
     }
 
     Accessible.role: Accessible.Button

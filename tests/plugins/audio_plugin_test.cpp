@@ -1,0 +1,111 @@
+#include "core/data/assets.h"
+#include "core/platform/audio_output.h"
+#include "plugins/plugin_host.h"
+#include "support/test_environment.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString sound(const QString& name)
+{
+    return Assets::resolve("assets/sounds/" + name).value();
+}
+
+// The mixer plays into a file in place of a device.
+class AudioPlugin : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", m_recording.toLocal8Bit());
+        qputenv("SDL_DISKAUDIODELAY", "4");
+    }
+
+    AudioOutput& output() { return *m_host.channels.find<AudioOutput>(); }
+
+    // The highest sample of the next half second.
+    float recordPeak()
+    {
+        constexpr qint64 span = 44100 * sizeof(float);
+        const qint64 start = QFileInfo(m_recording).size();
+        EXPECT_TRUE(spinUntil([&] { return QFileInfo(m_recording).size() >= start + span; }));
+        QFile file(m_recording);
+        file.open(QIODevice::ReadOnly);
+        file.seek(start);
+        const auto bytes = file.readAll();
+        float peak = 0;
+        for (const float sample : std::span(reinterpret_cast<const float*>(bytes.data()), bytes.size() / sizeof(float)))
+            peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
+
+    bool becomesAudible()
+    {
+        return spinUntil([this] { return recordPeak() > 0.01; });
+    }
+
+    bool fallsSilent()
+    {
+        return spinUntil([this] { return recordPeak() == 0; });
+    }
+
+private:
+    QString m_recording = testDataFolder() + "/mixer.raw";
+    PluginHost m_host{hostview_audio_register};
+};
+
+TEST_F(AudioPlugin, EffectsSoundOverMusicWithoutClipping)
+{
+    const auto slam = sound("music/the_sound_of_calling_the_trump_in_the_game.mp3");
+    output().prepareEffect(slam);
+    output().playMusic(sound("music/menu.mp3"), 1);
+    ASSERT_TRUE(becomesAudible());
+
+    // Far more than any moment of a match asks for.
+    float peak = 0;
+    EXPECT_TRUE(spinUntil([&] {
+        for (int voice = 0; voice < 12; ++voice)
+            output().playEffect(voice, slam, 1);
+        peak = recordPeak();
+        return peak > 0.9;
+    }));
+    EXPECT_LT(peak, 0.99);
+    EXPECT_TRUE(spinUntil([this] { return recordPeak() < 0.6; }));
+    EXPECT_TRUE(becomesAudible()) << "the music goes on";
+}
+
+TEST_F(AudioPlugin, MusicPausesResumesAndStops)
+{
+    const auto menu = sound("music/menu.mp3");
+    output().playMusic(menu, 0.4);
+    ASSERT_TRUE(becomesAudible());
+    output().pauseMusic();
+    EXPECT_TRUE(fallsSilent());
+    output().playMusic(menu, 0.4);
+    EXPECT_TRUE(becomesAudible());
+    output().stopMusic();
+    EXPECT_TRUE(fallsSilent());
+}
+
+TEST_F(AudioPlugin, DamagedAndMissingFilesAreSilence)
+{
+    for (const auto& file : {Assets::resolve("config/backend.json").value(), QString("/nowhere.mp3")}) {
+        output().playMusic(file, 1);
+        output().playEffect(0, file, 1);
+    }
+    output().stopEffect(40);
+    EXPECT_EQ(recordPeak(), 0);
+    output().playMusic(sound("music/menu.mp3"), 1);
+    EXPECT_TRUE(becomesAudible());
+}
+
+TEST_F(AudioPlugin, WithoutADeviceEveryCallIsHarmless)
+{
+    qputenv("SDL_AUDIODRIVER", "none");
+    output().playMusic(sound("music/menu.mp3"), 1);
+    output().playEffect(0, sound("click.wav"), 1);
+    output().stopMusic();
+}
+
+} // namespace
