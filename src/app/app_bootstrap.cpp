@@ -4,6 +4,7 @@
 #include "core/process_wide.h"
 #include "services/account/user_settings_repository.h"
 #include "services/audio/app_lifecycle_audio.h"
+#include "services/audio/app_audio_bootstrap.h"
 #include "services/auth/auth_method_service.h"
 #include "services/backend/backend_bootstrap.h"
 #include "services/backend/backend_config.h"
@@ -51,6 +52,7 @@ Task<> initLocalServices()
     BackendConnectivityService::startNetworkWatch();
     NakamaWebsocketService::watchBackendReachability();
     LocaleService::init();
+    AppAudioBootstrap::init();
     state().watch(LocaleService::changed(), EngagementNotificationService::scheduleIfEnabled);
     UserSettingsRepository::mirrorLocalChanges();
     AppGates::start();

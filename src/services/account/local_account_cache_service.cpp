@@ -3,6 +3,8 @@
 #include "core/data/preferences.h"
 #include "core/process_wide.h"
 #include "services/account/account_blocked_service.h"
+#include "services/audio/audio_service.h"
+#include "services/audio/hokm_music_service.h"
 #include "services/audio/sound_effects_service.h"
 #include "services/auth/auth_method_service.h"
 #include "services/auth/guest_sign_in_limit_service.h"
@@ -58,7 +60,9 @@ void clearForSignOut()
     GameplayLockService::resetForSignOut();
     processWide<State>().cleared.notify();
 
+    AudioService::resetForSignOut();
     SoundEffectsService::resetForSignOut();
+    HokmMusicService::resetForSignOut();
     EngagementNotificationService::resetForSignOut();
     AuthMethodService::reset();
 }
