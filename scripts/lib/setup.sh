@@ -15,6 +15,7 @@ game_packages=(
 test_packages=(
     clang-format-19 git libclang-rt-19-dev libgmock-dev libgtest-dev llvm-19 xauth xdotool xvfb
     qt6-base-private-dev qt6-declarative-private-dev
+    g++-mingw-w64-x86-64-posix wine wine64
 )
 data_packages=(vazirmatn@33.0.3 @iconify-json/fluent-emoji@1.2.7 @iconify-json/game-icons@1.2.4)
 

@@ -3,8 +3,8 @@
 #include "core/async/frames.h"
 #include "core/process_wide.h"
 #include "services/account/user_settings_repository.h"
-#include "services/audio/app_lifecycle_audio.h"
 #include "services/audio/app_audio_bootstrap.h"
+#include "services/audio/app_lifecycle_audio.h"
 #include "services/auth/auth_method_service.h"
 #include "services/backend/backend_bootstrap.h"
 #include "services/backend/backend_config.h"
@@ -34,10 +34,12 @@ State& state()
 
 void onSuspensionChanged(bool suspended)
 {
-    if (!suspended)
+    if (!suspended) {
         ActiveMatchResumePrompt::resetSessionGate();
-    else if (GameFocusService::isActive())
+        BackendConnectivityService::checkHealth();
+    } else if (GameFocusService::isActive()) {
         GameplayLockService::releaseForegroundLock();
+    }
 }
 
 Task<> initLocalServices()

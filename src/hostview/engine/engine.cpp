@@ -1,5 +1,7 @@
 #include "hostview/engine/engine.h"
 
+#include "hostview/engine/embedding.h"
+
 #include <QDir>
 #include <QIcon>
 #include <QLibrary>
@@ -95,6 +97,7 @@ WId HostviewEngine::embedView()
 {
     m_embedded = true;
     m_view->setFlag(Qt::FramelessWindowHint);
+    prepareForEmbedding(reinterpret_cast<void*>(m_view->winId()));
     return m_view->winId();
 }
 

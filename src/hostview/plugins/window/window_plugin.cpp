@@ -1,4 +1,5 @@
 #include "core/platform/window_manager.h"
+#include "hostview/plugins/window/runner_window_manager.h"
 #include "hostview/plugins/window/system_notifications.h"
 #include "hostview/plugins/window/system_wake_lock.h"
 #include "hostview/registrar.h"
@@ -64,8 +65,11 @@ private:
 
 void hostview_window_register(HostviewRegistrar* registrar)
 {
-    registrar->channels.provide<WindowManager>(
-        [registrar] { return std::make_unique<ViewWindowManager>(registrar->window); });
+    registrar->channels.provide<WindowManager>([registrar]() -> std::unique_ptr<WindowManager> {
+        if (auto ofRunner = makeRunnerWindowManager(reinterpret_cast<void*>(registrar->window.winId())))
+            return ofRunner;
+        return std::make_unique<ViewWindowManager>(registrar->window);
+    });
     registrar->channels.provide<WakeLock>(makeSystemWakeLock);
     registrar->channels.provide<LocalNotifications>(makeSystemNotifications);
 }
