@@ -23,7 +23,7 @@ struct Light {
 void drawSky(Canvas& c, const Light& light)
 {
     c.wash(vertical(60, floorLine, {shaded(light.sky, 0.72), shaded(light.sky, 0.4), light.sky, light.horizon}));
-    std::minstd_rand random;
+    std::mt19937 random;
     const auto upTo = [&](int limit) { return double(random() % limit); };
     for (int i = 0; i < 520; ++i) {
         const QPointF place{upTo(1920) - 960, upTo(700)};
@@ -46,21 +46,22 @@ void drawWindows(Canvas& c, const QRectF& row, int count)
     }
 }
 
-/// A domed hall between two towers, standing on the origin.
+/// A palace with two wind towers, standing on the origin.
 void drawPavilion(Canvas& c, QColor stone, QColor tiles)
 {
     const QBrush moonlit = linear({-150, 0}, {150, 0}, {shaded(stone, 0.3), stone, lit(stone, 0.25)});
-    const Shape dome = symmetric("M0-372L3-338C22-310 104-290 104-216C104-196 96-182 88-172H0");
+    const Shape dome = symmetric("M0-296L3-274C24-254 88-244 88-172H0");
     c.within(dome, [&] {
         c.wash(mixed(stone, tiles, 0.55));
         drawGirih(c, dome.boundingRect(), {Lattice::Octagram, 34, faded(gold, 0.3), 1});
-        c.wash(radial({60, -270}, 190, {faded(ivory, 0.16), faded(stone, 0.2), shaded(stone, 0.3)}));
+        c.wash(radial({50, -240}, 150, {faded(ivory, 0.16), faded(stone, 0.2), shaded(stone, 0.3)}));
     });
-    c.fill(symmetric("M0-176H90V-136H0"), moonlit);
-    c.fill(symmetric("M0-140H66V-88H260V0H0"), moonlit);
+    c.fill(symmetric("M0-178H104V-172L94-168V-136H0"), moonlit);
+    c.fill(symmetric("M0-142H140V-136L128-130V-88H270V-82L260-76V0H0"), moonlit);
     c.onBothSides([&] {
-        c.fill(symmetric("M0-352L2-334C14-324 12-316 10-310V-290H18V-280L10-268L14 0H0").translated(176, 0), stone);
-        drawWindows(c, {168, -308, 16, 15}, 1);
+        c.fill(symmetric("M0-206H34V-199L28-195V-86H0").translated(206, 0), stone);
+drawWindows(c, {182, -186, 48, 40}, 4);
+drawWindows(c, {56, -124, 68, 26}, 3);
         drawWindows(c, {72, -62, 184, 42}, 5);
     });
     drawWindows(c, {-84, -166, 168, 18}, 9);

@@ -65,9 +65,9 @@ void drawFelt(Canvas& c, const TableStyle& style)
     const QColor thread = style.metal[3];
     c.within(felt, [&] {
         c.wash(style.felt);
-        drawGirih(c, felt.boundingRect(), {style.lattice, 118, faded(black, 0.1), 2, faded(black, 0.045)});
+        drawGirih(c, felt.boundingRect(), {style.lattice, 118, faded(black, 0.16), 2, faded(black, 0.07)});
         c.with(QTransform::fromScale(1.7, 1), [&] {
-            const QColor light = lit(style.felt, 0.22);
+            const QColor light = lit(style.felt, 0.1);
             c.wash(radial({0, -10}, 500,
                           {light, faded(light, 0.85), faded(style.felt, 0.3), faded(shaded(style.felt, 0.7), 0.6)}));
         });

@@ -105,7 +105,7 @@ void drawHelmet(Canvas& c, QColor cloth, QColor jewel)
         const Shape mail = svg("M28-26L36-28C42-4 44 20 52 48L44 44L40 54L33 46L26 52C32 26 30 0 28-26Z");
         c.ink(mail, shaded(steel, 0.25), 0.8);
         c.within(mail, [&] { drawGirih(c, mail.boundingRect(), {Lattice::StarAndCross, 5, Hue::charcoal, 0.45}); });
-        drawPlume(c, {20, -50}, 0.85, 14, cloth);
+        drawPlume(c, {9, -58}, 0.8, 22, mixed(cloth, Hue::ivory, 0.85));
     });
     const Shape bowl = symmetric("M0-96L3-74C10-66 33-62 34-30H0");
     c.ink(bowl, linear({-34, 0}, {34, 0}, {shaded(steel, 0.3), Hue::white, steel, shaded(steel, 0.5)}));

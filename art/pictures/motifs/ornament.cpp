@@ -111,8 +111,8 @@ Shape flourish()
 
 Shape palmette()
 {
-    const Shape side = svg("M4-4C10-34 26-60 52-62C40-50 44-18 4-4ZM8 0C26-12 46-22 62-12C46-10 36 10 8 0Z");
-    return joined(withMirrorImage(side), symmetric("M0-100C6-82 20-72 17-54C14-38 4-28 0-8"));
+    const Shape side = svg("M5-2C8-28 20-50 40-50C58-50 62-26 46-22C50-32 40-36 33-30C24-22 22-8 18-2Z");
+    return joined(withMirrorImage(side), symmetric("M0-100C5-86 24-80 22-62C20-48 6-40 3-2H0"));
 }
 
 Shape boteh()

@@ -113,9 +113,9 @@ std::vector<QPointF> pipLayout(int rank)
 
 void drawPips(Canvas& c, int rank, Suit suit, QColor colour)
 {
-    const double size = rank <= 3 ? 84 : rank <= 8 ? 68 : 62;
+    const double size = rank <= 3 ? 84 : rank <= 8 ? 65 : 60;
     for (const QPointF place : pipLayout(rank))
-        drawPip(c, placed(pip(suit, {}, size), {place.x() * 48, place.y() * 136}, 1, place.y() > 0 ? 180 : 0), colour);
+        drawPip(c, placed(pip(suit, {}, size), {place.x() * 46, place.y() * 136}, 1, place.y() > 0 ? 180 : 0), colour);
 }
 
 void drawAce(Canvas& c, Suit suit, QColor colour)
@@ -173,7 +173,7 @@ void drawCourt(Canvas& c, const Deck& deck, int rank, Suit suit)
         14);
     const QPointF sashEnd(150, 16);
     c.within(panel, [&] {
-        c.wash(mixed(deck.paper, gold, 0.2));
+        c.wash(mixed(deck.paper, deck.edge ? deck.back.accent : gold, 0.2));
         drawGirih(c, cardBox, {Lattice::Octagram, 40, faded(gold, 0.45), 0.9});
         c.around(2, [&] {
             c.within(svg("M-150-16L150 16V-222H-150Z"),
