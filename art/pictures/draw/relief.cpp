@@ -9,7 +9,7 @@ namespace {
 using Field = std::vector<float>;
 
 /// Averages each column over a sliding window. A fractional radius weighs the two outermost rows in part.
-Field blurredColumns(const Field& field, int width, int height, float radius)
+void blurColumns(const Field& field, Field& result, int width, int height, float radius)
 {
     const int reach = int(radius);
     const float fringe = radius - float(reach);
@@ -17,7 +17,6 @@ Field blurredColumns(const Field& field, int width, int height, float radius)
     const Field empty(width);
     const auto row = [&](int y) { return y < 0 || y >= height ? empty.data() : &field[size_t(y) * width]; };
     Field sums(width);
-    Field result(field.size());
     for (int y = -reach; y < height; ++y) {
         const float* entering = row(y + reach);
         const float* above = row(y - reach - 1);
@@ -25,20 +24,17 @@ Field blurredColumns(const Field& field, int width, int height, float radius)
         for (int x = 0; x < width; ++x)
             sums[x] += entering[x] - above[x];
         for (int x = 0; y >= 0 && x < width; ++x)
-            result[size_t(y) * width + x] = (sums[x] + fringe * (above[x] + below[x])) * weight;
-    }
-    return result;
+            result[size_t(y) * width + x] = (sums[x] + fringe * (above[x] + below[x])) * weight; }
 }
 
-Field transposed(const Field& field, int width, int height)
+void transpose(const Field& field, Field& result, int width, int height)
 {
     constexpr int band = 16; // rows read together, to stay in the cache
-    Field result(field.size());
+    
     for (int top = 0; top < height; top += band)
         for (int x = 0; x < width; ++x)
             for (int y = top; y < std::min(top + band, height); ++y)
                 result[size_t(x) * height + y] = field[size_t(y) * width + x];
-    return result;
 }
 
 /// Coverage from 0 to 1. Three box blurs come close to a Gaussian one.
@@ -50,10 +46,9 @@ Field blurred(const QImage& mask, double radius)
     for (int y = 0; y < height; ++y)
         std::transform(mask.scanLine(y), mask.scanLine(y) + width, &field[size_t(y) * width],
                        [](uchar alpha) { return float(alpha) / 255; });
-    for (int axis = 0; axis < 2; ++axis) {
-        for (int pass = 0; pass < 3; ++pass)
-            field = blurredColumns(field, width, height, float(radius) / 2);
-        field = transposed(field, width, height);
+    Field spare(field.size());
+for (int axis = 0; axis < 2; ++axis) {
+        for (int pass = 0; pass < 3; ++pass) { blurColumns(field, spare, width, height, float(radius) / 2); field.swap(spare); } transpose(field, spare, width, height); field.swap(spare);
         std::swap(width, height);
     }
     return field;

@@ -39,6 +39,11 @@ QRectF inset(const QRectF& box, double margin)
     return box.adjusted(margin, margin, -margin, -margin);
 }
 
+std::array<QPointF, 4> cornersOf(const QRectF& box)
+{
+return {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+}
+
 Shape circle(QPointF centre, double radius)
 {
     return ellipse(centre, radius, radius);

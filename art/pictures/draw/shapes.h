@@ -3,6 +3,7 @@
 
 #include <QPainterPath>
 
+#include <array>
 #include <string_view>
 
 using Shape = QPainterPath;
@@ -15,6 +16,7 @@ Shape symmetric(std::string_view rightHalf);
 QPointF polar(double radius, double angle);
 QRectF centred(QPointF centre, double width, double height);
 QRectF inset(const QRectF& box, double margin);
+std::array<QPointF, 4> cornersOf(const QRectF& box);
 
 Shape circle(QPointF centre, double radius);
 Shape ellipse(QPointF centre, double radiusX, double radiusY);

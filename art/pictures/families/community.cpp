@@ -11,19 +11,19 @@ namespace {
 constexpr std::array emoji{"grinning-face-with-smiling-eyes", "face-with-tears-of-joy", "smiling-face-with-sunglasses",
     "smiling-face-with-heart-eyes", "winking-face-with-tongue", "smirking-face", "thinking-face", "astonished-face",
     "face-screaming-in-fear", "loudly-crying-face", "pouting-face", "face-with-steam-from-nose", "sleeping-face",
-    "shushing-face", "partying-face", "face-with-rolling-eyes", "thumbs-up", "clapping-hands", "folded-hands", "rose"};
+    "shushing-face", "partying-face", "face-with-rolling-eyes", "red-heart", "clapping-hands", "folded-hands", "rose"};
 
 constexpr std::array<const char*, 80> charges{
     "lion", "eagle-emblem", "crossed-sabres", "horse-head", "imperial-crown", "wolf-head", "heraldic-sun",
-    "griffin-symbol", "castle", "lotus-flower", "bull", "tiger-head", "pegasus", "scorpion", "cobra", "stag-head",
+    "griffin-symbol", "castle", "lotus", "bull", "tiger-head", "pegasus", "scorpion", "cobra", "stag-head",
     "bear-head", "camel", "owl", "anchor", "ram-profile", "dragon-head", "hawk-emblem", "bow-arrow", "crossed-axes",
     "flame", "mountains", "palm-tree", "rose", "magic-lamp", "chess-knight", "chess-rook", "chess-king", "chess-queen",
     "mailed-fist", "spartan-helmet", "winged-sword", "laurel-crown", "trophy-cup", "horseshoe", "eagle-head",
     "falcon-moon", "charging-bull", "double-dragon", "sea-dragon", "seahorse", "wolf-howl", "deer", "barn-owl",
     "feathered-wing", "angel-wings", "sunrise", "fire-bowl", "pine-tree", "willow-tree", "sunflower", "three-keys",
     "gem-pendant", "queen-crown", "crowned-heart", "battle-axe", "crossbow", "crossed-swords", "sword-in-stone",
-    "crested-helmet", "white-tower", "medieval-pavilion", "trojan-horse", "winged-scepter", "sword-spade", "elephant",
-    "fox-head", "dolphin", "rooster", "swan", "trident", "compass", "hourglass", "cut-diamond", "galleon"};
+    "crested-helmet", "white-tower", "medieval-pavilion", "trojan-horse", "winged-scepter", "flower-emblem", "elephant",
+    "fox-head", "dolphin", "rooster", "swan", "trident", "compass", "hourglass", "cut-diamond", "caravel"};
 
 // The counts of cuts, fields and divisions have no common factor, so neighbours never look alike.
 constexpr std::array cuts{"M0-40H33V46L0 33", "M0-40H33V26L0 47", "M0-40H33V14C33 36 12 36 0 47",

@@ -129,7 +129,7 @@ std::vector<Cup> allCups()
         {"hokm_morvaks", {1024, 1280}, lapis, [](Canvas& c) { c.at({0, 12}, 1.06, [&] { drawTrophy(c); }); }},
         {"soldier", upright, rust, portrait({{Moustache, Helmet, lapis, crimson, Spear}}, 0.44)},
         {"pasur_player", upright, teal, portrait({{ShortBeard, FeltCap, saffron, wine}}, 0.46)},
-        {"last_ship", upright, navy, statue("galleon")},
+        {"last_ship", upright, navy, statue("caravel")},
         {"gunpowder_glory", upright, wine, statue("cannon")},
         {"realm_conqueror", {960, 1280}, rust, statue("castle")},
         {"knight", {853, 1280}, lapis, statue("mounted-knight")},

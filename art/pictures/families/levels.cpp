@@ -11,7 +11,7 @@ namespace {
 
 Shape sabre()
 {
-    return svg("M-3 22C-5-6-4-30 8-52C7-28 3-4 3 22Z");
+    return svg("M-3 22C-6-6-9-32 6-52C7-28 3-4 3 22Z");
 }
 
 void drawCrossedSabres(Canvas& c, const Material& hilt = Metal::gold)
@@ -33,9 +33,9 @@ void drawBeginnerEmblem(Canvas& c)
 
 void drawProfessionalEmblem(Canvas& c)
 {
-    drawCrossedSabres(c);
-    drawPlate(c, symmetric("M0-31C9-25 19-25 27-25C29 6 20 24 0 35"), lapis, 3.2);
-    c.mount(pip(Suit::Spade, {0, -1}, 36), 2, Metal::silver);
+    c.at({0, 2}, 1.12, [&] { drawCrossedSabres(c); });
+drawPlate(c, symmetric("M0-23C8-18 15-18 22-18C23 6 16 21 0 30"), navy, 3);
+c.mount(pip(Suit::Spade, {0, 1}, 29), 2, Metal::silver);
 }
 
 void drawUnrivaledEmblem(Canvas& c)
@@ -71,8 +71,8 @@ constexpr std::array<Level, 4> levels{{
 void drawLevelCard(Canvas& c, const Level& level)
 {
     const Shape card = rounded(inset(c.bounds(), 2), 11);
-    const Shape niche = arch({16, 39, 153, 220});
-    const QPointF centre(92.5, 86);
+    const Shape niche = QTransform(1, 0, 0, 0.5, 0, 37).map(arch({14, 0, 157, 400}));
+    const QPointF centre(92.5, 85);
     c.within(card, [&] {
         c.wash(shaded(level.colour, 0.68));
         drawGirih(c, c.bounds(), {Lattice::Octagram, 23, faded(gold, 0.14), 0.5});

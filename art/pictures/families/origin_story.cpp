@@ -9,19 +9,16 @@ using namespace Hue;
 
 namespace {
 
-/// What a suit stands for; in the order of the suits.
 struct Meaning {
     QColor colour;
-    const char* element;
-    const char* season;
+    const char* sign;
 };
 
-constexpr std::array<Meaning, 4> meanings{{
-    {0xa8401a_rgb, "fire", "sun"},
-    {lapis, "water-wave", "snowflake"},
-    {0x1a8088_rgb, "wind-face", "cherry-blossom"},
-    {0x5a6420_rgb, "snow-capped-mountain", "maple-leaf"},
-}};
+// What the suits stand for, in their order.
+constexpr std::array<Meaning, 4> elements{
+    {{0xa8401a_rgb, "flame"}, {lapis, "big-wave"}, {0x1a8088_rgb, "whirlwind"}, {0x5a6420_rgb, "peaks"}}};
+constexpr std::array<Meaning, 4> seasons{
+    {{emerald, "lotus"}, {0xb0761a_rgb, "sun"}, {0x9c3018_rgb, "maple-leaf"}, {lapis, "snowflake-2"}}};
 
 void drawSuitMedal(Canvas& c, Suit suit, QPointF centre, double radius)
 {
@@ -36,11 +33,11 @@ void drawElements(Canvas& c)
 {
     c.wash(shaded(navy, 0.5));
     for (const Suit suit : allSuits) {
-        const Meaning& meaning = meanings[int(suit)];
+        const Meaning& meaning = elements[int(suit)];
         c.at({int(suit) % 2 ? 24.2 : -24.2, int(suit) / 2 ? 24.2 : -24.2}, [&] {
             drawPlate(c, rounded(centred({}, 45, 45), 3), meaning.colour, 0.9);
-            drawRays(c, {0, -5}, 17, faded(paleGold, 0.6));
-            drawEmoji(c, meaning.element, {0, -6}, 25);
+            c.glow({0, -7}, 20, faded(paleGold, 0.35));
+            c.mount(pictogram(meaning.sign, centred({0, -7.5}, 26, 23)), 0.5);
             c.onBothSides([&] { c.mount(placed(flourish(), {7, 15}, 0.13), 0.25); });
             drawSuitMedal(c, suit, {0, 13}, 7.5);
         });
@@ -56,7 +53,7 @@ void drawYear(Canvas& c)
     drawGirih(c, centred({}, 160, 90), {Lattice::Dodecagram, 18, faded(gold, 0.2), 0.2});
     drawPlate(c, circle({}, 41), navy, 1.2);
     for (const Suit suit : allSuits) {
-        const Meaning& meaning = meanings[int(suit)];
+        const Meaning& meaning = seasons[int(suit)];
         for (int week = 0; week < weeksInSeason; ++week) {
             c.at({}, 1, 90 * (int(suit) + (week + 0.5) / weeksInSeason), [&] {
                 c.fill(rounded(centred({0, -35.5}, 3.7, 6), 0.5), ivory);
@@ -68,7 +65,7 @@ void drawYear(Canvas& c)
         drawSuitMedal(c, suit, 17 * towards, 5.6);
         const QPointF corner(60 * towards.x(), 22 * towards.y());
         drawPlate(c, scalloped(12, 15, 12.6).translated(corner), meaning.colour, 0.9);
-        drawEmoji(c, meaning.season, corner, 17);
+        c.mount(pictogram(meaning.sign, centred(corner, 17, 17)), 0.35);
     }
     c.mount(outline(joined(circle({}, 31), svg("M0-31V31M-31 0H31")), 0.8), 0.3);
     drawPlate(c, scalloped(16, 17, 14.5), wine, 1);

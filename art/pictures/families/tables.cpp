@@ -25,20 +25,20 @@ constexpr QColor ebony = 0x241c1c_rgb;
 constexpr QColor rosewood = 0x5a1c16_rgb;
 
 const std::array<TableStyle, 15> styles{{
-    {"green", Plan::Stadium, 0x15703f_rgb, walnut, wine, Lattice::Octagram},
-    {"blue", Plan::Stadium, 0x174f9a_rgb, 0x3a2418_rgb, 0x125a68_rgb, Lattice::Dodecagram},
-    {"red", Plan::Stadium, 0x8f1826_rgb, ebony, navy, Lattice::StarAndCross},
+    {"green", Plan::Stadium, 0x13653b_rgb, walnut, wine, Lattice::Octagram},
+    {"blue", Plan::Stadium, 0x164584_rgb, 0x3a2418_rgb, 0x125a68_rgb, Lattice::Dodecagram},
+    {"red", Plan::Stadium, 0x7e1622_rgb, ebony, navy, Lattice::StarAndCross},
     {"golden_charcoal", Plan::Stadium, 0x33333a_rgb, ebony, 0x6b4a14_rgb, Lattice::Octagram},
     {"free", Plan::Octagon, 0x1a6a48_rgb, walnut, navy, Lattice::StarAndCross},
-    {"1", Plan::Octagon, 0x0f7f86_rgb, navy, lapis, Lattice::Dodecagram},
-    {"2", Plan::Octagon, 0x55267c_rgb, ebony, 0x7a1d52_rgb, Lattice::Octagram},
+    {"1", Plan::Octagon, 0x0c6a72_rgb, navy, lapis, Lattice::Dodecagram},
+    {"2", Plan::Octagon, 0x4a236c_rgb, ebony, 0x7a1d52_rgb, Lattice::Octagram},
     {"3", Plan::Octagon, 0x701530_rgb, rosewood, 0x14503a_rgb, Lattice::Paisley},
     {"4", Plan::Octagon, 0x172a66_rgb, 0x1c2233_rgb, 0x35507a_rgb, Lattice::StarAndCross, Metal::silver},
-    {"5", Plan::Octagon, 0xa2601a_rgb, walnut, 0x125a68_rgb, Lattice::Octagram},
+    {"5", Plan::Octagon, 0x865016_rgb, walnut, 0x125a68_rgb, Lattice::Octagram},
     {"6", Plan::Octagon, 0x56651f_rgb, rosewood, 0x7a3416_rgb, Lattice::Paisley, Metal::copper},
-    {"7", Plan::Octagon, 0xa03a62_rgb, 0x40182e_rgb, plum, Lattice::Dodecagram, Metal::silver},
-    {"8", Plan::Octagon, 0x3f6a86_rgb, 0x22303c_rgb, navy, Lattice::Paisley, Metal::silver},
-    {"9", Plan::Octagon, 0x8c3519_rgb, ebony, 0x3a2a20_rgb, Lattice::StarAndCross, Metal::copper},
+    {"7", Plan::Octagon, 0x862c52_rgb, 0x40182e_rgb, plum, Lattice::Dodecagram, Metal::silver},
+    {"8", Plan::Octagon, 0x335670_rgb, 0x22303c_rgb, navy, Lattice::Paisley, Metal::silver},
+    {"9", Plan::Octagon, 0x782e18_rgb, ebony, 0x3a2a20_rgb, Lattice::StarAndCross, Metal::copper},
     {"10", Plan::Octagon, 0x171a22_rgb, 0x7c1420_rgb, crimson, Lattice::Dodecagram},
 }};
 
@@ -89,13 +89,9 @@ void drawRim(Canvas& c, const TableStyle& style)
     c.stroke(middle, faded(black, 0.35), 36);
     c.mount(vineAlong(middle, 29), 1.3, style.metal);
     c.mount(joined(outline(contour(style.plan, 3), 6), outline(contour(style.plan, 68), 8)), 2.4, style.metal);
-    c.around(2, [&] {
-        c.onBothSides([&] {
-            const QPointF boss = style.plan == Plan::Stadium ? QPointF(641, 308) : QPointF(597, 331);
-            c.mount(scalloped(8, 33, 23).translated(boss), 3.5, style.metal);
-            drawGem(c, boss, 12, lit(style.felt, 0.2));
-        });
-    });
+    const QRectF bosses = style.plan == Plan::Stadium ? centred({}, 1282, 616) : centred({}, 1194, 662);
+for (const QPointF boss : cornersOf(bosses)) {
+c.mount(scalloped(8, 33, 23).translated(boss), 3.5, style.metal); drawGem(c, boss, 12, lit(style.felt, 0.2)); }
 }
 
 /// The file is stored upright and shown turned a quarter clockwise, so the table is lit as it is shown.
@@ -121,7 +117,7 @@ void drawRoom(Canvas& c, const TableStyle& style)
     c.within(rounded(field), [&] {
         c.wash(style.accent);
         drawGirih(c, field, {style.lattice, 92, faded(wool, 0.7), 2.4, faded(border, 0.55)});
-        for (const QPointF corner : {field.topLeft(), field.topRight(), field.bottomLeft(), field.bottomRight()})
+        for (const QPointF corner : cornersOf(field))
             drawShamsa(c, corner, 250, style.accent, border);
     });
     for (const double depth : {14.0, 118.0}) {

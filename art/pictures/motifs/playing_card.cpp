@@ -220,7 +220,7 @@ void drawCardBack(Canvas& c, const CardBack& back)
     c.within(rounded(field, 6), [&] {
         c.wash(radial({}, 230, {lit(back.ground, 0.25), back.ground, shaded(back.ground, 0.4)}));
         drawGirih(c, field, {back.lattice, 46, faded(gold, 0.6), 1.2, faded(black, 0.2)});
-        for (const QPointF corner : {field.topLeft(), field.topRight(), field.bottomLeft(), field.bottomRight()})
+        for (const QPointF corner : cornersOf(field))
             drawShamsa(c, corner, 58, back.ground, back.accent);
     });
     c.stroke(rounded(field, 6), gold, 2.5);
