@@ -19,12 +19,12 @@ int main(int argc, char** argv)
     addBackgrounds(gallery);
     addTables(gallery);
     addOriginStory(gallery);
-addCups(gallery);
-addCommunity(gallery);
-addLevels(gallery);
-addDecks(gallery);
-addHome(gallery);
-addShop(gallery);
+    addCups(gallery);
+    addCommunity(gallery);
+    addLevels(gallery);
+    addDecks(gallery);
+    addHome(gallery);
+    addShop(gallery);
     addAvatars(gallery);
     addIcons(gallery);
     return gallery.write(arguments[1], arguments.value(2)) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -24,13 +24,14 @@ void blurColumns(const Field& field, Field& result, int width, int height, float
         for (int x = 0; x < width; ++x)
             sums[x] += entering[x] - above[x];
         for (int x = 0; y >= 0 && x < width; ++x)
-            result[size_t(y) * width + x] = (sums[x] + fringe * (above[x] + below[x])) * weight; }
+            result[size_t(y) * width + x] = (sums[x] + fringe * (above[x] + below[x])) * weight;
+    }
 }
 
 void transpose(const Field& field, Field& result, int width, int height)
 {
     constexpr int band = 16; // rows read together, to stay in the cache
-    
+
     for (int top = 0; top < height; top += band)
         for (int x = 0; x < width; ++x)
             for (int y = top; y < std::min(top + band, height); ++y)
@@ -47,8 +48,13 @@ Field blurred(const QImage& mask, double radius)
         std::transform(mask.scanLine(y), mask.scanLine(y) + width, &field[size_t(y) * width],
                        [](uchar alpha) { return float(alpha) / 255; });
     Field spare(field.size());
-for (int axis = 0; axis < 2; ++axis) {
-        for (int pass = 0; pass < 3; ++pass) { blurColumns(field, spare, width, height, float(radius) / 2); field.swap(spare); } transpose(field, spare, width, height); field.swap(spare);
+    for (int axis = 0; axis < 2; ++axis) {
+        for (int pass = 0; pass < 3; ++pass) {
+            blurColumns(field, spare, width, height, float(radius) / 2);
+            field.swap(spare);
+        }
+        transpose(field, spare, width, height);
+        field.swap(spare);
         std::swap(width, height);
     }
     return field;

@@ -41,7 +41,7 @@ QRectF inset(const QRectF& box, double margin)
 
 std::array<QPointF, 4> cornersOf(const QRectF& box)
 {
-return {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    return {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
 }
 
 Shape circle(QPointF centre, double radius)

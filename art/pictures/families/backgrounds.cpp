@@ -31,7 +31,7 @@ void drawSky(Canvas& c, const Light& light)
         if (i % 45 == 0)
             drawSparkle(c, place, 7);
     }
-    const QPointF moon(262, 330);
+    const QPointF moon(216, 320);
     c.glow(moon, 210, faded(lit(light.horizon, 0.6), 0.3));
     c.fill(circle(moon, 36).subtracted(circle(moon + QPointF(-14, -9), 33)), 0xfff3cf_rgb);
 }
@@ -60,8 +60,8 @@ void drawPavilion(Canvas& c, QColor stone, QColor tiles)
     c.fill(symmetric("M0-142H140V-136L128-130V-88H270V-82L260-76V0H0"), moonlit);
     c.onBothSides([&] {
         c.fill(symmetric("M0-206H34V-199L28-195V-86H0").translated(206, 0), stone);
-drawWindows(c, {182, -186, 48, 40}, 4);
-drawWindows(c, {56, -124, 68, 26}, 3);
+        drawWindows(c, {182, -186, 48, 40}, 4);
+        drawWindows(c, {56, -124, 68, 26}, 3);
         drawWindows(c, {72, -62, 184, 42}, 5);
     });
     drawWindows(c, {-84, -166, 168, 18}, 9);

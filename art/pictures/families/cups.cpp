@@ -129,13 +129,14 @@ std::vector<Cup> allCups()
         {"hokm_morvaks", {1024, 1280}, lapis, [](Canvas& c) { c.at({0, 12}, 1.06, [&] { drawTrophy(c); }); }},
         {"soldier", upright, rust, portrait({{Moustache, Helmet, lapis, crimson, Spear}}, 0.44)},
         {"pasur_player", upright, teal, portrait({{ShortBeard, FeltCap, saffron, wine}}, 0.46)},
-        {"last_ship", upright, navy, statue("caravel")},
+        {"last_ship", upright, navy, statue("shooner-sailboat")},
         {"gunpowder_glory", upright, wine, statue("cannon")},
         {"realm_conqueror", {960, 1280}, rust, statue("castle")},
         {"knight", {853, 1280}, lapis, statue("mounted-knight")},
         {"medal_of_honor", {1024, 1280}, emerald, drawMedal},
         {"nobles_circle", {1280, 960}, teal, portrait({nobleman, elder, lady}, 0.44, 62)},
-        {"aristocratic_couple", upright, plum, [=](Canvas& c) {
+        {"aristocratic_couple", upright, plum,
+         [=](Canvas& c) {
              c.at({0, -36}, 0.36, [&] { drawCrown(c); });
              portrait({nobleman, lady}, 0.32, 34)(c);
          }},

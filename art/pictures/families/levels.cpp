@@ -34,8 +34,8 @@ void drawBeginnerEmblem(Canvas& c)
 void drawProfessionalEmblem(Canvas& c)
 {
     c.at({0, 2}, 1.12, [&] { drawCrossedSabres(c); });
-drawPlate(c, symmetric("M0-23C8-18 15-18 22-18C23 6 16 21 0 30"), navy, 3);
-c.mount(pip(Suit::Spade, {0, 1}, 29), 2, Metal::silver);
+    drawPlate(c, symmetric("M0-23C8-18 15-18 22-18C23 6 16 21 0 30"), navy, 3);
+    c.mount(pip(Suit::Spade, {0, 1}, 29), 2, Metal::silver);
 }
 
 void drawUnrivaledEmblem(Canvas& c)

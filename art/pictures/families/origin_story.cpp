@@ -18,7 +18,7 @@ struct Meaning {
 constexpr std::array<Meaning, 4> elements{
     {{0xa8401a_rgb, "flame"}, {lapis, "big-wave"}, {0x1a8088_rgb, "whirlwind"}, {0x5a6420_rgb, "peaks"}}};
 constexpr std::array<Meaning, 4> seasons{
-    {{emerald, "lotus"}, {0xb0761a_rgb, "sun"}, {0x9c3018_rgb, "maple-leaf"}, {lapis, "snowflake-2"}}};
+    {{emerald, "lotus"}, {0xb0761a_rgb, "sun"}, {0x9c3018_rgb, "oak-leaf"}, {lapis, "snowflake-2"}}};
 
 void drawSuitMedal(Canvas& c, Suit suit, QPointF centre, double radius)
 {

@@ -90,8 +90,10 @@ void drawRim(Canvas& c, const TableStyle& style)
     c.mount(vineAlong(middle, 29), 1.3, style.metal);
     c.mount(joined(outline(contour(style.plan, 3), 6), outline(contour(style.plan, 68), 8)), 2.4, style.metal);
     const QRectF bosses = style.plan == Plan::Stadium ? centred({}, 1282, 616) : centred({}, 1194, 662);
-for (const QPointF boss : cornersOf(bosses)) {
-c.mount(scalloped(8, 33, 23).translated(boss), 3.5, style.metal); drawGem(c, boss, 12, lit(style.felt, 0.2)); }
+    for (const QPointF boss : cornersOf(bosses)) {
+        c.mount(scalloped(8, 33, 23).translated(boss), 3.5, style.metal);
+        drawGem(c, boss, 12, lit(style.felt, 0.2));
+    }
 }
 
 /// The file is stored upright and shown turned a quarter clockwise, so the table is lit as it is shown.

@@ -26,9 +26,8 @@ void drawRobe(Canvas& c, const Figure& figure)
             drawPearl(c, QPointF(0, y + 1), 2.6);
         }
         c.onBothSides([&] {
-            
             c.stroke(svg("M70 84C64 104 66 130 68 170"), faded(Hue::ink, 0.75), 1.4);
-            
+
             const Shape lapel = svg("M25 44C40 80 32 120 24 172");
             c.shadow(outline(lapel, 15), 3, 1);
             c.ink(outline(lapel, 14), goldLeaf(46));
