@@ -14,6 +14,8 @@ using enum MatchConnectionStatus;
 
 constexpr auto lossGrace = 3s;
 constexpr auto viewTimeout = 5s;
+// Longer than any turn.
+constexpr auto longestSilence = 25s;
 constexpr int rejoinAttempts = 2;
 
 void traceJoin(const QString& matchId)
@@ -69,9 +71,12 @@ Task<> LinkWatch::handleAppResumed(bool longAbsence)
         setStatus(connected);
         if (longAbsence)
             m_channel.send(MatchOpcode::requestView);
-    } else if (!co_await resync()) {
-        signalLoss();
+        co_return;
     }
+    if (longAbsence)
+        NakamaWebsocketService::disconnect();
+    if (!co_await resync())
+        signalLoss();
 }
 
 void LinkWatch::signalLoss()
@@ -86,13 +91,28 @@ void LinkWatch::watchLink()
 {
     watch(NakamaWebsocketService::connectionState(), [this] { onSocketChanged(); });
     watch(BackendConnectivityService::status(), [this] { onBackendChanged(); });
-    watch(m_channel.received(), [this](const MatchData&) { m_silentSinceDrop = false; });
+    watch(m_channel.received(), [this](const MatchData&) { onHeard(); });
+}
+
+void LinkWatch::onHeard()
+{
+    m_outOfTouch = false;
+    m_silenceTimer.start(longestSilence, [this] { probeAfterSilence(); });
+}
+
+// A dead connection and a server that has lost the match both say nothing, while the socket looks open. Closing it
+// leads to the usual recovery.
+Task<> LinkWatch::probeAfterSilence()
+{
+    const auto isFollowing = [this] { return !m_table.isStopped() && isInMatch(); };
+    if (isFollowing() && !co_await requestView() && isFollowing())
+        NakamaWebsocketService::disconnect();
 }
 
 void LinkWatch::onSocketChanged()
 {
     if (!NakamaWebsocketService::isConnected()) {
-        m_silentSinceDrop = true;
+        m_outOfTouch = true;
         suspectLoss();
     } else if (m_lossSignalled || m_table.connectionStatus() != connected) {
         resync();
@@ -109,7 +129,7 @@ void LinkWatch::onBackendChanged()
 
 bool LinkWatch::isInMatch() const
 {
-    return NakamaWebsocketService::isConnected() && !m_silentSinceDrop;
+    return NakamaWebsocketService::isConnected() && !m_outOfTouch;
 }
 
 void LinkWatch::suspectLoss()

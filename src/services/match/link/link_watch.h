@@ -22,6 +22,8 @@ public:
 
 private:
     void watchLink();
+    void onHeard();
+    Task<> probeAfterSilence();
     void onSocketChanged();
     void onBackendChanged();
     bool isInMatch() const;
@@ -40,9 +42,10 @@ private:
     MatchEnding& m_ending;
     MatchChannel& m_channel;
     Timer m_lossTimer;
+    Timer m_silenceTimer;
     SingleFlight<bool> m_resync;
     Event<> m_connectionLost;
     bool m_lossSignalled = false;
     // The socket has closed, and nothing has come from the match since. A new socket is not in the match by itself.
-    bool m_silentSinceDrop = false;
+    bool m_outOfTouch = false;
 };

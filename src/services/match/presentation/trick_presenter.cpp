@@ -95,6 +95,9 @@ Task<> TrickPresenter::advance(HokmGameState target, ServerPhase phase, Pace pac
         co_return;
     }
 
+    if (phase == ServerPhase::trickCollect && !m_collectedTrick.isEmpty() && target.currentTrick == m_collectedTrick)
+        co_return;
+
     for (auto next = shown.currentTrick.size(); next < target.currentTrick.size(); ++next)
         co_await animatePlay(target.currentTrick[next], target, pace);
 
@@ -110,8 +113,10 @@ Task<> TrickPresenter::advance(HokmGameState target, ServerPhase phase, Pace pac
 
 void TrickPresenter::snapTo(HokmGameState target)
 {
-    if (target.phase == HokmPhase::trickWon)
+    if (target.phase == HokmPhase::trickWon) {
         target.phase = HokmPhase::playing;
+        m_collectedTrick = target.currentTrick;
+    }
     target.isBusy = false;
     announceTurn(target.currentTurn);
     m_table.present(std::move(target));
@@ -192,14 +197,12 @@ void TrickPresenter::land(PlayingCard card)
 void TrickPresenter::startCollect(HokmGameState target)
 {
     const auto& shown = m_table.state();
-    // The view may not count the trick yet.
-    if (const auto winner = target.lastTrickWinner) {
-        const int team = teamIndex(*winner);
-        const int before = shown.isThreePlayer() ? shown.playerTricks[*winner] : shown.teamTricks[team];
-        int& count = shown.isThreePlayer() ? target.playerTricks[*winner] : target.teamTricks[team];
-        if (count <= before && before < fullDeckSize)
-            count = before + 1;
+    const bool isCounted = target.teamTricks != shown.teamTricks || target.playerTricks != shown.playerTricks;
+    if (const auto winner = target.lastTrickWinner; winner && !isCounted) {
+        int& count = shown.isThreePlayer() ? target.playerTricks[*winner] : target.teamTricks[teamIndex(*winner)];
+        count = std::min(count, fullDeckSize) + 1;
     }
+    m_collectedTrick = target.currentTrick;
     target.trickCollectAnimating = true;
     target.trickPileDisplayTeamTricks = shown.teamTricks;
     target.trickPileDisplayPlayerTricks = shown.playerTricks;

@@ -34,6 +34,8 @@ private:
     const MatchChannel& m_channel;
     // The newest view that came while the table was collecting a trick.
     std::optional<HokmGameState> m_parkedTrickView;
+    // The server may send the view of a collection twice.
+    HokmTrick m_collectedTrick;
     std::optional<Milliseconds> m_optimisticPlayStartedAt;
     Timer m_ownCardLanding;
 };

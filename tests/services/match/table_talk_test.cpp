@@ -1,0 +1,82 @@
+#include "hokm/chat/hokm_quick_messages.h"
+#include "services/match/moves/hokm_recent_quick_messages.h"
+#include "services/match/scripted_match.h"
+
+using enum HokmSeat;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+class TableTalk : public ScriptedMatch {
+protected:
+    void SetUp() override
+    {
+        ScriptedMatch::SetUp();
+        start({.phase = "playing", .turn = 1, .cards = 9, .tricks = {2, 2}});
+    }
+
+    void hear(int seat, const QString& messageId)
+    {
+        push(MatchOpcode::tableChat, {{"kind", "quick_message"}, {"seat", seat}, {"message_id", messageId}});
+        pass(0ms);
+    }
+};
+
+} // namespace
+
+TEST_F(TableTalk, ASeatHasOneBubbleForFiveSeconds)
+{
+    push(MatchOpcode::tableChat, {{"kind", "emoji"}, {"seat", 2}, {"emoji_id", "emoji_20"}});
+    pass(2s);
+    EXPECT_EQ(state().seatEmojiMessages[partner], "assets/images/emoji_image/emoji_20.png");
+    hear(2, "general_salam");
+    controller->dismissSeatEmoji(partner);
+    pass(4999ms);
+    EXPECT_EQ(state().seatEmojiMessages[partner], "");
+    EXPECT_EQ(state().seatQuickMessages[partner], "general_salam");
+    pass(1ms);
+    EXPECT_EQ(state().seatQuickMessages[partner], "");
+}
+
+TEST_F(TableTalk, PremiumMessagesNeedAnUnlockAndAreNotRememberedBeyondTheMatch)
+{
+    EXPECT_EQ(controller->sendQuickMessage("taunt_ha_ha"), HokmChatSendResult::unlockRequired);
+    EXPECT_FALSE(await(controller->unlockChatPremiumMessages()));
+
+    const auto refused = controller->unlockChatPremiumMessages();
+    EXPECT_FALSE(controller->unlockChatEmoji().result());
+    push(MatchOpcode::matchError, {{"error", "insufficient_coins"}});
+    EXPECT_FALSE(await(refused, 1s));
+
+    const auto granted = controller->unlockChatPremiumMessages();
+    push(MatchOpcode::tableChat, {{"kind", "chat_unlock"}, {"premium_messages_unlocked", true}});
+    EXPECT_TRUE(await(granted));
+    EXPECT_EQ(controller->sendQuickMessage("taunt_ha_ha"), HokmChatSendResult::sent);
+
+    hear(0, "general_salam");
+    hear(0, "taunt_ha_ha");
+    EXPECT_THAT(state().recentQuickMessageIds, ElementsAre("taunt_ha_ha", "general_salam"));
+    EXPECT_THAT(HokmRecentQuickMessages::load(), ElementsAre("general_salam"));
+
+    for (const auto& message : HokmQuickMessagesData::all().first(13))
+        hear(0, message.id);
+    EXPECT_THAT(HokmRecentQuickMessages::load(), SizeIs(12));
+}
+
+TEST_F(TableTalk, EveryGiftFliesAndEveryRefusalIsTold)
+{
+    int flights = 0;
+    int refusals = 0;
+    watch(controller->giftEvent(), [&](const HokmGiftEvent&) { ++flights; });
+    watch(controller->giftError(), [&](const QString&) { ++refusals; });
+    for (const int from : {1, 1, 0}) {
+        push(MatchOpcode::gift, {{"kind", "gift"}, {"gift_id", "rose"}, {"from_seat", from}, {"to_seat", 2}});
+        push(MatchOpcode::matchError, {{"error", "gift_limit_match"}});
+    }
+    pass(650ms);
+    EXPECT_EQ(flights, 2);
+    EXPECT_EQ(refusals, 3);
+    EXPECT_EQ(controller->giftsSentThisMatch(), 1);
+    EXPECT_EQ(state().seatGifts[partner], "rose");
+}

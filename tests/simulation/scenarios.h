@@ -1,0 +1,17 @@
+// The kinds of match that are simulated, each with its own way to a table.
+#pragma once
+
+#include "core/async/task.h"
+#include "services/match/authoritative_hokm_controller.h"
+#include "simulation/dice.h"
+
+// A match that is about to be dealt, and what is at stake in it.
+struct Seating {
+    HokmGameSession session;
+    MatchOptions options;
+    qint64 entryFee = 0;
+    qint64 prize = 0;
+};
+
+// Takes the signed-in player to a table of some kind, over a sound network. Throws when that fails.
+Task<Seating> takeASeat(Dice& dice);

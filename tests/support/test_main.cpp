@@ -1,0 +1,21 @@
+// In a file of its own, so that a program with another main() can use the rest of the library.
+#include "core/data/assets.h"
+#include "core/data/preferences.h"
+#include "support/test_environment.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("XDG_RUNTIME_DIR", testDataFolder().toLocal8Bit());
+    const QGuiApplication application(argc, argv);
+
+    Clock::install(testClock());
+    Assets::setFolder(testAssetFolder());
+    Preferences::open(testDataFolder());
+    return RUN_ALL_TESTS();
+}
