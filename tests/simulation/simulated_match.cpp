@@ -79,6 +79,9 @@ private:
             m_story.expect(testClock().advanceUntil(isDone, longestMatch), "the match does not end");
         }
 
+        if (!table.isOver())
+            return {};
+
         const auto& state = controller.state();
         const bool ended = state.phase == HokmPhase::gameEnd;
         const Sitting sitting{state.matchHumanWon, state.matchPayoutCoins, table.hasForfeited(), table.giftsTried(),

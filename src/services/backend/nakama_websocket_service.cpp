@@ -37,6 +37,12 @@ struct State {
     Subscription radioWatch;
 };
 
+// Seeded by the running time, which differs from client to client but repeats on the virtual clock.
+Milliseconds rejoinJitter()
+{
+    return Milliseconds(QRandomGenerator(quint32(Clock::elapsed().count())).bounded(rejoinJitterMs));
+}
+
 State& state()
 {
     return processWide<State>();
@@ -109,7 +115,7 @@ Task<MatchJoinOutcome> rejoin(QString matchId, RejoinOptions options)
 
     for (int attempt = 0; attempt < std::clamp(options.attempts, 1, maxRejoinAttempts); ++attempt) {
         if (attempt > 0)
-            co_await sleepFor(rejoinBackOff + Milliseconds(QRandomGenerator::global()->bounded(rejoinJitterMs)));
+            co_await sleepFor(rejoinBackOff + rejoinJitter());
         if (!ticket.isStale())
             co_await connect();
         const auto outcome = ticket.isStale() ? failed : co_await joinExistingSocket(matchId, options.attemptTimeout);
