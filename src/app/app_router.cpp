@@ -1,27 +1,14 @@
 #include "app/app_router.h"
 
+#include "app/entry_flow.h"
 #include "features/system/desktop_exit_app_view_model.h"
-#include "features/terms/terms_acceptance_view_model.h"
 #include "services/navigation/navigator.h"
-#include "services/onboarding/terms_acceptance_service.h"
-
-namespace {
-
-std::shared_ptr<Screen> resolvePostSplashScreen(NoArgument)
-{
-    if (!TermsAcceptanceService::isReligiousAccepted())
-        return std::make_shared<TermsAcceptanceViewModel>(TermsAcceptanceStep::religious);
-    return std::make_shared<TermsAcceptanceViewModel>(TermsAcceptanceStep::usage);
-}
-
-} // namespace
 
 void AppRouter::defineRoutes()
 {
     using Navigator::define;
 
-    define(Routes::root, resolvePostSplashScreen);
-    define(Routes::entry, resolvePostSplashScreen);
+    EntryFlow::defineRoutes();
 
     // Ranked play
 

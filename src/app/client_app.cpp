@@ -2,6 +2,7 @@
 
 #include "app/app_bootstrap.h"
 #include "app/app_router.h"
+#include "app/feature_prompts.h"
 #include "core/data/assets.h"
 #include "core/data/preferences.h"
 #include "services/navigation/navigator.h"
@@ -20,6 +21,7 @@ ClientApp::ClientApp(const AppHost& host)
     Preferences::open(host.userDataFolder);
 
     AppRouter::defineRoutes();
+    FeaturePrompts::install();
     AppBootstrap::start();
 
     m_engine.addImportPath("qrc:/");

@@ -6,6 +6,9 @@
 #include "core/logging/app_logger.h"
 #include "services/account/player_state_repository.h"
 #include "services/auth/auth_repository.h"
+#include "services/focus/game_focus_service.h"
+#include "services/game/match_result_pending_service.h"
+#include "services/navigation/navigator.h"
 #include "services/onboarding/onboarding_flags.h"
 #include "services/onboarding/terms_acceptance_service.h"
 #include "services/onboarding/welcome_reward_service.h"
@@ -142,9 +145,19 @@ void ViewRig::startSignedIn(const QJsonObject& account)
         {{"display_name", isRightToLeft(currentLanguage()) ? "سهراب" : "Sohrab"}, {"avatar_id", "avatar-man"}});
     await(WelcomeRewardService::claim());
     m_server.control("vip", {{"days", 0}});
+    m_server.control("skip_tutorial");
     m_server.control("account", account);
     await(PlayerStateRepository::syncAndApply());
     start();
+    if (account["blocked"].toBool())
+        return;
+    waitUntil([] { return MatchResultPendingService::homeReady() || GameFocusService::isActive(); }, 5s);
+    settle();
+    // Every run reminds a player without a mobile number to register one.
+    if (Screen* top = ScreenStack::instance().top(); top->routeName() == Routes::secureAccountDialog.name) {
+        top->finish();
+        settle();
+    }
 }
 
 void ViewRig::step()

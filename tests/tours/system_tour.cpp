@@ -1,3 +1,4 @@
+#include "services/backend/unstable_link_service.h"
 #include "services/platform/desktop_window_service.h"
 #include "tours/tour.h"
 
@@ -18,4 +19,20 @@ TEST_P(Tour, ExitDialog)
     DesktopWindowService::requestExit();
     rig.settle();
     rig.shoot("exit-dialog");
+}
+
+TEST_P(Tour, Gates)
+{
+    rig.startSignedIn();
+    {
+        const auto weakLink = UnstableLinkService::pin();
+        rig.item("weakLink");
+        rig.shoot("weak-link");
+    }
+    rig.server().control("maintenance", {{"phase", "downtime"}});
+    rig.item("maintenance");
+    rig.shoot("maintenance");
+    rig.server().control("app_version", {{"update_required", true}, {"latest_version", "1.1.0"}});
+    rig.item("updateRequired");
+    rig.shoot("update-required");
 }

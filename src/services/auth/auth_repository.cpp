@@ -114,6 +114,12 @@ Task<GuestSignInResult> signInAsGuest()
     co_return GuestSignInResult::failed;
 }
 
+Task<> abandonSignIn()
+{
+    AuthMethodService::reset();
+    co_await NakamaClientService::clearSessionAndDeviceIdentity();
+}
+
 Task<> signOut()
 {
     WalletAccountScope::dropCaches();

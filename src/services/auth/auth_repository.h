@@ -59,6 +59,9 @@ Task<std::optional<QString>> usernameFromSession();
 // How long the last `passwordLocked` lasts, for the player.
 QString passwordLockMessage();
 
+// Takes back a sign-in by SMS code that was only meant to set a new password, so that nothing signs in again silently.
+Task<> abandonSignIn();
+
 Task<> signOut();
 // Signs out when the server has deleted the account.
 Task<bool> deleteAccount();

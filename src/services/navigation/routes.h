@@ -6,30 +6,41 @@
 enum class ShopCategory;
 struct HokmGameSession;
 
+enum class HokmGuideKind { tutorial, originStory };
+
 namespace Routes {
 
 // The first page: the splash, and in turn each screen that takes its place.
 inline constexpr Route<> root{"/"};
 // Whatever the player has to see next on the way home: terms, sign-in, profile setup or home itself.
 inline constexpr Route<> entry{"/entry"};
+// After a sign-in: home, or the profile setup before it.
+inline constexpr Route<> signedIn{"/signed-in"};
 
 // Ranked play
+inline constexpr Route<> hokmGame{"/hokm-game"};
 inline constexpr Route<HokmGameSession> hokmMatching{"/hokm-matching"};
 inline constexpr Route<HokmGameSession> hokmPlay{"/hokm-play"};
 
 // Private tables
+inline constexpr Route<> exclusiveGame{"/exclusive-game"};
+inline constexpr Route<> periodGame{"/period-game"};
 
 // Profile, shop and settings
 inline constexpr Route<ShopCategory> shop{"/shop"};
 inline constexpr Route<> profile{"/profile"};
 inline constexpr Route<> settings{"/settings"};
 inline constexpr Route<> vipDialog{"vip-dialog"};
+// Answers true when the player wants to register a mobile number.
+inline constexpr Route<> secureAccountDialog{"secure-account-dialog"};
+inline constexpr Route<> linkPhoneDialog{"link-phone-dialog"};
 
 // Community
 inline constexpr Route<> unions{"/union"};
 inline constexpr Route<> ranking{"/ranking"};
 
 // Academy and support
+inline constexpr Route<HokmGuideKind> hokmGuide{"/hokm-guide"};
 
 // Dialogs that services open
 inline constexpr Route<> exitDialog{"exit-dialog"};

@@ -51,6 +51,7 @@ PressableWidget {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.icon !== ""
             name: root.icon
+            directional: root.icon.startsWith("arrow_")
             size: 17
             color: root.ink
         }

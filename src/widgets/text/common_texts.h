@@ -15,6 +15,7 @@ class CommonTexts : public ViewModel {
     Q_PROPERTY(QString close READ close NOTIFY changed)
     Q_PROPERTY(QString cancel READ cancel NOTIFY changed)
     Q_PROPERTY(QString tryAgain READ tryAgain NOTIFY changed)
+    Q_PROPERTY(QString welcome READ welcome NOTIFY changed)
     Q_PROPERTY(QString closeGame READ closeGame NOTIFY changed)
 
 public:
@@ -26,6 +27,8 @@ public:
     static constexpr LocalizedText cancel{.fa = "انصراف", .en = "Cancel", .ar = "إلغاء", .tr = "Vazgeç"};
     static constexpr LocalizedText tryAgain{
         .fa = "تلاش مجدد", .en = "Try again", .ar = "إعادة المحاولة", .tr = "Tekrar dene"};
+    static constexpr LocalizedText welcome{
+        .fa = "خوش آمدید!", .en = "Welcome!", .ar = "أهلاً بك!", .tr = "Hoş geldiniz!"};
     static constexpr LocalizedText closeGame{
         .fa = "خروج از برنامه",
         .en = "Close game",

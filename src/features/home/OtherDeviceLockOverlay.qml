@@ -1,0 +1,54 @@
+import QtQuick
+import Hokm.Widgets
+
+// Covers the game buttons while the player is in a game elsewhere.
+PressableWidget {
+    id: root
+
+    required property real unit
+
+    objectName: "activeGameLock"
+    label: Lang.pick({ en: "Active game", tr: "Aktif oyun", fa: "بازی فعال", ar: "لعبة نشطة" })
+    pressedScale: 1
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 14 * root.unit
+        color: AppColors.shadowSoft(0.74)
+        border.color: Qt.alpha(AppColors.amber, 0.7)
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: root.width - 32 * root.unit
+        spacing: 7 * root.unit
+
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "phonelink_lock"
+            size: 28 * root.unit
+            color: AppColors.paleGold
+        }
+
+        ScaledText {
+            width: parent.width
+            text: root.label
+            size: 16 * root.unit
+            weight: Font.ExtraBold
+            color: AppColors.paleGold
+        }
+
+        Paragraph {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: Lang.pick({
+                fa: "شما یک بازی فعال دارید. امکان ایجاد بازی وجود ندارد.",
+                en: "You already have an active game. You cannot start another game.",
+                ar: "لديك لعبة نشطة. لا يمكن إنشاء لعبة جديدة.",
+                tr: "Aktif bir oyununuz var. Yeni oyun oluşturulamaz."
+            })
+            size: 13 * root.unit
+            leading: 1.4
+        }
+    }
+}

@@ -1,0 +1,79 @@
+#include "features/home/welcome/welcome_dialogs.h"
+
+#include "core/text/formats.h"
+#include "core/text/localized_text.h"
+#include "services/navigation/navigator.h"
+#include "services/onboarding/onboarding_flags.h"
+
+namespace {
+
+constexpr LocalizedText coinsRow{.fa = "%1 سکه", .en = "%1 coins", .ar = "%1 عملة", .tr = "%1 jeton"};
+constexpr LocalizedText giftTicketsRow{
+    .fa = "%1 آس هدیه",
+    .en = "%1 welcome tickets",
+    .ar = "%1 تذكرة ترحيب",
+    .tr = "%1 hoş geldin bileti",
+};
+constexpr LocalizedText vipDaysRow{
+    .fa = "%1 روز اشتراک رایگان VIP",
+    .en = "%1 days free VIP",
+    .ar = "%1 يوم VIP مجاناً",
+    .tr = "%1 gün ücretsiz VIP",
+};
+
+ScreenOptions greeting(const QString& view)
+{
+    return {.view = view, .kind = ScreenOptions::Kind::dialog, .veil = 0.82, .dismissible = false};
+}
+
+} // namespace
+
+Task<> presentHokmOnboardingWelcomeDialog(RunningPrompt)
+{
+    if (!HokmOnboardingService::shouldShowWelcome())
+        co_return;
+    const auto guide = co_await Navigator::show<HokmOnboardingWelcomeViewModel>();
+    HokmOnboardingService::markWelcomeSeen();
+    if (guide)
+        Navigator::push(Routes::hokmGuide, *guide);
+}
+
+Task<> presentWelcomeRewardDialog(RunningPrompt)
+{
+    if (!co_await WelcomeRewardService::isEligible())
+        co_return;
+    const auto offer = co_await WelcomeRewardService::fetchOffer();
+    if (offer && co_await WelcomeRewardService::claim())
+        co_await Navigator::show<WelcomeRewardViewModel>(*offer);
+}
+
+void maybeShowWelcomeRewardDialog()
+{
+    AppPromoPromptQueue::enqueue("welcome-reward", presentWelcomeRewardDialog);
+}
+
+HokmOnboardingWelcomeViewModel::HokmOnboardingWelcomeViewModel()
+    : ScreenViewModel(greeting("Home/HokmOnboardingWelcomeDialog"))
+{
+}
+
+WelcomeRewardViewModel::WelcomeRewardViewModel(WelcomeRewardOffer offer)
+    : ScreenViewModel(greeting("Home/WelcomeRewardDialog"))
+    , m_offer(offer)
+{
+}
+
+QString WelcomeRewardViewModel::coins() const
+{
+    return coinsRow(formatWithThousandsSeparator(m_offer.coins));
+}
+
+QString WelcomeRewardViewModel::giftTickets() const
+{
+    return giftTicketsRow(formatWithThousandsSeparator(m_offer.giftTickets));
+}
+
+QString WelcomeRewardViewModel::vipDays() const
+{
+    return vipDaysRow(QString::number(m_offer.vipDays));
+}

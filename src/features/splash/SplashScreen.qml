@@ -1,0 +1,70 @@
+import QtQuick
+import Hokm.Splash
+import Hokm.Widgets
+
+// In Persian and right to left, whatever the language.
+Rectangle {
+    id: root
+
+    required property SplashViewModel vm
+
+    objectName: "splash"
+    color: "black"
+
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+
+    // Stands in for a missing video, and is decoded by the time that the next page needs it.
+    ScreenBackground {}
+
+    VideoPlayer {
+        id: player
+
+        anchors.fill: parent
+        source: root.vm.video
+        playing: root.vm.playing
+        fit: Picture.Cover
+        onReady: root.vm.onVideoReady()
+        onFinished: root.vm.onVideoEnded()
+        onFailed: root.vm.onVideoEnded()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.45; color: "transparent" }
+            GradientStop { position: 1; color: AppColors.shadowSoft(0.9) }
+        }
+    }
+
+    Column {
+        anchors { bottom: parent.bottom; bottomMargin: 36; horizontalCenter: parent.horizontalCenter }
+        width: root.width - 56
+        spacing: 12
+
+        GoldGradientText {
+            width: parent.width
+            height: implicitHeight + 12
+            text: "ولتوران حکم"
+            size: 28
+            gradientRadius: 14
+            shadows: [Paint.shadow("black", 6, 0, 3)]
+        }
+
+        GoldProgressBar {
+            objectName: "splashProgress"
+            width: parent.width
+            value: root.vm.videoEnded ? 1 : player.duration > 0 ? player.position / player.duration : 0
+        }
+
+        Paragraph {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.vm.caption
+            size: root.vm.blocked ? 14 : 11
+            weight: Font.Bold
+            leading: 1.4
+            color: AppColors.paleGold
+        }
+    }
+}
