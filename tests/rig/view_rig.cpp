@@ -63,6 +63,12 @@ QSize windowSize()
     return {sides.first().toInt(), sides.last().toInt()};
 }
 
+void acceptTerms()
+{
+    TermsAcceptanceService::markReligiousAccepted();
+    TermsAcceptanceService::markUsageAccepted();
+}
+
 void scrollIntoView(const QQuickItem& item)
 {
     for (QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
@@ -132,10 +138,16 @@ void ViewRig::start()
     settle();
 }
 
+void ViewRig::startAtSignIn()
+{
+    acceptTerms();
+    start();
+    item("playAsGuest");
+}
+
 void ViewRig::startSignedIn(const QJsonObject& account)
 {
-    TermsAcceptanceService::markReligiousAccepted();
-    TermsAcceptanceService::markUsageAccepted();
+    acceptTerms();
     HokmOnboardingService::markWelcomeSeen();
     if (await(AuthRepository::signInAsGuest()) != GuestSignInResult::success)
         throw std::runtime_error("the guest could not sign in");

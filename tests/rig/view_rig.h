@@ -20,6 +20,8 @@ public:
 
     // Starts the client with whatever the preferences hold by now, and lets its local start-up finish.
     void start();
+    // Starts it with the terms accepted.
+    void startAtSignIn();
     // Starts it as a returning player, with nothing left to be greeted with. `account` is for the switch of that name.
     void startSignedIn(const QJsonObject& account = {});
 

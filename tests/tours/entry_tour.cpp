@@ -1,17 +1,5 @@
 #include "services/account/player_state_repository.h"
-#include "services/onboarding/terms_acceptance_service.h"
 #include "tours/tour.h"
-
-namespace {
-
-void startAtSignIn(ViewRig& rig)
-{
-    TermsAcceptanceService::markReligiousAccepted();
-    TermsAcceptanceService::markUsageAccepted();
-    rig.start();
-}
-
-} // namespace
 
 TEST_P(Tour, Splash)
 {
@@ -23,7 +11,7 @@ TEST_P(Tour, Splash)
 
 TEST_P(Tour, SignIn)
 {
-    startAtSignIn(rig);
+    rig.startAtSignIn();
     rig.item("signUp");
     rig.shoot("sign-in");
     rig.click("signUp");
@@ -43,7 +31,7 @@ TEST_P(Tour, SignIn)
 
 TEST_P(Tour, FirstArrival)
 {
-    startAtSignIn(rig);
+    rig.startAtSignIn();
     rig.click("playAsGuest");
     rig.click("avatar-woman");
     rig.shoot("profile-setup");
@@ -56,8 +44,9 @@ TEST_P(Tour, FirstArrival)
 
 TEST_P(Tour, Greetings)
 {
-    startAtSignIn(rig);
+    rig.startAtSignIn();
     rig.click("playAsGuest");
+    rig.item("displayName");
     rig.server().control("skip_tutorial");
     await(PlayerStateRepository::syncAndApply());
     rig.type("Shirin");

@@ -18,6 +18,11 @@ Item {
     ScreenBackground {}
     PointerBarrier {}
 
+    Rectangle {
+        anchors.fill: parent
+        color: AppColors.shadowSoft(0.6)
+    }
+
     ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(360, root.width - 56)
