@@ -95,6 +95,7 @@ TEST_F(SignIn, TheOtherWaysWaitWhileAGuestSignsIn)
     rig.click("signUp");
     EXPECT_FALSE(rig.find("username"));
 
+    rig.server().setLatency(10ms);
     rig.item("displayName");
     EXPECT_EQ(ScreenStack::instance().openScreens().size(), 1);
 }

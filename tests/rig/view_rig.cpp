@@ -69,6 +69,12 @@ void acceptTerms()
     TermsAcceptanceService::markUsageAccepted();
 }
 
+bool screensAreAtRest()
+{
+    return std::ranges::all_of(ScreenStack::instance().layers(),
+                               [](const auto& screen) { return screen->stage().value() == Screen::Stage::open; });
+}
+
 void scrollIntoView(const QQuickItem& item)
 {
     for (QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
@@ -235,6 +241,7 @@ bool ViewRig::showsText(const QString& text)
 
 void ViewRig::click(const QString& name)
 {
+    waitUntil(screensAreAtRest, 1s);
     click(item(name));
 }
 
