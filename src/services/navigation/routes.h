@@ -3,8 +3,11 @@
 
 #include "services/navigation/route.h"
 
+class QUrl;
+enum class RewardedAdOutcome;
 enum class ShopCategory;
 struct HokmGameSession;
+struct ProfileViewerData;
 
 enum class HokmGuideKind { tutorial, originStory };
 
@@ -29,6 +32,7 @@ inline constexpr Route<> periodGame{"/period-game"};
 // Profile, shop and settings
 inline constexpr Route<ShopCategory> shop{"/shop"};
 inline constexpr Route<> profile{"/profile"};
+inline constexpr Route<ProfileViewerData> profileViewer{"/profile-viewer"};
 inline constexpr Route<> settings{"/settings"};
 inline constexpr Route<> vipDialog{"vip-dialog"};
 // Answers true when the player wants to register a mobile number.
@@ -44,5 +48,6 @@ inline constexpr Route<HokmGuideKind> hokmGuide{"/hokm-guide"};
 
 // Dialogs that services open
 inline constexpr Route<> exitDialog{"exit-dialog"};
+inline constexpr Route<QUrl, RewardedAdOutcome> rewardedVideo{"rewarded-video"};
 
 } // namespace Routes
