@@ -5,11 +5,19 @@
 
 class QUrl;
 enum class RewardedAdOutcome;
+#include <QString>
+
 enum class ShopCategory;
 struct HokmGameSession;
 struct ProfileViewerData;
 
 enum class HokmGuideKind { tutorial, originStory };
+
+// Whose hall of fame to show. Without a user id it is the player's own.
+struct HallOfFameRouteArgs {
+    QString userId;
+    QString displayName;
+};
 
 namespace Routes {
 
@@ -42,6 +50,7 @@ inline constexpr Route<> linkPhoneDialog{"link-phone-dialog"};
 // Community
 inline constexpr Route<> unions{"/union"};
 inline constexpr Route<> ranking{"/ranking"};
+inline constexpr Route<HallOfFameRouteArgs> hallOfFame{"/hall-of-fame"};
 
 // Academy and support
 inline constexpr Route<HokmGuideKind> hokmGuide{"/hokm-guide"};

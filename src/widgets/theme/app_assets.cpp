@@ -2,6 +2,7 @@
 
 #include "core/text/language.h"
 #include "services/profile/profile_avatar_catalog.h"
+#include "services/unions/union_flag_catalog.h"
 
 #include <QHash>
 
@@ -33,9 +34,9 @@ QString AppAssets::cupImage(const QString& cupId)
     return "assets/images/cups/" + cupId + ".jpg";
 }
 
-QString AppAssets::unionImage(int flagNumber)
+QString AppAssets::unionImage(const QString& logoId, const QString& flagId)
 {
-    return QString("assets/images/unions/union_flag_%1.png").arg(flagNumber);
+    return UnionFlagCatalog::resolve(logoId.trimmed().isEmpty() ? flagId : logoId).assetPath;
 }
 
 QString AppAssets::splashVideoPath(int videoNumber)

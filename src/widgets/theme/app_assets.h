@@ -14,7 +14,7 @@ public:
     // From an avatar's id or asset path; the man's for one that is not known.
     Q_INVOKABLE static QString avatar(const QString& idOrPath);
     Q_INVOKABLE static QString cupImage(const QString& cupId);
-    Q_INVOKABLE static QString unionImage(int flagNumber);
+    Q_INVOKABLE static QString unionImage(const QString& logoId, const QString& flagId = {});
     Q_INVOKABLE static QString splashVideoPath(int videoNumber);
     Q_INVOKABLE static QString vipBadge(bool active, const QString& languageCode);
     Q_INVOKABLE static QString shopSpeedImageFor(const QString& packId, const QString& languageCode);

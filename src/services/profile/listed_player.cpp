@@ -1,0 +1,36 @@
+#include "services/profile/listed_player.h"
+
+#include "services/backend/nakama_client_service.h"
+#include "services/profile/local_user_profile.h"
+#include "services/profile/profile_avatar_catalog.h"
+#include "services/profile/user_level_service.h"
+#include "services/profile/user_profile_service.h"
+#include "services/vip/vip_subscription_service.h"
+
+bool ListedPlayer::isLocal() const
+{
+    return !userId.isEmpty() && userId == NakamaClientService::userId();
+}
+
+ListedPlayer ListedPlayer::local()
+{
+    return {
+        .userId = NakamaClientService::userId(),
+        .displayName = LocalUserProfile::displayName(),
+        .level = UserLevelService::level(),
+        .isVip = VipSubscriptionService::isActive(),
+        .avatarAsset = UserProfileService::avatarAsset().value(),
+    };
+}
+
+ListedPlayer ListedPlayer::fromJson(const Json& row, const QString& nameKey)
+{
+    const ListedPlayer player{
+        .userId = row["user_id"].text(),
+        .displayName = row[nameKey].valueOr<QString>("—"),
+        .level = row["level"].valueOr(1),
+        .isVip = row["is_vip"].valueOr(false),
+        .avatarAsset = ProfileAvatarResolver::assetFor(row["avatar_url"].text()),
+    };
+    return player.isLocal() ? local() : player;
+}

@@ -1,0 +1,143 @@
+// The ways in which the server refuses a union action: its words for each, and what the player is told.
+#pragma once
+
+#include "core/text/localized_text.h"
+#include "services/unions/union_service.h"
+
+struct UnionRefusal {
+    UnionActionError error;
+    const char* words;
+    LocalizedText message;
+};
+
+// The first whose words an error mentions is the one that counts.
+inline constexpr UnionRefusal unionRefusals[] = {
+    {
+        .error = UnionActionError::insufficientCoins,
+        .words = "insufficient",
+        .message =
+            {
+                .fa = "سکه کافی ندارید",
+                .en = "Not enough coins",
+                .ar = "العملات غير كافية",
+                .tr = "Yeterli jeton yok",
+            },
+    },
+    {
+        .error = UnionActionError::nameRequired,
+        .words = "name required",
+        .message =
+            {
+                .fa = "نام اتحاد خود را وارد کنید...",
+                .en = "Enter your union name...",
+                .ar = "أدخل اسم اتحادك...",
+                .tr = "Birlik adını gir...",
+            },
+    },
+    {
+        .error = UnionActionError::nameTooLong,
+        .words = "name too long",
+        .message =
+            {
+                .fa = "نام اتحاد حداکثر ۳۲ کاراکتر باشد",
+                .en = "Union name must be at most 32 characters",
+                .ar = "يجب ألا يتجاوز اسم الاتحاد 32 حرفاً",
+                .tr = "Birlik adı en fazla 32 karakter olmalı",
+            },
+    },
+    {
+        .error = UnionActionError::descriptionTooLong,
+        .words = "description too long",
+        .message =
+            {
+                .fa = "توضیحات حداکثر ۹۰ کاراکتر باشد",
+                .en = "Description must be at most 90 characters",
+                .ar = "يجب ألا يتجاوز الوصف 90 حرفاً",
+                .tr = "Açıklama en fazla 90 karakter olmalı",
+            },
+    },
+    {
+        .error = UnionActionError::inappropriate,
+        .words = "inappropriate",
+        .message =
+            {
+                .fa = "استفاده از کلمات نامناسب در نام یا توضیحات اتحاد مجاز نیست",
+                .en = "Inappropriate words are not allowed in the union name or description",
+                .ar = "لا يُسمح بالكلمات غير اللائقة في اسم الاتحاد أو وصفه",
+                .tr = "Birlik adı veya açıklamasında uygunsuz kelimeler kullanılamaz",
+            },
+    },
+    {
+        .error = UnionActionError::alreadyInUnion,
+        .words = "already in union",
+        .message =
+            {
+                .fa = "شما قبلاً عضو یک اتحاد هستید",
+                .en = "You are already in a union",
+                .ar = "أنت عضو في اتحاد بالفعل",
+                .tr = "Zaten bir birliğin üyesisin",
+            },
+    },
+    {
+        .error = UnionActionError::membershipClosed,
+        .words = "membership closed",
+        .message =
+            {
+                .fa = "عضویت این اتحاد بسته است",
+                .en = "This union is not accepting members",
+                .ar = "هذا الاتحاد لا يقبل أعضاء جدداً",
+                .tr = "Bu birlik üye kabul etmiyor",
+            },
+    },
+    {
+        .error = UnionActionError::cannotDemoteOwner,
+        .words = "cannot demote owner",
+        .message =
+            {
+                .fa = "نمی‌توانید مدیرکل اتحاد را تنزل دهید",
+                .en = "You cannot demote the union owner",
+                .ar = "لا يمكنك تنزيل رتبة مالك الاتحاد",
+                .tr = "Birlik sahibini düşüremezsin",
+            },
+    },
+    {
+        .error = UnionActionError::cannotModifySelf,
+        .words = "cannot modify self",
+        .message =
+            {
+                .fa = "نمی‌توانید نقش خودتان را تغییر دهید",
+                .en = "You cannot change your own role",
+                .ar = "لا يمكنك تغيير دورك بنفسك",
+                .tr = "Kendi rolünü değiştiremezsin",
+            },
+    },
+    {
+        .error = UnionActionError::memberNotFound,
+        .words = "member not found",
+        .message =
+            {
+                .fa = "عضو پیدا نشد",
+                .en = "Member not found",
+                .ar = "العضو غير موجود",
+                .tr = "Üye bulunamadı",
+            },
+    },
+    {
+        .error = UnionActionError::permissionDenied,
+        .words = "permission denied",
+        .message =
+            {
+                .fa = "دسترسی کافی ندارید",
+                .en = "You do not have permission for this action",
+                .ar = "ليست لديك صلاحية لهذا الإجراء",
+                .tr = "Bu işlem için yetkin yok",
+            },
+    },
+};
+
+inline constexpr LocalizedText unknownUnionFailure{
+    .fa = "عملیات انجام نشد. دوباره تلاش کنید",
+    .en = "Something went wrong. Please try again",
+    .ar = "حدث خطأ. يرجى المحاولة مرة أخرى",
+    .tr = "Bir şeyler ters gitti. Lütfen tekrar dene",
+};
