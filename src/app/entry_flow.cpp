@@ -7,6 +7,7 @@
 #include "features/profile_setup/profile_setup_view_model.h"
 #include "features/sign_in/auth_landing_view_model.h"
 #include "features/splash/splash_view_model.h"
+#include "features/support/blocked/account_blocked_view_model.h"
 #include "features/terms/terms_acceptance_view_model.h"
 #include "services/auth/auth_method_service.h"
 #include "services/backend/backend_bootstrap.h"
@@ -35,6 +36,7 @@ std::shared_ptr<Screen> pageFor(AppGate gate)
     case AppGate::maintenance:
         return std::make_shared<ScreenViewModel>(ScreenOptions{.view = "System/ServerUnavailablePage"});
     case AppGate::accountBlocked:
+        return std::make_shared<AccountBlockedViewModel>();
     case AppGate::none:
         break;
     }

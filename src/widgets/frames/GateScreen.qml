@@ -6,6 +6,9 @@ import Hokm.Widgets
 Item {
     id: root
 
+    // Further rows, under the button.
+    default property alias content: notice.data
+    property alias noticeShown: notice.visible
     property alias icon: glyph.name
     property alias title: heading.text
     property alias message: reason.text
@@ -24,6 +27,8 @@ Item {
     }
 
     ColumnLayout {
+        id: notice
+
         anchors.centerIn: parent
         width: Math.min(360, root.width - 56)
         spacing: 0

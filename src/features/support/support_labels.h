@@ -1,0 +1,23 @@
+// The fixed labels that several of the help desk's views show.
+#pragma once
+
+#include "features/support/support_texts.h"
+#include "widgets/model/view_model.h"
+
+class SupportLabels : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString support READ support NOTIFY changed)
+    Q_PROPERTY(QString contact READ contact NOTIFY changed)
+    Q_PROPERTY(QString invitation READ invitation NOTIFY changed)
+    Q_PROPERTY(QString conversations READ conversations NOTIFY changed)
+    Q_PROPERTY(QString dayRule READ dayRule NOTIFY changed)
+
+public:
+    static constexpr LocalizedText support = SupportTexts::support;
+    static constexpr LocalizedText contact = SupportTexts::contact;
+    static constexpr LocalizedText invitation = SupportTexts::invitation;
+    static constexpr LocalizedText conversations = SupportTexts::conversations;
+    static constexpr LocalizedText dayRule = SupportTexts::dayRule;
+};
