@@ -43,7 +43,7 @@ void store(Account& account, const QJsonObject& ticket)
     auto tickets = ticketsOf(account);
     std::erase_if(tickets, [&](const Json& other) { return other["id"].raw() == ticket["id"]; });
     tickets.insert(tickets.begin(), ticket);
-    std::ranges::stable_sort(tickets, std::greater(), [](const Json& each) { return each["updated_at"].text(); });
+    std::ranges::sort(tickets, std::greater(), [](const Json& each) { return each["updated_at"].text(); });
     QJsonArray list;
     for (const auto& each : tickets)
         list.append(each.raw());
@@ -70,7 +70,8 @@ QJsonObject resultOf(const Account& account, const QJsonObject& ticket)
     return {{"ticket", ticket}, {"cooldown", cooldownOf(account)}};
 }
 
-QJsonObject append(Account& account, QJsonObject ticket, const QString& sender, const QString& body, const QString& status)
+QJsonObject append(Account& account, QJsonObject ticket, const QString& sender, const QString& body,
+                   const QString& status)
 {
     const auto now = isoTime(Clock::now());
     auto messages = ticket["messages"].toArray();
@@ -95,7 +96,8 @@ QJsonObject write(const Call& call, const QJsonObject& ticket)
         && timeBetween(lastChange(waiting), Clock::now()) < repeatWindow;
     if (isRepeat)
         return resultOf(call.account, waiting.required<QJsonObject>());
-    throw Refusal{Refusal::exhausted, QString("support cooldown active: %1").arg(wait["remaining_sec"].required<int>())};
+    throw Refusal{Refusal::exhausted,
+                  QString("support cooldown active: %1").arg(wait["remaining_sec"].required<int>())};
 }
 
 Json entryOf(const QString& list, const QString& id)

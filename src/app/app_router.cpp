@@ -1,6 +1,10 @@
 #include "app/app_router.h"
 
 #include "app/entry_flow.h"
+#include "features/support/chat/support_chat_view_model.h"
+#include "features/support/support_article_view_model.h"
+#include "features/support/support_conversations_view_model.h"
+#include "features/support/support_view_model.h"
 #include "features/system/desktop_exit_app_view_model.h"
 #include "services/navigation/navigator.h"
 
@@ -19,6 +23,10 @@ void AppRouter::defineRoutes()
     // Community
 
     // Academy and support
+    define<SupportViewModel>(Routes::support);
+    define<SupportArticleViewModel>(Routes::supportArticle);
+    define<SupportConversationsViewModel>(Routes::supportConversations);
+    define<SupportChatViewModel>(Routes::supportChat);
 
     // Dialogs that services open
     define<DesktopExitAppViewModel>(Routes::exitDialog);

@@ -1,8 +1,8 @@
 // The texts of the help desk that are chosen or filled in by its view-models.
 #pragma once
 
-#include "core/text/localized_text.h"
 #include "core/text/formats.h"
+#include "core/text/localized_text.h"
 
 namespace SupportTexts {
 
@@ -32,16 +32,20 @@ inline constexpr LocalizedText conversationCount{
     .tr = "%1 konuşma",
 };
 inline constexpr LocalizedText cooldown{
-    .fa = "یک پیام در انتظار پاسخ دارید. تا %1 دیگر یا به‌محض پاسخ پشتیبانی می‌توانید پیام تازه بنویسید.",
+    .fa =
+        "یک پیام در انتظار پاسخ دارید. تا %1 دیگر یا به‌محض پاسخ پشتیبانی می‌توانید پیام تازه بنویسید.",
     .en = "You already have a message awaiting a reply. You can write again in %1, or as soon as support answers.",
     .ar = "لديك رسالة بانتظار الرد. يمكنك الكتابة مجدداً خلال %1، أو فور رد الدعم.",
     .tr = "Yanıt bekleyen bir mesajın var. %1 sonra veya destek yanıtlar yanıtlamaz yeniden yazabilirsin.",
 };
 inline constexpr LocalizedText dayRule{
-    .fa = "پس از ارسال پیام، تا ۲۴ ساعت نمی‌توانید پیام تازه‌ای بنویسید. به‌محض پاسخ پشتیبانی می‌توانید ادامه دهید.",
-    .en = "After you send a message you must wait 24 hours before writing again. As soon as support replies, you can answer right away.",
+    .fa =
+        "پس از ارسال پیام، تا ۲۴ ساعت نمی‌توانید پیام تازه‌ای بنویسید. به‌محض پاسخ پشتیبانی می‌توانید ادامه دهید.",
+    .en =
+        "After you send a message you must wait 24 hours before writing again. As soon as support replies, you can answer right away.",
     .ar = "بعد إرسال رسالة يجب الانتظار 24 ساعة قبل الكتابة مجدداً. فور رد الدعم يمكنك الإجابة فوراً.",
-    .tr = "Mesaj gönderdikten sonra yeniden yazmak için 24 saat beklemelisin. Destek yanıtlar yanıtlamaz hemen cevap verebilirsin.",
+    .tr =
+        "Mesaj gönderdikten sonra yeniden yazmak için 24 saat beklemelisin. Destek yanıtlar yanıtlamaz hemen cevap verebilirsin.",
 };
 inline constexpr LocalizedText origin{
     .fa = "شروع از: %1",
@@ -50,7 +54,8 @@ inline constexpr LocalizedText origin{
     .tr = "Şuradan açıldı: %1",
 };
 inline constexpr LocalizedText closed{
-    .fa = "این گفتگو بسته شده است. اگر هنوز مشکل دارید، گفتگوی تازه‌ای شروع کنید.",
+    .fa =
+        "این گفتگو بسته شده است. اگر هنوز مشکل دارید، گفتگوی تازه‌ای شروع کنید.",
     .en = "This conversation is closed. Start a new one if you still need help.",
     .ar = "هذه المحادثة مغلقة. ابدأ واحدة جديدة إن احتجت مساعدة.",
     .tr = "Bu konuşma kapandı. Hâlâ yardıma ihtiyacın varsa yenisini başlat.",

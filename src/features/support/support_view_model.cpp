@@ -25,13 +25,15 @@ SupportViewModel::SupportViewModel()
 
 int SupportViewModel::expandedCategory() const
 {
-    const auto found = std::ranges::find_if(m_faq.categories, [&](const auto& category) { return category.id == m_expandedCategoryId; });
+    const auto found = std::ranges::find_if(m_faq.categories,
+                                            [&](const auto& category) { return category.id == m_expandedCategoryId; });
     return found == m_faq.categories.end() ? -1 : static_cast<int>(found - m_faq.categories.begin());
 }
 
 QString SupportViewModel::conversationCount() const
 {
-    return m_tickets.tickets.empty() ? QString() : SupportTexts::conversationCount(QString::number(m_tickets.tickets.size()));
+    return m_tickets.tickets.empty() ? QString()
+                                     : SupportTexts::conversationCount(QString::number(m_tickets.tickets.size()));
 }
 
 QString SupportViewModel::cooldownNotice() const
@@ -41,7 +43,8 @@ QString SupportViewModel::cooldownNotice() const
 
 void SupportViewModel::toggleCategory(int category)
 {
-    update(m_expandedCategoryId, category == expandedCategory() ? std::nullopt : std::optional(m_faq.categories.at(category).id));
+    update(m_expandedCategoryId,
+           category == expandedCategory() ? std::nullopt : std::optional(m_faq.categories.at(category).id));
 }
 
 void SupportViewModel::openArticle(int category, int article)

@@ -9,6 +9,8 @@ enum class RewardedAdOutcome;
 
 enum class ShopCategory;
 struct HokmGameSession;
+struct SupportArticleArgs;
+struct SupportChatArgs;
 struct ProfileViewerData;
 
 enum class HokmGuideKind { tutorial, originStory };
@@ -54,6 +56,10 @@ inline constexpr Route<HallOfFameRouteArgs> hallOfFame{"/hall-of-fame"};
 
 // Academy and support
 inline constexpr Route<HokmGuideKind> hokmGuide{"/hokm-guide"};
+inline constexpr Route<> support{"/support"};
+inline constexpr Route<SupportArticleArgs> supportArticle{"/support-article"};
+inline constexpr Route<> supportConversations{"/support-conversations"};
+inline constexpr Route<SupportChatArgs> supportChat{"/support-chat"};
 
 // Dialogs that services open
 inline constexpr Route<> exitDialog{"exit-dialog"};

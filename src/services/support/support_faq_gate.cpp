@@ -7,8 +7,8 @@ namespace {
 constexpr QChar zeroWidthNonJoiner(0x200C);
 
 const QStringList voiceKeywords{
-    "microphone", "voice message", "voice chat", "mikrofon", "sesli mesaj", "sesli sohbet",
-    "میکروفون", "پیام صوتی", "چت صوتی", "ضبط صدا", "ميكروفون", "رسائل صوتية", "الدردشة الصوتية",
+    "microphone", "voice message", "voice chat", "mikrofon", "sesli mesaj", "sesli sohbet",    "میکروفون",
+    "پیام صوتی",  "چت صوتی",       "ضبط صدا",    "ميكروفون", "رسائل صوتية", "الدردشة الصوتية",
 };
 
 bool isGatedLine(const QString& line)
@@ -48,7 +48,8 @@ SupportFaq SupportFaqGate::apply(SupportFaq faq)
         article.title = sanitized(article.title);
         article.body = sanitized(article.body);
     }
-    std::erase_if(faq.articles, [](const auto& article) { return isIncomplete(article.title) || isIncomplete(article.body); });
+    std::erase_if(faq.articles,
+                  [](const auto& article) { return isIncomplete(article.title) || isIncomplete(article.body); });
     std::erase_if(faq.categories, [&](const auto& category) { return faq.articlesOf(category.id).empty(); });
     return faq;
 }

@@ -64,7 +64,7 @@ SupportFaq SupportFaq::fromJson(const Json& reply)
 {
     SupportFaq faq{listOf(reply["categories"], readCategory), listOf(reply["articles"], readArticle),
                    listOf(reply["tags"], readTag)};
-    std::ranges::stable_sort(faq.categories, {}, &SupportCategory::order);
+    std::ranges::sort(faq.categories, {}, &SupportCategory::order);
     return faq;
 }
 
@@ -113,5 +113,6 @@ SupportTicketList SupportTicketList::fromJson(const Json& reply)
 
 SupportTicketResult SupportTicketResult::fromJson(const Json& reply)
 {
-    return {SupportTicket::fromJson(reply["ticket"].valueOr(QJsonObject())), SupportCooldown::fromJson(reply["cooldown"])};
+    return {SupportTicket::fromJson(reply["ticket"].valueOr(QJsonObject())),
+            SupportCooldown::fromJson(reply["cooldown"])};
 }

@@ -39,6 +39,11 @@ void HomeMenu::openVip()
     Navigator::push(Routes::vipDialog);
 }
 
+void HomeMenu::goBack()
+{
+    ScreenStack::instance().back();
+}
+
 void HomeMenu::requestExit()
 {
     DesktopWindowService::requestExit();

@@ -1,4 +1,4 @@
-// Where the home menu and the player's header lead.
+// Where the home menu, the player's header and a page's headline lead.
 #pragma once
 
 #include <QObject>
@@ -17,5 +17,6 @@ public:
     Q_INVOKABLE void openUnion();
     Q_INVOKABLE void openSettings();
     Q_INVOKABLE void openVip();
+    Q_INVOKABLE void goBack();
     Q_INVOKABLE void requestExit();
 };

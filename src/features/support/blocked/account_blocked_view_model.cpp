@@ -14,7 +14,8 @@ QString restrictionTicketId(const SupportTicketList& list)
         [](const auto& ticket) { return !ticket.isClosed() && ticket.tag == restrictionTag; },
         [](const auto& ticket) {
             return !ticket.isClosed()
-                && (ticket.subject.fa.contains("محدودیت") || ticket.subject.en.contains("restricted", Qt::CaseInsensitive));
+                && (ticket.subject.fa.contains("محدودیت")
+                    || ticket.subject.en.contains("restricted", Qt::CaseInsensitive));
         },
         [&](const auto& ticket) { return ticket.id == list.cooldown.ticketId; },
     };

@@ -20,7 +20,8 @@ ColumnLayout {
         target: root.conversation
 
         function onTicketShown() {
-            Qt.callLater(messages.positionViewAtEnd);
+            messages.forceLayout();
+            messages.positionViewAtEnd();
         }
     }
 

@@ -25,7 +25,8 @@ QString SupportChatViewModel::tagLabel() const
 
 QString SupportChatViewModel::origin() const
 {
-    return m_conversation.ticket() || m_args.articleTitle.isEmpty() ? QString() : SupportTexts::origin(m_args.articleTitle);
+    return m_conversation.ticket() || m_args.articleTitle.isEmpty() ? QString()
+                                                                    : SupportTexts::origin(m_args.articleTitle);
 }
 
 Task<bool> SupportChatViewModel::load()

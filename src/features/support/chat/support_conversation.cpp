@@ -14,7 +14,8 @@ void SupportConversation::show(const SupportTicketResult& result)
     m_ticket = result.ticket;
     std::vector<SupportMessageRow> rows;
     for (const auto& message : m_ticket->messages)
-        rows.emplace_back(message.fromSupport, message.body, message.at.isValid() ? formatAppDateTime(message.at) : QString());
+        rows.emplace_back(message.fromSupport, message.body,
+                          message.at.isValid() ? formatAppDateTime(message.at) : QString());
     m_messages.replace(std::move(rows));
     applyCooldown(result.cooldown);
     Q_EMIT ticketShown();
@@ -52,7 +53,8 @@ Task<> SupportConversation::sendDraft()
         co_return AppTopToast::show(SupportTexts::writeFirst(), {.icon = ToastIcon::writeMessage});
 
     update(m_sending, true);
-    const auto result = co_await (m_ticket ? SupportRepository::reply(m_ticket->id, body) : SupportRepository::createTicket(body, m_topic));
+    const auto result = co_await (m_ticket ? SupportRepository::reply(m_ticket->id, body)
+                                           : SupportRepository::createTicket(body, m_topic));
     update(m_sending, false);
     if (!result)
         co_return showFailure(result.error());
