@@ -19,6 +19,8 @@ struct ServerOptions {
     // Without a file nothing outlives the server.
     QString stateFile;
     QString clientKey;
+    // Served in place of an advertisement network's videos.
+    QString sampleVideoFile;
     quint32 seed = 1;
     // Whether the control switches can be reached over HTTP.
     bool control = false;

@@ -2,6 +2,7 @@
 #include "devserver/accounts/accounts.h"
 #include "devserver/accounts/notices.h"
 #include "devserver/accounts/statistics.h"
+#include "devserver/procedures/ad_sessions.h"
 #include "devserver/procedures/family.h"
 #include "devserver/wire/values.h"
 
@@ -26,7 +27,7 @@ struct FreeReward {
 };
 
 constexpr FreeReward dailyReward{"daily", 500, 24h};
-constexpr FreeReward videoReward{"adVideo", 250, 1h};
+constexpr FreeReward videoReward{"adVideo", 250, 5min};
 
 std::optional<qint64> secondsSinceClaim(const Account& account, const QString& reward)
 {
@@ -79,6 +80,8 @@ QJsonObject claimFreeReward(const Call& call)
     require(kind == dailyReward.kind || kind == videoReward.kind, Refusal::invalidArgument, "unknown reward");
     const auto& reward = kind == dailyReward.kind ? dailyReward : videoReward;
     if (secondsToWait(account, reward) == 0) {
+        require(kind == dailyReward.kind || takeWatchedVideo(account, "free_reward"), Refusal::failedPrecondition,
+                "no video was watched");
         account.state["claims"][kind] = unixNow();
         account.coins += reward.coins;
     }

@@ -1,13 +1,45 @@
-// The shop's catalogue, and what a player owns of it.
+// The shop: its catalogue, the personal offers, buying, and what a player owns.
+#include "core/async/clock.h"
 #include "devserver/procedures/family.h"
 #include "devserver/procedures/shop_items.h"
+#include "devserver/tables/settlement.h"
+#include "devserver/wire/values.h"
 
 namespace devserver {
 namespace {
 
+constexpr std::chrono::seconds offerLifetime = 1h;
+constexpr int offerPercent = 60;
+constexpr int matchesBetweenOffers = 3;
+
+bool isRunning(const Json& expiry)
+{
+    return expiry.time() > Clock::now();
+}
+
+// Time that is bought comes on top of what is left.
+QString extended(const Json& expiry, std::chrono::seconds more)
+{
+    return isoTime((isRunning(expiry) ? *expiry.time() : Clock::now()).addSecs(more.count()));
+}
+
 QJsonObject entitlementsOf(const Account& account)
 {
     return merged({{"owned_avatars", QJsonArray()}}, account.stateOf("entitlements"));
+}
+
+// Absent when none is running.
+Json speedPackOf(const Account& account)
+{
+    const auto pack = Json(entitlementsOf(account))["speed_pack"];
+    return isRunning(pack["expires_at"]) ? pack : Json();
+}
+
+// A player has one offer at a time.
+QJsonArray offersOf(const Account& account)
+{
+    const auto offer = account.stateOf("offer");
+    return isRunning(Json(offer)["expires_at"]) ? QJsonArray{offer} : QJsonArray();
 }
 
 QJsonObject catalog(const Call& call)
@@ -15,9 +47,105 @@ QJsonObject catalog(const Call& call)
     return {{"items", shopItems()}, {"entitlements", entitlementsOf(call.account)}};
 }
 
-QJsonObject personalOffers(const Call&)
+// The id of the item that the event calls for; empty for none.
+QString itemToOffer(const Call& call)
 {
-    return {{"offers", QJsonArray()}};
+    const auto event = call.payload["event"].text();
+    if (event == "insufficient_coins")
+        return "coins-2500";
+    if (event != "match_finished")
+        return {};
+    auto& pacing = call.account.state["offer_pacing"];
+    const int matches = pacing.value("matches").toInt() + 1;
+    pacing["matches"] = matches;
+    if (matches % matchesBetweenOffers != 0)
+        return {};
+    return call.payload["won"].valueOr(false) ? "vip-7" : "coins-11000";
+}
+
+QJsonObject personalOffers(const Call& call)
+{
+    if (const auto item = findItem(shopItems(), itemToOffer(call)); item && offersOf(call.account).isEmpty()) {
+        call.account.state["offer"] = merged(discounted(*item, "offer-" + newUuid(call.server.random()), offerPercent),
+                                             {{"expires_at", extended({}, offerLifetime)}});
+    }
+    return {{"offers", offersOf(call.account)}};
+}
+
+QString grantOf(const Json& item)
+{
+    return item["grant_id"].valueOr(item["id"].text());
+}
+
+qint64& balanceOf(Account& account, const QString& currency)
+{
+    return currency == "as" ? account.as : account.coins;
+}
+
+// Empty when the player may buy the item.
+QString objectionTo(const Json& item, Account& account)
+{
+    if (entitlementsOf(account).value("owned_avatars").toArray().contains(grantOf(item)))
+        return "already_owned";
+    if (const auto pack = speedPackOf(account);
+        item["kind"].text() == "speed_pack" && !pack.isAbsent() && pack["pack_id"].text() != grantOf(item))
+        return "other_speed_pack_active";
+    const auto currency = item["currency"].text();
+    return balanceOf(account, currency) < item["price"].required<qint64>() ? "not_enough_" + currency : QString();
+}
+
+void grant(const Json& item, Account& account)
+{
+    const auto kind = item["kind"].text();
+    const auto id = grantOf(item);
+    auto owned = entitlementsOf(account);
+    if (kind == "coins" || kind == "as") {
+        balanceOf(account, kind) += item["amount"].required<qint64>();
+    } else if (kind == "vip") {
+        account.addVipDays(item["days"].required<int>());
+    } else if (kind == "avatar") {
+        owned["owned_avatars"] = owned.value("owned_avatars").toArray() + id;
+    } else if (kind == "speed_pack") {
+        const auto expiry = extended(speedPackOf(account)["expires_at"], 1h * item["hours"].required<int>());
+        owned["speed_pack"] =
+            QJsonObject{{"pack_id", id}, {"multiplier", item["multiplier"].raw()}, {"expires_at", expiry}};
+    } else {
+        const QString list = kind == "card_deck" ? "deck_subscriptions" : "table_subscriptions";
+        const auto expiry = extended(Json(owned)[list][id], 24h * item["days"].required<int>());
+        owned[list] = merged(owned.value(list).toObject(), {{id, expiry}});
+    }
+    account.state["entitlements"] = owned;
+}
+
+QJsonObject buy(const QString& id, Account& account)
+{
+    const auto offer = findItem(offersOf(account), id);
+    const auto found = offer ? offer : findItem(shopItems(), id);
+    if (!found)
+        return notOk("unknown_item");
+    const Json item(*found);
+    if (const auto objection = objectionTo(item, account); !objection.isEmpty())
+        return notOk(objection);
+
+    balanceOf(account, item["currency"].text()) -= item["price"].required<qint64>();
+    grant(item, account);
+    if (offer)
+        account.state["offer"] = {};
+    return ok();
+}
+
+QJsonObject purchase(const Call& call)
+{
+    auto& account = call.account;
+    const auto outcome = call.once([&] { return buy(call.payload["item_id"].text(), account); });
+    return merged(
+        outcome,
+        {{"balances", account.balancesJson()}, {"vip", account.vipJson()}, {"entitlements", entitlementsOf(account)}});
+}
+
+void applySpeedPack(Server&, Account& account, Settlement& settlement)
+{
+    settlement.xp = qRound64(static_cast<double>(settlement.xp) * speedPackOf(account)["multiplier"].valueOr(1.0));
 }
 
 QJsonObject setEntitlements(const Call& call)
@@ -29,9 +157,10 @@ QJsonObject setEntitlements(const Call& call)
 }
 
 const Registration shop({
-    .procedures = {{"shop_catalog", catalog}, {"shop_personal_offers", personalOffers}},
+    .procedures = {{"shop_catalog", catalog}, {"shop_personal_offers", personalOffers}, {"shop_purchase", purchase}},
     .accountSwitches = {{"entitlements", setEntitlements}},
     .playerSync = [](Server&, Account& account) { return QJsonObject{{"entitlements", entitlementsOf(account)}}; },
+    .settling = applySpeedPack,
 });
 
 } // namespace

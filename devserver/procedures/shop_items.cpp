@@ -6,6 +6,8 @@ namespace devserver {
 namespace {
 
 constexpr int subscriptionDays = 30;
+constexpr int trialDays = 3;
+constexpr int trialPercent = 50;
 constexpr int tableCount = 10;
 constexpr int avatarCount = 12;
 
@@ -14,10 +16,18 @@ struct Pack {
     int price;
 };
 
+struct SpeedPack {
+    int multiplier;
+    int hours;
+    int price;
+};
+
 // Each currency is paid for in the other, at rates that leave nothing to gain by changing back and forth.
 constexpr std::array coinPacks{Pack{2500, 5}, Pack{11'000, 20}, Pack{30'000, 50}, Pack{130'000, 200}};
 constexpr std::array asPacks{Pack{3, 3000}, Pack{10, 9500}, Pack{30, 27'000}, Pack{100, 85'000}};
-constexpr std::array vipDays{Pack{7, 6000}, Pack{30, 20'000}, Pack{90, 50'000}};
+constexpr std::array vipDays{Pack{1, 750}, Pack{7, 4000}, Pack{30, 14'000}};
+constexpr std::array speedPacks{SpeedPack{2, 15, 1500}, SpeedPack{3, 15, 2500}, SpeedPack{3, 30, 4500},
+                                SpeedPack{2, 72, 6000}};
 
 QJsonObject item(const QString& id, const char* kind, int price, const QJsonObject& more = {})
 {
@@ -32,6 +42,14 @@ void addPacks(QJsonArray& items, const char* kind, std::span<const Pack> packs, 
     }
 }
 
+// A few days of a subscription, within the reach of the free rewards.
+QJsonObject trialOf(QJsonObject item)
+{
+    item["price"] = item.value("price").toInt() * trialDays / subscriptionDays;
+    item["days"] = trialDays;
+    return discounted(item, "trial-" + item.value("id").toString(), trialPercent);
+}
+
 QJsonArray makeItems()
 {
     QJsonArray items;
@@ -39,8 +57,10 @@ QJsonArray makeItems()
     addPacks(items, "as", asPacks, "coins");
     for (const auto& [days, price] : vipDays)
         items.append(item(QString("vip-%1").arg(days), "vip", price, {{"days", days}}));
-    items.append(item("speed-pack-2", "speed_pack", 1500, {{"multiplier", 2}, {"hours", 6}}));
-    items.append(item("speed-pack-3", "speed_pack", 6000, {{"multiplier", 3}, {"hours", 24}}));
+    for (const auto& [multiplier, hours, price] : speedPacks) {
+        items.append(item(QString("speed-xp%1-%2h").arg(multiplier).arg(hours), "speed_pack", price,
+                          {{"multiplier", multiplier}, {"hours", hours}}));
+    }
 
     const QJsonObject subscription{{"days", subscriptionDays}};
     for (const auto& [deck, price] : {std::pair("lapis", 4000), {"crimson", 6000}, {"midnight", 9000}})
@@ -49,6 +69,8 @@ QJsonArray makeItems()
         items.append(item(QString("game-table-%1").arg(number), "game_table", 2000 + 1000 * number, subscription));
     for (int number = 1; number <= avatarCount; ++number)
         items.append(item(QString("avatar-%1").arg(number), "avatar", 1000 + 500 * number));
+    for (const auto* id : {"card-deck-lapis", "card-deck-crimson", "game-table-1", "game-table-4"})
+        items.append(trialOf(findItem(items, id).value()));
     return items;
 }
 
@@ -58,6 +80,22 @@ const QJsonArray& shopItems()
 {
     static const auto items = makeItems();
     return items;
+}
+
+std::optional<QJsonObject> findItem(const QJsonArray& items, const QString& id)
+{
+    for (const auto entry : items) {
+        if (entry.toObject().value("id") == id)
+            return entry.toObject();
+    }
+    return std::nullopt;
+}
+
+QJsonObject discounted(const QJsonObject& item, const QString& id, int percent)
+{
+    const int price = item["price"].toInt();
+    return merged(item,
+                  {{"id", id}, {"grant_id", item["id"]}, {"price", price * percent / 100}, {"regular_price", price}});
 }
 
 } // namespace devserver

@@ -74,6 +74,7 @@ int main(int argc, char** argv)
         const auto seed = numberOption<quint32>(parser, "seed");
         devserver::Server server({.stateFile = parser.isSet("state") ? parser.value("state") : defaultStateFile(),
                                   .clientKey = parser.value("key"),
+                                  .sampleVideoFile = QCoreApplication::applicationDirPath() + "/data/sample_video.avi",
                                   .seed = seed,
                                   .control = parser.isSet("control"),
                                   .console = printLine});

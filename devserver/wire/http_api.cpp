@@ -5,6 +5,8 @@
 #include "devserver/wire/account_api.h"
 #include "devserver/wire/tokens.h"
 
+#include <QFile>
+
 namespace devserver {
 namespace {
 
@@ -136,12 +138,22 @@ QJsonObject answerRoute(Server& server, const HttpRequest& request)
     return route->withToken(server, account, parsed(request.body));
 }
 
+HttpResponse sampleVideo(const Server& server)
+{
+    QFile file(server.options().sampleVideoFile);
+    if (!file.open(QFile::ReadOnly))
+        return refused({notFound, "Not Found"});
+    return {.status = 200, .body = file.readAll()};
+}
+
 } // namespace
 
 HttpResponse answerRequest(Server& server, const HttpRequest& request)
 {
     if (request.url.path().startsWith(rpcPrefix))
         return answerRpc(server, request);
+    if (request.url.path() == "/media/sample_video.avi")
+        return sampleVideo(server);
     try {
         return {.status = 200, .body = encodeJson(strictly([&] { return answerRoute(server, request); }))};
     } catch (const Refusal& refusal) {

@@ -1,6 +1,10 @@
 #include "app/app_router.h"
 
 #include "app/entry_flow.h"
+#include "features/shop/purchase/purchase_view_model.h"
+#include "features/shop/rewards/rewarded_video_view_model.h"
+#include "features/shop/shop_view_model.h"
+#include "features/shop/vip/vip_subscription_view_model.h"
 #include "features/support/chat/support_chat_view_model.h"
 #include "features/support/support_article_view_model.h"
 #include "features/support/support_conversations_view_model.h"
@@ -19,6 +23,8 @@ void AppRouter::defineRoutes()
     // Private tables
 
     // Profile, shop and settings
+    define<ShopViewModel>(Routes::shop);
+    define<VipSubscriptionViewModel>(Routes::vipDialog);
 
     // Community
 
@@ -30,4 +36,6 @@ void AppRouter::defineRoutes()
 
     // Dialogs that services open
     define<DesktopExitAppViewModel>(Routes::exitDialog);
+    define<PurchaseViewModel>(Routes::personalOfferDialog);
+    define<RewardedVideoViewModel>(Routes::rewardedVideo);
 }

@@ -1,6 +1,23 @@
 #include "app/feature_prompts.h"
 
-void FeaturePrompts::install() {}
+#include "core/process_wide.h"
+#include "features/shop/rewards/wallet_inbox_prompt.h"
+#include "services/backend/backend_bootstrap.h"
+#include "services/shop/shop_personal_offer_prompt.h"
+#include "services/wallet/wallet_inbox_service.h"
+
+namespace {
+
+struct Listeners : Owner {};
+
+} // namespace
+
+void FeaturePrompts::install()
+{
+    auto& listeners = processWide<Listeners>();
+    listeners.watch(WalletInboxService::promptDue(), maybeShowWalletInboxDialogs);
+    listeners.watch(BackendBootstrap::promptsDue(), maybeShowWalletInboxDialogs);
+}
 
 HomePrompts FeaturePrompts::forHome()
 {
@@ -12,8 +29,10 @@ HomePrompts FeaturePrompts::forHome()
                 // Ranking rewards
 
                 // Wallet inbox
+                {presentWalletInboxDialogs, maybeShowWalletInboxDialogs},
 
                 // Hall-of-fame awards
             },
+        .personalOffer = {presentShopPersonalOfferDialog, maybeShowShopPersonalOfferDialog},
     };
 }

@@ -4,6 +4,7 @@
 #include "devserver/wire/refusal.h"
 #include "server/test_network.h"
 #include "services/backend/backend_config.h"
+#include "support/test_environment.h"
 
 TestServer::TestServer(TestServerOptions options)
     : m_network(std::make_shared<TestNetwork>())
@@ -65,6 +66,7 @@ void TestServer::start()
     m_server = std::make_unique<devserver::Server>(
         devserver::ServerOptions{.stateFile = m_folder.filePath("state.sqlite"),
                                  .clientKey = BackendConfig::current().nakamaServerKey,
+                                 .sampleVideoFile = testAssetFolder() + "/../sample_video.avi",
                                  .seed = m_seed,
                                  .console = [this](const QString& line) { m_console.append(line); }});
     m_network->server = m_server.get();

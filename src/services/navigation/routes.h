@@ -12,6 +12,7 @@ struct HokmGameSession;
 struct SupportArticleArgs;
 struct SupportChatArgs;
 struct ProfileViewerData;
+struct ShopPersonalOffer;
 
 enum class HokmGuideKind { tutorial, originStory };
 
@@ -63,6 +64,7 @@ inline constexpr Route<SupportChatArgs> supportChat{"/support-chat"};
 
 // Dialogs that services open
 inline constexpr Route<> exitDialog{"exit-dialog"};
+inline constexpr Route<ShopPersonalOffer> personalOfferDialog{"personal-offer-dialog"};
 inline constexpr Route<QUrl, RewardedAdOutcome> rewardedVideo{"rewarded-video"};
 
 } // namespace Routes

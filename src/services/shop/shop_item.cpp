@@ -29,6 +29,7 @@ ShopItem ShopItem::fromJson(const Json& json)
         .id = id,
         .kind = known(kindNames.parse(json["kind"].text())),
         .price = json["price"].required<qint64>(),
+        .regularPrice = json["regular_price"].valueOr<qint64>(0),
         .currency = known(currencyNames.parse(json["currency"].text())),
         .grantId = json["grant_id"].valueOr(id),
         .amount = json["amount"].valueOr<qint64>(0),
@@ -37,7 +38,8 @@ ShopItem ShopItem::fromJson(const Json& json)
         .multiplier = json["multiplier"].valueOr(1.0),
         .tier = std::clamp(json["tier"].valueOr(1), 1, packTiers),
     };
-    if (item.price < 0 || (item.pictureAsset().isEmpty() && item.category() != ShopCategory::equipment))
+    const bool needsPicture = item.kind != ShopItemKind::speedPack && item.kind != ShopItemKind::vip;
+    if (item.price < 0 || (needsPicture && item.pictureAsset().isEmpty()))
         throw JsonError("a shop item cannot be shown");
     return item;
 }
@@ -46,7 +48,7 @@ ShopCategory ShopItem::category() const
 {
     using enum ShopCategory;
     constexpr std::array ofKind{coins, asPacks, cards, gameTables, profilePictures, equipment, equipment};
-    return ofKind.at(static_cast<std::size_t>(kind));
+    return isOnOffer() ? offers : ofKind.at(static_cast<std::size_t>(kind));
 }
 
 QString ShopItem::pictureAsset() const
@@ -62,15 +64,9 @@ QString ShopItem::pictureAsset() const
     return {};
 }
 
-bool ShopItem::isAffordable() const
-{
-    return currency == Currency::as ? UserAsService::canAfford(price) : UserCoinService::canAfford(price);
-}
-
 ShopPersonalOffer ShopPersonalOffer::fromJson(const Json& json)
 {
-    const auto item = ShopItem::fromJson(json);
-    return {item, json["regular_price"].valueOr(item.price), known(json["expires_at"].time())};
+    return {ShopItem::fromJson(json), known(json["expires_at"].time())};
 }
 
 bool ShopPersonalOffer::isActive() const

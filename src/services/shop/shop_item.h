@@ -11,6 +11,8 @@ struct ShopItem {
     QString id;
     ShopItemKind kind = ShopItemKind::coins;
     qint64 price = 0;
+    // Above the price for an item that is on offer.
+    qint64 regularPrice = 0;
     Currency currency = Currency::coins;
     // The deck, table design or avatar that it gives.
     QString grantId;
@@ -26,10 +28,10 @@ struct ShopItem {
     // Throws JsonError for an item that the client could not show or pay for.
     static ShopItem fromJson(const Json& json);
 
+    bool isOnOffer() const { return regularPrice > price; }
     ShopCategory category() const;
     // Empty for the kinds that have no picture of their own: speed packs and VIP plans.
     QString pictureAsset() const;
-    bool isAffordable() const;
 
     bool operator==(const ShopItem&) const = default;
 };
@@ -37,7 +39,6 @@ struct ShopItem {
 // An item at a lower price, for one player and for a while. It is bought like any other, by the item's id.
 struct ShopPersonalOffer {
     ShopItem item;
-    qint64 regularPrice = 0;
     QDateTime expiresAt;
 
     static ShopPersonalOffer fromJson(const Json& json);

@@ -10,7 +10,7 @@ Paragraph {
     horizontalAlignment: Text.AlignHCenter
     size: 11
     weight: Font.Bold
-    color: "#FF8A80"
+    color: AppColors.salmon
 
     Accessible.role: Accessible.AlertMessage
 }

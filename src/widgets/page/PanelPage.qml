@@ -9,6 +9,8 @@ GamePageScaffold {
     default property alias rows: column.data
     property alias title: headline.title
     property alias spacing: column.spacing
+    // Stands below the panel, and does not scroll.
+    property alias footer: foot.data
     // A scrollable panel is as tall as its rows; any other fills the page.
     property bool scrollable: true
 
@@ -27,7 +29,7 @@ GamePageScaffold {
         Surface {
             id: panel
 
-            readonly property real room: parent.height - y - 10
+            readonly property real room: parent.height - y - Math.max(10, foot.height)
 
             y: headline.y + headline.height + Metrics.breakpoints.gameplayHeadlineBottomSpacing
             width: parent.width
@@ -54,6 +56,13 @@ GamePageScaffold {
                     spacing: 0
                 }
             }
+        }
+
+        Column {
+            id: foot
+
+            y: panel.y + panel.height
+            width: parent.width
         }
     }
 }

@@ -27,6 +27,8 @@ QtObject {
     readonly property color ivory: "#FFF8E1"
     readonly property color dialogGround: "#2A231D"
     readonly property color danger: "#FF5252"
+    readonly property color salmon: "#FF8A80"
+    readonly property color success: "#6FD074"
 
     function shadowSoft(opacity: real): color {
         return Qt.rgba(0, 0, 0, opacity);
