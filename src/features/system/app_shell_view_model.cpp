@@ -1,8 +1,8 @@
 #include "features/system/app_shell_view_model.h"
 
-#include "features/system/system_texts.h"
 #include "services/backend/unstable_link_service.h"
 #include "services/maintenance/app_gates.h"
+#include "widgets/text/common_texts.h"
 
 AppShellViewModel::AppShellViewModel(QObject* parent)
     : ViewModel(parent)
@@ -27,5 +27,5 @@ bool AppShellViewModel::linkUnstable() const
 
 QString AppShellViewModel::linkMessage() const
 {
-    return SystemTexts::weakLink();
+    return CommonTexts::weakLink();
 }

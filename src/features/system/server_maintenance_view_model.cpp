@@ -5,6 +5,7 @@
 #include "services/backend/backend_connectivity_service.h"
 #include "services/maintenance/maintenance_guard.h"
 #include "services/maintenance/maintenance_service.h"
+#include "widgets/text/common_texts.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ ServerMaintenanceViewModel::ServerMaintenanceViewModel(QObject* parent)
 
 QString ServerMaintenanceViewModel::title() const
 {
-    return serverReachable() ? SystemTexts::upgradeInProgress() : SystemTexts::weakLink();
+    return serverReachable() ? SystemTexts::upgradeInProgress() : CommonTexts::weakLink();
 }
 
 QString ServerMaintenanceViewModel::message() const

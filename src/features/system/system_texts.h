@@ -5,13 +5,6 @@
 
 namespace SystemTexts {
 
-inline constexpr LocalizedText weakLink{
-    .fa = "اتصال اینترنت شما ضعیف یا ناپایدار است.",
-    .en = "Your internet connection is weak or unstable.",
-    .ar = "اتصالك بالإنترنت ضعيف أو غير مستقر.",
-    .tr = "İnternet bağlantınız zayıf veya kararsız.",
-};
-
 inline constexpr LocalizedText upgradeInProgress{
     .fa = "در حال ارتقای سرور هستیم",
     .en = "Server upgrade in progress",

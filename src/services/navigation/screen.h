@@ -17,6 +17,10 @@ struct ScreenOptions {
     // For a dialog: the opacity of the black veil behind it, and whether a click on the veil closes it.
     double veil = 0.54;
     bool dismissible = true;
+    // In place of the usual times. A dialog that does not fade brings itself in and out.
+    std::optional<Milliseconds> entry;
+    std::optional<Milliseconds> exit;
+    bool fades = true;
 };
 
 class Screen {
@@ -47,8 +51,8 @@ public:
     // Nothing, not even a dialog, lies over this screen.
     bool isCurrent() const;
 
-    Milliseconds entryDuration() const { return isPage() ? 260ms : 150ms; }
-    Milliseconds exitDuration() const { return isPage() ? 280ms : 150ms; }
+    Milliseconds entryDuration() const { return m_options.entry.value_or(isPage() ? 260ms : 150ms); }
+    Milliseconds exitDuration() const { return m_options.exit.value_or(isPage() ? 280ms : 150ms); }
 
     // Takes this screen off the stack, wherever it lies, and gives the result to whoever opened it.
     void finish(std::any result = {});

@@ -9,6 +9,7 @@ Surface {
     default property alias content: column.data
     property alias icon: glyph.name
     property alias iconColor: glyph.color
+    property color ringColor: AppColors.amber
     property alias title: heading.text
     property alias message: body.text
 
@@ -30,8 +31,8 @@ Surface {
             implicitWidth: 52
             implicitHeight: 52
             radius: 26
-            color: Qt.alpha(AppColors.amber, 0.18)
-            border.color: Qt.alpha(AppColors.amber, 0.7)
+            color: Qt.alpha(root.ringColor, 0.18)
+            border.color: Qt.alpha(root.ringColor, 0.7)
 
             Icon {
                 id: glyph

@@ -53,7 +53,7 @@ FocusScope {
         x: root.screen.isPage ? Math.round((1 - root.presence) * width) : 0
         width: root.width
         height: root.height
-        opacity: root.screen.isPage ? 1 : root.presence
+        opacity: root.screen.fades ? root.presence : 1
     }
 
     PointerBarrier {

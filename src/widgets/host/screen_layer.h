@@ -8,6 +8,7 @@ class ScreenLayer : public ViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by ScreenHost")
     Q_PROPERTY(bool isPage READ isPage CONSTANT)
+    Q_PROPERTY(bool fades READ fades CONSTANT)
     Q_PROPERTY(double veil READ veil CONSTANT)
     Q_PROPERTY(int entryDuration READ entryDuration CONSTANT)
     Q_PROPERTY(int exitDuration READ exitDuration CONSTANT)
@@ -19,6 +20,7 @@ public:
     explicit ScreenLayer(Screen& screen);
 
     bool isPage() const { return m_screen.isPage(); }
+    bool fades() const { return !isPage() && m_screen.options().fades; }
     double veil() const { return m_screen.options().veil; }
     int entryDuration() const { return static_cast<int>(m_screen.entryDuration().count()); }
     int exitDuration() const { return static_cast<int>(m_screen.exitDuration().count()); }

@@ -11,7 +11,7 @@ Rectangle {
     required property color accent
 
     readonly property int number: countdown.number
-    property real pulse: 0
+    property real pulse
 
     signal done
 

@@ -40,6 +40,18 @@ QPainterPath beveled(QSizeF size, double bevel)
     return path;
 }
 
+QPainterPath scooped(const QRectF& box, double radius)
+{
+    QPainterPath path({box.center().x(), box.top()});
+    double startAngle = 180;
+    for (const auto corner : {box.topRight(), box.bottomRight(), box.bottomLeft(), box.topLeft()}) {
+        path.arcTo(corner.x() - radius, corner.y() - radius, 2 * radius, 2 * radius, startAngle, 90);
+        startAngle -= 90;
+    }
+    path.closeSubpath();
+    return path;
+}
+
 constexpr double notch = 18;
 constexpr double curve = 12;
 
@@ -90,6 +102,8 @@ QPainterPath atOrigin(Outline::Shape shape, QSizeF size, double radius)
         return rounded(box, 0, radius);
     case Outline::Bevel:
         return beveled(size, radius);
+    case Outline::Scooped:
+        return scooped(box, radius);
     case Outline::Notched:
         return notched(size);
     case Outline::LeftRail:

@@ -14,6 +14,7 @@ enum Shape {
     RoundedTop,
     RoundedBottom,
     Bevel, // corners cut off at 45°
+    Scooped, // corners bitten out by quarter circles
     Oval,
     Notched, // all four corners turned inward
     LeftRail, // notched on the right, rounded on the left

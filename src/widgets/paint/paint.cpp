@@ -148,3 +148,9 @@ QColor Paint::over(const QColor& top, const QColor& bottom)
     result.setAlphaF(alpha);
     return result;
 }
+
+QColor Paint::gray(const QColor& color)
+{
+    const float luminance = std::min(1.0f, 0.2126f * color.redF() + 0.7152f * color.greenF() + 0.0722f * color.blueF());
+    return QColor::fromRgbF(luminance, luminance, luminance, color.alphaF());
+}

@@ -62,4 +62,6 @@ public:
     Q_INVOKABLE static QColor mix(const QColor& from, const QColor& to, double fraction);
     // One colour composited over another.
     Q_INVOKABLE static QColor over(const QColor& top, const QColor& bottom);
+    // The grey of the same luminance and opacity.
+    Q_INVOKABLE static QColor gray(const QColor& color);
 };

@@ -6,6 +6,7 @@ Surface {
     id: root
 
     property alias avatar: image.avatar
+    property alias grayscale: image.grayscale
     property bool vip: false
     property real avatarSize: 44
     property real frameWidth: 2

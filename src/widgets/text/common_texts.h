@@ -17,6 +17,7 @@ class CommonTexts : public ViewModel {
     Q_PROPERTY(QString tryAgain READ tryAgain NOTIFY changed)
     Q_PROPERTY(QString welcome READ welcome NOTIFY changed)
     Q_PROPERTY(QString closeGame READ closeGame NOTIFY changed)
+    Q_PROPERTY(QString weakLink READ weakLink NOTIFY changed)
 
 public:
     static constexpr LocalizedText product = productName;
@@ -34,5 +35,11 @@ public:
         .en = "Close game",
         .ar = "إغلاق اللعبة",
         .tr = "Oyunu kapat",
+    };
+    static constexpr LocalizedText weakLink{
+        .fa = "اتصال اینترنت شما ضعیف یا ناپایدار است.",
+        .en = "Your internet connection is weak or unstable.",
+        .ar = "اتصالك بالإنترنت ضعيف أو غير مستقر.",
+        .tr = "İnternet bağlantınız zayıf veya kararsız.",
     };
 };
