@@ -1,0 +1,49 @@
+import QtQuick
+import Hokm.Table
+import Hokm.Widgets
+
+// Flies the crown from its own centre, which is to be the table's, onto the seat of each new hakem.
+Item {
+    id: root
+
+    required property HakemCrownViewModel vm
+    // The items of the seats, by their numbers.
+    required property var seats
+
+    Connections {
+        target: root.vm
+
+        function onRevealed(seat: int, mirrored: bool) {
+            const target = root.seats[seat];
+            if (!target)
+                return;
+            flight.createObject(root, {
+                start: root.mapToItem(null, root.width / 2, root.height / 2),
+                target,
+                landing: Qt.point(mirrored ? 4 : target.width - 4, 1.5),
+                tilt: mirrored ? -24 : 24
+            });
+        }
+    }
+
+    Component {
+        id: flight
+
+        ArcFlight {
+            required property real tilt
+
+            objectName: "crownFlight"
+            lift: 70
+            duration: 820
+            rotation: tilt * progress
+            scale: 1 - 18 / 46 * progress
+
+            Picture {
+                anchors.centerIn: parent
+                width: 46
+                height: 38
+                asset: "assets/images/icons/crown_hakem.png"
+            }
+        }
+    }
+}

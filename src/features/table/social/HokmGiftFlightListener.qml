@@ -1,0 +1,52 @@
+import QtQuick
+import Hokm.Table
+import Hokm.Widgets
+
+// Flies each gift to the seat that receives it.
+Item {
+    id: root
+
+    required property HokmGiftFlow flow
+    // The items of the seats, by their numbers.
+    required property var seats
+
+    function fly(emoji: string, start: point, seat: int) {
+        const target = seats[seat];
+        if (target)
+            flight.createObject(root, { emoji, start, target, landing: flow.giftCornerOf(seat, target.width, target.height) });
+    }
+
+    Connections {
+        target: root.flow
+
+        function onFlyFromTile(emoji: string, tileCentre: point, toSeat: int) {
+            root.fly(emoji, tileCentre, toSeat);
+        }
+
+        function onFlyBetweenSeats(emoji: string, fromSeat: int, toSeat: int) {
+            const sender = root.seats[fromSeat];
+            if (sender)
+                root.fly(emoji, sender.mapToItem(null, sender.width / 2, sender.height / 2), toSeat);
+        }
+    }
+
+    Component {
+        id: flight
+
+        ArcFlight {
+            property alias emoji: glyph.text
+
+            objectName: "giftFlight"
+            lift: 80
+            duration: 700
+            scale: 1.35 - 0.35 * progress
+
+            EmojiText {
+                id: glyph
+
+                anchors.centerIn: parent
+                size: 30
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Hokm.Table
+
+// The bubbles of all seats, each just inside the edge in front of its sender. Lay it over the felt.
+Item {
+    id: root
+
+    required property TableChatViewModel vm
+
+    readonly property real inset: 8
+
+    Repeater {
+        model: root.vm?.bubbles ?? null
+
+        HokmQuickMessageBubble {
+            required property int seat
+            required property point edge
+            required message
+            required emojiAsset
+
+            objectName: `bubble-${seat}`
+            x: root.inset + edge.x * (root.width - 2 * root.inset - width)
+            y: root.inset + edge.y * (root.height - 2 * root.inset - height)
+            onClicked: root.vm.dismiss(seat)
+        }
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Layouts
+import Hokm.Widgets
+
+// The dark brown card of the gift drawer and the chat pickers. Its children are the rows of a column.
+UnionPanelContainer {
+    default property alias rows: column.data
+
+    implicitHeight: column.implicitHeight + 32
+    colors: ["#3D2A14", "#1F150B"]
+    content: ColumnLayout {
+        id: column
+
+        anchors { fill: parent; margins: 14; bottomMargin: 12 }
+        spacing: 10
+    }
+}

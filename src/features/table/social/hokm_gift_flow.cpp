@@ -1,0 +1,63 @@
+#include "features/table/social/hokm_gift_flow.h"
+
+#include "features/table/social/gift_texts.h"
+#include "features/table/social/hokm_gift_drawer_view_model.h"
+#include "services/match/authoritative_hokm_controller.h"
+#include "services/navigation/navigator.h"
+#include "services/toast/app_top_toast.h"
+
+namespace {
+
+constexpr Milliseconds rejectionWindow = 8s;
+
+LocalizedText rejectionText(const QString& code)
+{
+    if (code == "gift_cooldown" || code == "gift_limit_daily")
+        return GiftTexts::dailyLimit;
+    if (code == "gift_limit_match")
+        return GiftTexts::matchLimit;
+    if (code == "gift_insufficient_coins")
+        return GiftTexts::notEnoughCoins;
+    return code == "gift_not_started" ? GiftTexts::notStarted : GiftTexts::notSent;
+}
+
+} // namespace
+
+HokmGiftFlow::HokmGiftFlow(AuthoritativeHokmController& controller)
+    : m_controller(controller)
+{
+    watch(controller.giftError(), [this](const QString& code) { reportRejection(code); });
+    watch(controller.giftEvent(), [this](const HokmGiftEvent& event) {
+        if (const auto* gift = HokmGiftsData::byId(event.giftId))
+            Q_EMIT flyBetweenSeats(gift->emoji, static_cast<int>(event.from), static_cast<int>(event.to));
+    });
+}
+
+QPointF HokmGiftFlow::giftCornerOf(int seat, double width, double height)
+{
+    const QRectF inner = QRectF(0, 0, width, height).adjusted(2, 2, -2, -2);
+    switch (static_cast<HokmSeat>(seat)) {
+    case HokmSeat::partner:
+        return inner.bottomRight();
+    case HokmSeat::opponentLeft:
+        return inner.topRight();
+    default:
+        return inner.topLeft();
+    }
+}
+
+Task<> HokmGiftFlow::chooseFor(HokmSeat seat)
+{
+    const auto selection = co_await Navigator::show<HokmGiftDrawerViewModel>(m_controller.giftsSentThisMatch());
+    if (!selection)
+        co_return;
+    m_rejectionDeadline = Clock::elapsed() + rejectionWindow;
+    m_controller.sendGift(selection->gift.id, seat);
+    Q_EMIT flyFromTile(selection->gift.emoji, selection->tileCentre, static_cast<int>(seat));
+}
+
+void HokmGiftFlow::reportRejection(const QString& code)
+{
+    if (std::exchange(m_rejectionDeadline, std::nullopt) > Clock::elapsed())
+        AppTopToast::show(rejectionText(code)(), {.icon = ToastIcon::gift, .allowDuringPlay = true});
+}

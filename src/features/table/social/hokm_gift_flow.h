@@ -1,0 +1,35 @@
+// The gifts of one table: choosing and sending the player's own, and telling the view of each that is to fly.
+#pragma once
+
+#include "core/async/clock.h"
+#include "core/async/task.h"
+#include "hokm/hokm_seat.h"
+#include "widgets/model/view_model.h"
+
+class AuthoritativeHokmController;
+
+// Seats are numbered as in HokmSeat.
+class HokmGiftFlow : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the table")
+
+public:
+    explicit HokmGiftFlow(AuthoritativeHokmController& controller);
+
+    Q_INVOKABLE void open(int seat) { chooseFor(static_cast<HokmSeat>(seat)); }
+    // Where a gift lands on a seat of that size: the corner that faces the middle of the table.
+    Q_INVOKABLE static QPointF giftCornerOf(int seat, double width, double height);
+
+Q_SIGNALS:
+    void flyFromTile(const QString& emoji, QPointF tileCentre, int toSeat);
+    void flyBetweenSeats(const QString& emoji, int fromSeat, int toSeat);
+
+private:
+    Task<> chooseFor(HokmSeat seat);
+    void reportRejection(const QString& code);
+
+    AuthoritativeHokmController& m_controller;
+    // Until when a refusal of the gift that was sent last is worth a toast.
+    std::optional<Milliseconds> m_rejectionDeadline;
+};

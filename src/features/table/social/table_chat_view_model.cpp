@@ -1,0 +1,68 @@
+#include "features/table/social/table_chat_view_model.h"
+
+#include "features/table/social/chat_picker_view_model.h"
+#include "hokm/chat/hokm_quick_messages.h"
+#include "services/match/authoritative_hokm_controller.h"
+#include "services/navigation/navigator.h"
+#include "services/toast/app_top_toast.h"
+
+namespace {
+
+constexpr SeatMap<QPointF> feltEdges{{QPointF(0.5, 1), QPointF(1, 0.5), QPointF(0.5, 0), QPointF(0, 0.5)}};
+
+void explainLock(HokmChatSendResult result, const QString& message)
+{
+    if (result == HokmChatSendResult::unlockRequired)
+        AppTopToast::show(message, {.icon = ToastIcon::locked, .allowDuringPlay = true});
+}
+
+} // namespace
+
+TableChatViewModel::TableChatViewModel(AuthoritativeHokmController& controller)
+    : m_controller(controller)
+{
+    watch(controller.changed(), [this] { refreshBubbles(); });
+    // The language has changed.
+    connect(this, &ViewModel::changed, this, &TableChatViewModel::refreshBubbles);
+    refreshBubbles();
+}
+
+void TableChatViewModel::refreshBubbles()
+{
+    const auto& state = m_controller.state();
+    std::vector<SeatBubble> bubbles;
+    for (const auto seat : state.config.seats()) {
+        const auto& message = state.seatQuickMessages[seat];
+        const auto& emoji = state.seatEmojiMessages[seat];
+        if (!message.isEmpty() || !emoji.isEmpty())
+            bubbles.push_back(
+                {static_cast<int>(seat), feltEdges[seat], HokmQuickMessagesData::displayText(message), emoji});
+    }
+    m_bubbles.replace(std::move(bubbles));
+}
+
+void TableChatViewModel::dismiss(int seat)
+{
+    const auto place = static_cast<HokmSeat>(seat);
+    if (m_controller.state().seatEmojiMessages[place].isEmpty())
+        m_controller.dismissSeatQuickMessage(place);
+    else
+        m_controller.dismissSeatEmoji(place);
+}
+
+Task<> TableChatViewModel::pickEmoji()
+{
+    const ChatLock lock{.canUse = HokmChatAccess::canUseEmojis(m_controller.state()),
+                        .onUnlock = [this] { return m_controller.unlockChatEmoji(); }};
+    if (const auto id = co_await Navigator::show<HokmEmojiPickerViewModel>(lock))
+        explainLock(m_controller.sendImageEmoji(*id), "برای ارسال ایموجی باید آن را فعال کنید.");
+}
+
+Task<> TableChatViewModel::pickQuickMessage()
+{
+    const auto& state = m_controller.state();
+    const ChatLock lock{.canUse = HokmChatAccess::canUsePremiumMessages(state),
+                        .onUnlock = [this] { return m_controller.unlockChatPremiumMessages(); }};
+    if (const auto id = co_await Navigator::show<HokmQuickMessagePickerViewModel>(lock, state.recentQuickMessageIds))
+        explainLock(m_controller.sendQuickMessage(*id), "برای ارسال این پیام باید آن را فعال کنید.");
+}
