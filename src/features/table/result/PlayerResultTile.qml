@@ -57,6 +57,7 @@ Item {
         spacing: 2
 
         PlayerNameText {
+            Layout.rightMargin: root.won ? 12 : 0
             Layout.fillWidth: true
             opacity: root.strength
             name: root.player.name
