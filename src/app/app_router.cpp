@@ -10,6 +10,7 @@
 #include "features/support/support_conversations_view_model.h"
 #include "features/support/support_view_model.h"
 #include "features/system/desktop_exit_app_view_model.h"
+#include "features/table/play/hokm_play_view_model.h"
 #include "services/navigation/navigator.h"
 
 void AppRouter::defineRoutes()
@@ -19,6 +20,7 @@ void AppRouter::defineRoutes()
     EntryFlow::defineRoutes();
 
     // Ranked play
+    define<HokmPlayViewModel>(Routes::hokmPlay);
 
     // Private tables
 

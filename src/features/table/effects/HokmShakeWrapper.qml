@@ -17,7 +17,15 @@ Item {
 
     transform: Translate { x: root.offset.x; y: root.offset.y }
     onTriggerChanged: if (trigger) shake.restart()
-    onTickChanged: if (tick >= 1) shake.restart()
+    onTickChanged: if (tick >= 1) cue.restart()
+
+    // Waits for the duration that comes with the tick.
+    Timer {
+        id: cue
+
+        interval: 0
+        onTriggered: shake.restart()
+    }
 
     NumberAnimation {
         id: shake

@@ -1,0 +1,95 @@
+#include "features/table/board/table_board_view_model.h"
+
+#include "features/table/cards/resting_cards.h"
+#include "services/match/authoritative_hokm_controller.h"
+
+namespace {
+
+// Until the view says how large it is.
+constexpr QSizeF usualWindow(1280, 720);
+
+void reportEnd(AuthoritativeHokmController& match, MotionKind kind)
+{
+    switch (kind) {
+    case MotionKind::handWinCelebrate:
+        return match.completeHandWinCelebrate();
+    case MotionKind::trickCollect:
+        return match.completeTrickCollect();
+    case MotionKind::handScoreCollect:
+        return match.completeHandScoreCollect();
+    case MotionKind::roundTricksCollect:
+        return match.completeRoundTricksCollect();
+    default:
+        // The match times the others itself.
+        return;
+    }
+}
+
+} // namespace
+
+TableBoardViewModel::TableBoardViewModel(GameplayLevel level, QString tableAsset)
+    : m_level(std::move(level))
+    , m_tableAsset(std::move(tableAsset))
+    , m_scene{.geometry = TableGeometry::forWindow(usualWindow)}
+{
+    watch(m_motions.advanced(), [this] { refreshMotions(); });
+}
+
+void TableBoardViewModel::show(const HokmGameState& state)
+{
+    m_scene.state = state;
+    m_motions.follow();
+    refresh();
+}
+
+void TableBoardViewModel::attach(AuthoritativeHokmController& match)
+{
+    watch(match.changed(), [this, &match] { show(match.state()); });
+    watch(match.turnClock(), [this](const HokmTurnClock& clock) {
+        m_turnClock = clock;
+        Q_EMIT turnClockChanged();
+    });
+    watch(m_motions.ended(), [&match](MotionKind kind) { reportEnd(match, kind); });
+    watch(m_hand.selected(), [&match](const std::optional<QString>& cardId) { match.selectCard(cardId); });
+    watch(m_hand.played(), [&match](PlayingCard card, std::optional<QPointF> from) { match.playCard(card, from); });
+    show(match.state());
+}
+
+void TableBoardViewModel::layOut(QSizeF window)
+{
+    const auto geometry = TableGeometry::forWindow(window);
+    if (geometry.board().isEmpty() || std::exchange(m_scene.geometry, geometry) == geometry)
+        return;
+    Q_EMIT geometryChanged();
+    refresh();
+}
+
+int TableBoardViewModel::timedSeat() const
+{
+    return m_turnClock.seat && m_turnClock.progressFor(*m_turnClock.seat) ? int(*m_turnClock.seat) : -1;
+}
+
+double TableBoardViewModel::turnProgress() const
+{
+    return m_turnClock.seat ? m_turnClock.progressFor(*m_turnClock.seat).value_or(0) : 0;
+}
+
+void TableBoardViewModel::refresh()
+{
+    m_seats.replace(SeatPlate::allIn(m_scene));
+    m_hand.refresh();
+    m_faceDown.show(RestingCards::faceDown(m_scene));
+    m_trick.show(RestingCards::trick(m_scene));
+    m_trickBadges.replace(TableBadges::tricks(m_scene));
+    refreshMotions();
+    update(m_drama, TrumpDrama::of(m_scene.state));
+    update(m_notices, TableNotices::of(m_scene));
+}
+
+void TableBoardViewModel::refreshMotions()
+{
+    m_flying.show(m_motions.cards());
+    m_scoreBadges.replace(TableBadges::scores(m_scene, m_motions.progressOf(MotionKind::handWinCelebrate)));
+    if (m_motions.progressOf(MotionKind::handSort))
+        m_hand.refresh();
+}

@@ -1,0 +1,48 @@
+#include "features/table/board/table_notices.h"
+
+#include "features/table/cards/table_scene.h"
+#include "hokm/hokm_strings.h"
+
+namespace {
+
+using enum HokmPhase;
+
+QColor statusColorIn(const TableScene& scene)
+{
+    if (scene.isIn(initialDeal))
+        return 0xFFFFF2AE;
+    if (scene.isIn(hakemTrumpChoice))
+        return 0xFF7DD3FC;
+    if (scene.isIn(trickWon))
+        return 0xFF86EFAC;
+    if (scene.isIn(handScoreCollect, remainingHandsCollect, roundTricksCollect, roundEnd))
+        return 0xFFFDE68A;
+    return Qt::white;
+}
+
+} // namespace
+
+TableNotices TableNotices::of(const TableScene& scene)
+{
+    const auto& state = scene.state;
+    TableNotices notices;
+    if (state.isThreePlayer() && state.burnedCardVisible && state.burnedCard)
+        notices.cutCardId = state.burnedCard->id();
+    if (scene.isIn(hakemTrumpChoice) && !state.trump && !state.trumpRevealActive && state.hakem != HokmSeat::you) {
+        notices.hakemTitle = HokmStrings::hakemChoosingTrumpTitle(state.playerAt(state.hakem).displayName);
+        notices.hakemLine = HokmStrings::hakemChoosingTrumpLine();
+    }
+
+    const bool handIsOver = scene.isIn(handWinCelebrate, handScoreCollect, roundEnd);
+    if (state.canHumanPlay()) {
+        notices.yourTurn = true;
+    } else if (handIsOver && state.showRoundWonHint) {
+        notices.handWon = true;
+    } else if (handIsOver && state.showRoundLostHint) {
+        notices.handLost = true;
+    } else if (state.showStatusBanner && !scene.isIn(lobby, gameEnd)) {
+        notices.status = state.statusMessage;
+        notices.statusColor = statusColorIn(scene);
+    }
+    return notices;
+}

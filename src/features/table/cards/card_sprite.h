@@ -1,0 +1,54 @@
+// One card as the table draws it.
+#pragma once
+
+#include "hokm/playing_card.h"
+
+#include <QObject>
+#include <QPointF>
+
+#include <numbers>
+
+// A card that changes size keeps its width and is scaled, so that its picture is painted once.
+struct CardSprite {
+    Q_GADGET
+    Q_PROPERTY(int z MEMBER z)
+    Q_PROPERTY(QString cardId READ cardId)
+    Q_PROPERTY(QPointF center MEMBER center)
+    Q_PROPERTY(double rotation READ degrees)
+    Q_PROPERTY(double width MEMBER width)
+    Q_PROPERTY(double scale MEMBER scale)
+    Q_PROPERTY(double opacity MEMBER opacity)
+    Q_PROPERTY(int elevation MEMBER elevation)
+    Q_PROPERTY(bool highlighted MEMBER highlighted)
+    Q_PROPERTY(bool dimmed MEMBER dimmed)
+
+public:
+    // Its place in the stacking order of its layer.
+    int z = 0;
+    // None shows the back.
+    std::optional<PlayingCard> face;
+    QPointF center;
+    // Radians, clockwise about the centre.
+    double angle = 0;
+    double width = 0;
+    double scale = 1;
+    double opacity = 1;
+    int elevation = 6;
+    bool highlighted = false;
+    bool dimmed = false;
+
+    QString cardId() const { return face ? face->id() : QString(); }
+    double degrees() const { return angle * 180 / std::numbers::pi; }
+
+    // Puts the middle of its lower edge at that point.
+    CardSprite standingAt(QPointF bottom) const;
+
+    bool operator==(const CardSprite&) const = default;
+};
+
+using CardSprites = QList<CardSprite>;
+
+inline QPointF between(QPointF from, QPointF to, double t)
+{
+    return from + (to - from) * t;
+}

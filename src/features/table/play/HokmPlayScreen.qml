@@ -1,0 +1,20 @@
+import QtQuick
+import Hokm.Widgets
+import Hokm.Table
+
+Item {
+    id: root
+
+    required property HokmPlayViewModel vm
+
+    objectName: "hokmPlayScreen"
+
+    HokmTableLayer {
+        anchors.fill: parent
+        visible: root.vm.hasMatch
+        vm: root.vm.table
+        leaveLabel: Lang.pick({ fa: "خروج از بازی", en: "Leave game", ar: "مغادرة اللعب", tr: "Oyundan çık" })
+        onLeaveRequested: root.vm.leave()
+        onExitRequested: root.vm.exit()
+    }
+}

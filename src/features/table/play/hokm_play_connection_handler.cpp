@@ -1,0 +1,73 @@
+#include "features/table/play/hokm_play_connection_handler.h"
+
+#include "features/table/dialogs/hokm_server_connection_lost_view_model.h"
+#include "services/backend/nakama_websocket_service.h"
+#include "services/game/active_match_resume_prompt.h"
+#include "services/match/authoritative_hokm_controller.h"
+#include "services/toast/app_top_toast.h"
+
+namespace {
+
+constexpr auto pauseBetweenAttempts = 2s;
+
+Task<> attemptResync(AuthoritativeHokmController* match)
+{
+    co_await match->resyncAfterReconnect();
+}
+
+} // namespace
+
+HokmPlayConnectionHandler::HokmPlayConnectionHandler(AuthoritativeHokmController& match, LinkLossPolicy policy,
+                                                     Clock::Callback leaveTable)
+    : m_match(match)
+    , m_leaveTable(std::move(leaveTable))
+{
+    watch(match.onConnectionLost(), [this, policy] {
+        m_recovery.run(
+            [&] { return policy == LinkLossPolicy::retrySilently ? silentReconnect() : showConnectionLostDialog(); });
+    });
+}
+
+void HokmPlayConnectionHandler::leaveUnavailableMatch()
+{
+    if (hasEnded() || !m_leaveTable)
+        return;
+    AppTopToast::show(matchNoLongerAvailableText(), {.icon = ToastIcon::notFound, .allowDuringPlay = true});
+    std::exchange(m_leaveTable, {})();
+}
+
+Task<> HokmPlayConnectionHandler::silentReconnect()
+{
+    while (!hasEnded() && !m_match.matchGone() && !isLive() && !co_await m_match.resyncAfterReconnect())
+        co_await sleepFor(pauseBetweenAttempts);
+    if (m_match.matchGone())
+        leaveUnavailableMatch();
+    else
+        m_match.acknowledgeConnectionRecovered();
+}
+
+Task<> HokmPlayConnectionHandler::showConnectionLostDialog()
+{
+    if (hasEnded())
+        co_return;
+    // The dialog may outlive this handler by a moment.
+    const auto outcome = co_await HokmServerConnectionLostViewModel::show({
+        .onRetry = [this, alive = lifetime()] { return alive.expired() ? nextTurn() : attemptResync(&m_match); },
+        .isRecovered =
+            [this, alive = lifetime()] { return alive.expired() || hasEnded() || m_match.matchGone() || isLive(); },
+    });
+    if (hasEnded() || (outcome == HokmConnectionLostOutcome::recovered && !m_match.matchGone()))
+        co_return m_match.acknowledgeConnectionRecovered();
+    m_match.abandonAfterConnectionLost();
+    leaveUnavailableMatch();
+}
+
+bool HokmPlayConnectionHandler::hasEnded() const
+{
+    return m_match.state().phase == HokmPhase::gameEnd;
+}
+
+bool HokmPlayConnectionHandler::isLive() const
+{
+    return NakamaWebsocketService::isConnected() && m_match.connectionStatus() == MatchConnectionStatus::connected;
+}
