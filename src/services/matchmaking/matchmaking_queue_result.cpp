@@ -1,0 +1,33 @@
+#include "services/matchmaking/matchmaking_queue_result.h"
+
+#include "services/game/gameplay_lock_service.h"
+#include "services/matchmaking/matchmaking_repository.h"
+
+namespace {
+
+constexpr auto statusNames = enumNames<MatchmakingStatus>("waiting", "searching", "matched", "ready", "failed",
+                                                          "stalled", "locked", "reconnecting");
+
+} // namespace
+
+MatchmakingQueueResult MatchmakingQueueResult::fromJson(const Json& reply)
+{
+    return {
+        .status = statusNames.parse(reply["status"].text()).value_or(MatchmakingStatus::waiting),
+        .matchId = reply["match_id"].text(),
+        .slots = MatchmakingRepository::slotsFromServer(reply["slots"]),
+        .coins = reply["balances"]["coins"].ifType<qint64>(),
+        .message = reply["message"].text(),
+        .isPlaying = reply["phase"].text() == "playing",
+    };
+}
+
+bool MatchmakingQueueResult::isFailed() const
+{
+    return status == MatchmakingStatus::failed || status == MatchmakingStatus::stalled || isLockedOut();
+}
+
+bool MatchmakingQueueResult::isLockedOut() const
+{
+    return status == MatchmakingStatus::locked || GameplayLockService::isGameplayLockedError({.text = message});
+}

@@ -1,0 +1,31 @@
+// How the search for a ranked match stands: a reply of the queue, a snapshot of the lobby, or the session's own word.
+#pragma once
+
+#include "hokm/matching_player_slot.h"
+
+class Json;
+
+enum class MatchmakingStatus { waiting, searching, matched, ready, failed, stalled, locked, reconnecting };
+
+struct MatchmakingQueueResult {
+    MatchmakingStatus status = MatchmakingStatus::waiting;
+    QString matchId;
+    MatchingSlots slots;
+    // The player's balance, when the server reports it.
+    std::optional<qint64> coins;
+    // A reason, in the server's words.
+    QString message;
+    // The match has left its lobby.
+    bool isPlaying = false;
+
+    // A status that the client does not know counts as waiting. Throws JsonError.
+    static MatchmakingQueueResult fromJson(const Json& reply);
+
+    bool isMatched() const { return status == MatchmakingStatus::matched && !matchId.isEmpty(); }
+    bool isReady() const { return status == MatchmakingStatus::ready && !matchId.isEmpty(); }
+    bool isReconnecting() const { return status == MatchmakingStatus::reconnecting; }
+    bool isFailed() const;
+    bool isLockedOut() const;
+    bool isStalled() const { return status == MatchmakingStatus::stalled || message == "lobby_stalled"; }
+    bool isInsufficientCoins() const { return message == "insufficient_coins"; }
+};
