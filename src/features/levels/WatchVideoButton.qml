@@ -1,0 +1,39 @@
+import QtQuick
+import Hokm.Levels
+import Hokm.Widgets
+
+// The gold button that breathes between a dim and a bright face.
+RewardOfferButton {
+    id: root
+
+    property real breath: 0
+
+    label: Lang.pick({ fa: "تماشای ویدیو", en: "Watch Video", ar: "مشاهدة الفيديو", tr: "Videoyu izle" })
+    icon: "play_arrow"
+    ink: "#3A2610"
+    scale: 0.985 + 0.04 * breath
+
+    Breathing on breath {
+        running: root.visible
+        halfPeriod: 780
+    }
+
+    Surface {
+        anchors.fill: parent
+        radius: 8
+        fill: Paint.vertical(["#FFE08A", AppColors.amber])
+        stroke: Qt.alpha(AppColors.cream, 0.58)
+        strokeWidth: 1.2
+        shadows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.24), 5)]
+    }
+
+    Surface {
+        anchors.fill: parent
+        opacity: root.breath
+        radius: 8
+        fill: Paint.vertical([AppColors.cream, "#E0A820"])
+        stroke: Qt.alpha(AppColors.cream, 0.8)
+        strokeWidth: 1.2
+        shadows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.3), 9, 0, 0, 0.35)]
+    }
+}
