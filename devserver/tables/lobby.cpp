@@ -153,6 +153,9 @@ QJsonArray Lobby::slotsFor(int viewer) const
         const bool isBot = !seat.isFree() && !seat.isPerson;
         list.append(merged(seat.profile, {{"role", role}, {"is_found", !seat.isFree()}, {"is_bot", isBot}}));
     }
+    // The board of a ranked three-player game keeps its last place for the viewer.
+    if (count == 3 && m_room.rules.mode == Mode::ranked)
+        list.append(list.takeAt(0));
     return list;
 }
 

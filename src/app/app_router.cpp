@@ -1,6 +1,8 @@
 #include "app/app_router.h"
 
 #include "app/entry_flow.h"
+#include "features/levels/hokm_game_view_model.h"
+#include "features/matching/hokm_matching_view_model.h"
 #include "features/shop/purchase/purchase_view_model.h"
 #include "features/shop/rewards/rewarded_video_view_model.h"
 #include "features/shop/shop_view_model.h"
@@ -21,6 +23,8 @@ void AppRouter::defineRoutes()
 
     // Ranked play
     define<HokmPlayViewModel>(Routes::hokmPlay);
+    define<HokmGameViewModel>(Routes::hokmGame);
+    define<HokmMatchingViewModel>(Routes::hokmMatching);
 
     // Private tables
 

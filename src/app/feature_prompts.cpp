@@ -1,8 +1,10 @@
 #include "app/feature_prompts.h"
 
 #include "core/process_wide.h"
+#include "features/match_results/deferred_match_result_prompt.h"
 #include "features/shop/rewards/wallet_inbox_prompt.h"
 #include "services/backend/backend_bootstrap.h"
+#include "services/game/match_result_pending_service.h"
 #include "services/shop/shop_personal_offer_prompt.h"
 #include "services/wallet/wallet_inbox_service.h"
 
@@ -15,6 +17,7 @@ struct Listeners : Owner {};
 void FeaturePrompts::install()
 {
     auto& listeners = processWide<Listeners>();
+    listeners.watch(MatchResultPendingService::promptDue(), maybeShowDeferredMatchResultDialogs);
     listeners.watch(WalletInboxService::promptDue(), maybeShowWalletInboxDialogs);
     listeners.watch(BackendBootstrap::promptsDue(), maybeShowWalletInboxDialogs);
 }
@@ -25,6 +28,7 @@ HomePrompts FeaturePrompts::forHome()
         .news =
             {
                 // Match results
+                {presentDeferredMatchResultDialogs, maybeShowDeferredMatchResultDialogs},
 
                 // Ranking rewards
 

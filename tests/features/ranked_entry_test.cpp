@@ -61,7 +61,7 @@ TEST_F(RankedEntry, ExplainsALevelUntilItIsUnderstoodAndChargesOnlyAfterTheOffer
     EXPECT_TRUE(comesToShow("There is no video to watch"));
     rig.click("startGame");
     rig.item("matching");
-    EXPECT_TRUE(rig.showsText("-250 coins deducted"));
+    EXPECT_TRUE(comesToShow("-250 coins deducted"));
     EXPECT_EQ(coins(), 0);
     EXPECT_EQ(calls("ad_session_start").back()["level_id"], "beginner");
 }
@@ -76,6 +76,7 @@ TEST_F(RankedEntry, APlayerShortOfTheFeeSeesNoVideoAndNoQueue)
     rig.click("watchVideo");
 
     EXPECT_TRUE(comesToShow("Not enough coins"));
+    EXPECT_TRUE(Navigator::isShowing(Routes::shop.name) || !ScreenStack::instance().top()->isPage());
     EXPECT_TRUE(calls("ad_session_start").empty());
     EXPECT_TRUE(calls("matchmaking_queue").empty());
 }

@@ -15,7 +15,7 @@ ScrollArea {
     readonly property real cardWidth: (width - 2 * sideInset - grid.spacing) / 2
     // At this width two rows just fit.
     readonly property real fittingWidth: (height - bottomInset - grid.spacing) * cardAspect + grid.spacing + 2 * sideInset
-    property real entrance: 0
+    property real entrance
 
     signal chosen(int index)
 

@@ -28,7 +28,6 @@ GamePageScaffold {
                     ar: "اختيار مستوى اللعب",
                     tr: "Oyun seviyesini seç"
                 })
-                onBack: root.vm.close()
             }
         }
 

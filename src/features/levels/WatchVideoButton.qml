@@ -6,7 +6,7 @@ import Hokm.Widgets
 RewardOfferButton {
     id: root
 
-    property real breath: 0
+    property real breath
 
     label: Lang.pick({ fa: "تماشای ویدیو", en: "Watch Video", ar: "مشاهدة الفيديو", tr: "Videoyu izle" })
     icon: "play_arrow"

@@ -17,6 +17,7 @@
 #include "services/onboarding/onboarding_flags.h"
 #include "services/rewards/rewards_repository.h"
 #include "services/shop/open_shop.h"
+#include "services/shop/shop_personal_offer_prompt.h"
 #include "services/shop/shop_personal_offer_service.h"
 
 namespace {
@@ -38,9 +39,8 @@ QVariantMap LevelCardRow::figures() const
             {"cupPrize", level.cupPrize}};
 }
 
-HokmGameViewModel::HokmGameViewModel(PromptJob presentPersonalOffer)
+HokmGameViewModel::HokmGameViewModel()
     : ScreenViewModel({.view = "Levels/HokmGameScreen"})
-    , m_presentPersonalOffer(std::move(presentPersonalOffer))
 {
     listLevels();
     watch(GameplayLevelsService::levels(), [this] { listLevels(); });
@@ -136,7 +136,6 @@ Task<> HokmGameViewModel::sendToShop()
 {
     co_await ShopPersonalOfferService::onInsufficientCoins();
     AppTopToast::show(notEnoughCoinsText(), {.icon = ToastIcon::coins});
-    if (m_presentPersonalOffer)
-        co_await AppPromoPromptQueue::enqueue("shop-personal-offer", m_presentPersonalOffer);
+    co_await maybeShowShopPersonalOfferDialog();
     AppRouter::openShop(ShopCategory::offers);
 }

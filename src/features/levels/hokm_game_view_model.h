@@ -1,7 +1,6 @@
 // The page of the ranked levels, and the way from a level's card to the search for players.
 #pragma once
 
-#include "services/promo/app_promo_prompt_queue.h"
 #include "widgets/match/level_look.h"
 #include "widgets/model/list_model.h"
 #include "widgets/model/screen_view_model.h"
@@ -31,8 +30,7 @@ class HokmGameViewModel : public ScreenViewModel {
     Q_PROPERTY(bool entering READ entering NOTIFY changed)
 
 public:
-    // `presentPersonalOffer` is for a player who is short of coins.
-    explicit HokmGameViewModel(PromptJob presentPersonalOffer);
+    HokmGameViewModel();
 
     QAbstractItemModel* levels() { return &m_levels; }
     bool entering() const { return m_entering; }
@@ -52,7 +50,6 @@ private:
     Task<std::optional<bool>> settleRewardOffer(GameplayLevel level);
     Task<> sendToShop();
 
-    const PromptJob m_presentPersonalOffer;
     ListModel<LevelCardRow> m_levels;
     bool m_entering = false;
 };

@@ -1,7 +1,6 @@
 #include "features/match_results/deferred_match_result_prompt.h"
 
 #include "core/async/waiting.h"
-#include "core/process_wide.h"
 #include "features/match_results/deferred_match_result_view_model.h"
 #include "services/backend/nakama_client_service.h"
 #include "services/focus/game_focus_service.h"
@@ -12,10 +11,6 @@
 namespace {
 
 constexpr auto retryDelay = 400ms;
-
-struct State {
-    Subscription promptDue;
-};
 
 Task<> showAndAcknowledge(DeferredMatchResult result)
 {
@@ -38,12 +33,6 @@ Task<> promptAgainShortly()
 
 } // namespace
 
-void installDeferredMatchResultAutoPrompt()
-{
-    processWide<State>().promptDue
-        = MatchResultPendingService::promptDue().subscribe(maybeShowDeferredMatchResultDialogs);
-}
-
 void maybeShowDeferredMatchResultDialogs()
 {
     if (MatchResultPendingService::canPrompt())
@@ -62,6 +51,7 @@ Task<> presentDeferredMatchResultDialogs(RunningPrompt running)
 
     for (const auto results = MatchResultPendingService::pending(); const auto& result : results) {
         if (isPending(result) && !GameFocusService::isActive())
-            co_await running.enqueue("match-result-" + result.id, [result](auto) { return showAndAcknowledge(result); });
+            co_await running.enqueue("match-result-" + result.id,
+                                     [result](auto) { return showAndAcknowledge(result); });
     }
 }

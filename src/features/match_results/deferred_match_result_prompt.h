@@ -3,7 +3,6 @@
 
 #include "services/promo/app_promo_prompt_queue.h"
 
-// From now on they appear whenever the server reports one and the home screen is ready for it.
-void installDeferredMatchResultAutoPrompt();
+// Queues them when the home screen is ready for them.
 void maybeShowDeferredMatchResultDialogs();
 Task<> presentDeferredMatchResultDialogs(RunningPrompt running);

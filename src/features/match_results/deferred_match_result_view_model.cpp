@@ -15,7 +15,8 @@ constexpr LocalizedText wonMessage{
     .tr = "Tebrikler şampiyon! Kupa senin — masayı yönetmeye devam et!",
 };
 constexpr LocalizedText lostMessage{
-    .fa = "نگران نباش! هر قهرمانی با یک باخت شروع می‌شود — برگرد و دوباره بدرخش!",
+    .fa =
+        "نگران نباش! هر قهرمانی با یک باخت شروع می‌شود — برگرد و دوباره بدرخش!",
     .en = "Don't give up! Every champion starts with a loss — come back and shine again!",
     .ar = "لا تستسلم! كل بطل يبدأ بخسارة — عُد وتألّق من جديد!",
     .tr = "Pes etme! Her şampiyon bir kayıpla başlar — dön ve yeniden parla!",

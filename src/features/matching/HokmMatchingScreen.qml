@@ -36,7 +36,7 @@ Item {
 
     ScrollArea {
         anchors.fill: parent
-        contentHeight: Math.max(height, content.height + 16)
+        contentHeight: Math.max(root.height, content.height + 16)
 
         Column {
             id: content

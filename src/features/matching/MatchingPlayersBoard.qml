@@ -16,7 +16,7 @@ Item {
     readonly property real gap: 50
     readonly property real cardWidth: Math.max(120, Math.min(maxCardWidth, (width - gap) / (threePlayers ? 2 : 2.2)))
     readonly property real cardHeight: cardWidth * 211 / 148
-    property real entrance: 0
+    property real entrance
 
     implicitHeight: 2 * cardHeight + gap
 

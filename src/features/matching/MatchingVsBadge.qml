@@ -6,7 +6,7 @@ Picture {
     id: root
 
     required property real punch
-    property real breath: 1
+    property real breath
 
     readonly property real punchScale: 0.12 + 1.2 * Curves.at(Curves.easeOutCubic, punch, 0, 0.38)
         - 0.32 * Curves.at(Curves.easeOut, punch, 0.38, 1)

@@ -5,6 +5,7 @@
 #include "services/profile/profile_avatar_catalog.h"
 
 #include <QRandomGenerator>
+
 #include <span>
 
 namespace {

@@ -43,7 +43,8 @@ inline constexpr LocalizedText noPlayers{
 };
 
 // These two are the same in every language.
-inline constexpr auto noSocket = "اتصال به سرور مچ‌کردن برقرار نشد. Nakama را restart کنید.";
+inline constexpr auto noSocket =
+    "اتصال به سرور مچ‌کردن برقرار نشد. Nakama را restart کنید.";
 inline constexpr auto noTable = "اتصال به میز بازی برقرار نشد؛ دوباره تلاش کنید.";
 
 } // namespace MatchingTexts

@@ -2,6 +2,7 @@
 // through dropped sockets and lobbies that die. It shows nothing and opens nothing.
 #pragma once
 
+#include "core/async/generation.h"
 #include "services/matchmaking/lobby_link.h"
 #include "services/matchmaking/matchmaking_queue_result.h"
 #include "services/matchmaking/ranked_queue.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/text/localized_text.h"
+#include "services/game/entry_texts.h"
 #include "services/unions/union_service.h"
 
 struct UnionRefusal {
@@ -15,13 +16,7 @@ inline constexpr UnionRefusal unionRefusals[] = {
     {
         .error = UnionActionError::insufficientCoins,
         .words = "insufficient",
-        .message =
-            {
-                .fa = "سکه کافی ندارید",
-                .en = "Not enough coins",
-                .ar = "العملات غير كافية",
-                .tr = "Yeterli jeton yok",
-            },
+        .message = notEnoughCoinsText,
     },
     {
         .error = UnionActionError::nameRequired,
