@@ -59,9 +59,10 @@ TEST_F(RankedEntry, ExplainsALevelUntilItIsUnderstoodAndChargesOnlyAfterTheOffer
     EXPECT_FALSE(rig.find("coinReward"));
     rig.click("watchVideo");
     EXPECT_TRUE(comesToShow("There is no video to watch"));
-    rig.click("startGame");
-    rig.item("matching");
+    rig.settle();
+    rig.clickAt(centreOf(rig.item("startGame")));
     EXPECT_TRUE(comesToShow("-250 coins deducted"));
+    rig.item("matching");
     EXPECT_EQ(coins(), 0);
     EXPECT_EQ(calls("ad_session_start").back()["level_id"], "beginner");
 }

@@ -14,7 +14,8 @@ ScrollArea {
     readonly property real bottomInset: 20
     readonly property real cardWidth: (width - 2 * sideInset - grid.spacing) / 2
     // At this width two rows just fit.
-    readonly property real fittingWidth: (height - bottomInset - grid.spacing) * cardAspect + grid.spacing + 2 * sideInset
+    readonly property real fittingWidth: Math.floor((height - grid.y - bottomInset - grid.spacing) * cardAspect)
+        + grid.spacing + 2 * sideInset
     property real entrance
 
     signal chosen(int index)
