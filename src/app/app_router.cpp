@@ -1,6 +1,9 @@
 #include "app/app_router.h"
 
 #include "app/entry_flow.h"
+#include "features/academy/home/academy_view_model.h"
+#include "features/academy/lesson/academy_lesson_view_model.h"
+#include "features/academy/story/origin_story_view_model.h"
 #include "features/levels/hokm_game_view_model.h"
 #include "features/matching/hokm_matching_view_model.h"
 #include "features/shop/purchase/purchase_view_model.h"
@@ -35,6 +38,12 @@ void AppRouter::defineRoutes()
     // Community
 
     // Academy and support
+    define(Routes::hokmGuide, [](HokmGuideKind kind) -> std::shared_ptr<Screen> {
+        if (kind == HokmGuideKind::originStory)
+            return std::make_shared<OriginStoryViewModel>();
+        return std::make_shared<AcademyViewModel>();
+    });
+    define<AcademyLessonViewModel>(Routes::academyLesson);
     define<SupportViewModel>(Routes::support);
     define<SupportArticleViewModel>(Routes::supportArticle);
     define<SupportConversationsViewModel>(Routes::supportConversations);

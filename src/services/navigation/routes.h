@@ -8,6 +8,7 @@ enum class RewardedAdOutcome;
 #include <QString>
 
 enum class ShopCategory;
+struct AcademyLesson;
 struct HokmGameSession;
 struct SupportArticleArgs;
 struct SupportChatArgs;
@@ -57,6 +58,7 @@ inline constexpr Route<HallOfFameRouteArgs> hallOfFame{"/hall-of-fame"};
 
 // Academy and support
 inline constexpr Route<HokmGuideKind> hokmGuide{"/hokm-guide"};
+inline constexpr Route<AcademyLesson> academyLesson{"/academy-lesson"};
 inline constexpr Route<> support{"/support"};
 inline constexpr Route<SupportArticleArgs> supportArticle{"/support-article"};
 inline constexpr Route<> supportConversations{"/support-conversations"};

@@ -44,6 +44,16 @@ Task<RpcResult> adSessionClaim()
     return loggedCall("ad_session_claim", {}, {"ok", "kind", "already"});
 }
 
+Task<RpcResult> academyRewardGet()
+{
+    return Rpc::call("academy_reward_get");
+}
+
+Task<RpcResult> academyRewardClaim(int lessonCount)
+{
+    return Rpc::call("academy_reward_claim", {{"lesson_count", lessonCount}});
+}
+
 Task<RpcResult> referralApply(const QString& code)
 {
     return Rpc::call("referral_apply", {{"code", code}});

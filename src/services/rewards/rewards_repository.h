@@ -1,4 +1,4 @@
-// The calls around a rewarded video, and the one that redeems an invitation code.
+// The calls around a rewarded video, the academy's reward and an invitation code.
 #pragma once
 
 #include "core/async/task.h"
@@ -9,6 +9,9 @@ namespace RewardsRepository {
 Task<RpcResult> adSessionStart(QString kind, QString levelId = {});
 Task<bool> adSessionComplete();
 Task<RpcResult> adSessionClaim();
+
+Task<RpcResult> academyRewardGet();
+Task<RpcResult> academyRewardClaim(int lessonCount);
 
 Task<RpcResult> referralApply(const QString& code);
 

@@ -1,0 +1,9 @@
+import QtQuick
+import Hokm.Academy
+
+GoldChip {
+    icon: "bolt"
+    size: 13
+    padding: 10
+    radius: 20
+}

@@ -1,0 +1,81 @@
+#include "features/academy/course/academy_lesson.h"
+#include "features/academy/course/academy_progress_service.h"
+#include "rig/view_rig.h"
+#include "services/locale/locale_service.h"
+#include "services/navigation/navigator.h"
+#include "services/profile/user_level_service.h"
+
+namespace Progress = AcademyProgressService;
+
+namespace {
+
+class Academy : public testing::Test {
+protected:
+    Academy()
+    {
+        LocaleService::setLocale(Language::en);
+        rig.startSignedIn();
+        Navigator::push(Routes::hokmGuide, HokmGuideKind::tutorial);
+        rig.settle();
+    }
+
+    ViewRig rig;
+};
+
+} // namespace
+
+TEST_F(Academy, TheWholePathLeadsToOneReward)
+{
+    rig.click("lessonCard");
+    EXPECT_TRUE(rig.showsText("Complete earlier lessons"));
+
+    rig.click("continueLearning");
+    for (int step = 1; step < 13; ++step) {
+        rig.click("completeLesson");
+        rig.click("nextLesson");
+    }
+    rig.click("completeLesson");
+    EXPECT_FALSE(rig.find("nextLesson"));
+    rig.click("backToAcademy");
+
+    rig.server().failNext("academy_reward_claim", Fate::refused);
+    rig.click("claimReward");
+    EXPECT_TRUE(rig.showsText("Could not claim the reward"));
+    rig.click("claimReward");
+    EXPECT_TRUE(rig.showsText("Academy complete — 325+ XP"));
+    EXPECT_EQ(UserLevelService::progression().value().totalXp, 325);
+    EXPECT_EQ(await(Progress::claimReward()), std::nullopt);
+}
+
+TEST_F(Academy, AQuizKeepsItsAnswerAndALessonItsFurthestPoint)
+{
+    Progress::completeLesson("start-hokm");
+    rig.click("continueLearning");
+    rig.click("quizOption");
+    rig.click("bookmark");
+    EXPECT_TRUE(rig.showsText("Weak move") && rig.showsText("Correct answer: A♥"));
+    rig.click("quizAgain");
+    rig.click(*rig.findAll("quizOption").first());
+    EXPECT_TRUE(rig.showsText("Correct move"));
+
+    rig.item("readingArea").setProperty("contentY", 0);
+    rig.press(Qt::Key_Escape);
+    EXPECT_GT(Progress::readingProgress("know-cards"), 0.5);
+    EXPECT_TRUE(Progress::isBookmarked("know-cards"));
+    EXPECT_TRUE(rig.showsText("In progress"));
+}
+
+TEST(AcademyLessons, EverySectionHasItsTextInBothLanguages)
+{
+    for (const auto language : {Language::fa, Language::en}) {
+        LocaleService::setLocale(language);
+        ASSERT_EQ(AcademyLessonsData::lessons().size(), 13);
+        for (const auto& lesson : AcademyLessonsData::lessons()) {
+            for (const auto& section : lesson.sections) {
+                for (const auto& text : section.lines.isEmpty() ? QStringList{section.text} : section.lines)
+                    EXPECT_TRUE(text.size() > 10 && text.isRightToLeft() == (language == Language::fa))
+                        << lesson.id.toStdString();
+            }
+        }
+    }
+}
