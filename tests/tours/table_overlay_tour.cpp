@@ -6,6 +6,8 @@
 #include "features/table/social/chat_picker_view_model.h"
 #include "features/table/social/hokm_gift_drawer_view_model.h"
 #include "hokm/hokm_game_state.h"
+#include "rig/kit_page.h"
+#include "rig/table_player.h"
 #include "services/navigation/navigator.h"
 #include "tours/tour.h"
 #include "widgets/host/screen_host.h"
@@ -71,4 +73,43 @@ TEST_P(Tour, MatchResults)
     shootResult(rig, "result-team-won", HokmMatchConfig::fourPlayer(), true);
     shootResult(rig, "result-team-lost", HokmMatchConfig::fourPlayer(), false);
     shootResult(rig, "result-solo-won", HokmMatchConfig::threePlayer(), true);
+}
+
+TEST_P(Tour, TableOverlays)
+{
+    rig.startSignedIn({{"as", 3}});
+    TablePlayer player(rig);
+    player.openRankedTable();
+    const auto shootOnce = [&](const QString& item, Milliseconds later, const QString& name) {
+        ASSERT_TRUE(player.playUntil([&] { return rig.find(item); }, 1h));
+        rig.wait(later);
+        rig.shoot(name);
+    };
+
+    shootOnce("crownFlight", 740ms, "crown-flight");
+    shootOnce("hakemCrown", 0ms, "crown-landed");
+    shootOnce("trumpPicker", 1500ms, "trump-picker");
+    shootOnce("trumpReveal", 300ms, "trump-reveal");
+    shootOnce("trumpReveal", 1300ms, "trump-landing");
+
+    ASSERT_TRUE(player.playUntilOwnTurn());
+    rig.click("giftCorner1");
+    rig.click("gift-rose");
+    rig.click("quickMessages");
+    rig.click(*rig.findAll("quickMessage").at(8));
+    rig.click("soundControl");
+    rig.shoot("table-talk");
+    rig.click("emojis");
+    rig.click("unlockChat");
+    rig.click("emoji_3");
+    rig.shoot("table-emoji");
+}
+
+TEST_P(Tour, StartCountdown)
+{
+    rig.startSignedIn();
+    showKitPage(rig,
+                R"(HokmStartCountdownOverlay { firstColor: "#4DA3FF"; panelColor: "#10204A"; accent: "#4DA3FF" })");
+    rig.wait(1s);
+    rig.shoot("start-countdown");
 }

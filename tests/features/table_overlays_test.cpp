@@ -1,0 +1,173 @@
+#include "features/table/dialogs/hokm_exit_game_view_model.h"
+#include "features/table/hokm_table_view_model.h"
+#include "rig/table_player.h"
+#include "services/audio/hokm_music_service.h"
+#include "services/locale/locale_service.h"
+#include "services/navigation/navigator.h"
+
+namespace {
+
+class TableOverlays : public testing::Test {
+protected:
+    void sitDown(const QJsonObject& account)
+    {
+        LocaleService::setLocale(Language::en);
+        rig.startSignedIn(account);
+        player.openRankedTable();
+    }
+
+    void playWith(int coins)
+    {
+        sitDown({});
+        rig.server().control("account", {{"coins", coins}});
+        ASSERT_TRUE(player.playUntilOwnTurn());
+    }
+
+    int coinsOnServer() { return rig.server().control("account")["coins"].toInt(); }
+
+    void openGiftsForPartner()
+    {
+        ASSERT_TRUE(player.playUntilOwnTurn());
+        rig.click("giftCorner2");
+    }
+
+    ViewRig rig;
+    TablePlayer player{rig};
+};
+
+} // namespace
+
+TEST_F(TableOverlays, TheHakemSlamsWhileTheAsLastsAndThenNamesTheTrump)
+{
+    sitDown({{"as", 2}});
+    ASSERT_TRUE(player.playUntil([&] { return rig.find("trumpPicker"); }, 1h));
+    EXPECT_TRUE(rig.showsText("1 AS · 2 remaining"));
+
+    rig.click("slamTable");
+    ASSERT_TRUE(rig.waitUntil([&] { return player.state().slamCount == 1 && rig.find("trumpPicker"); }));
+    EXPECT_TRUE(rig.showsText("Not enough AS"));
+    EXPECT_FALSE(rig.item("slamTable").isEnabled());
+
+    rig.click("trump-suit-2");
+    rig.item("trumpReveal");
+    EXPECT_FALSE(rig.find("trumpPicker"));
+    EXPECT_EQ(player.state().trump, CardSuit::spades);
+}
+
+TEST_F(TableOverlays, EmojisAreBoughtOnceAndThenShowAtTheSeat)
+{
+    playWith(250);
+    rig.click("emojis");
+    rig.click("emoji_1");
+    EXPECT_TRUE(rig.find("emojiPicker")) << "a locked emoji was taken";
+
+    rig.click("unlockChat");
+    EXPECT_EQ(coinsOnServer(), 50);
+    rig.click("emoji_1");
+    rig.click("bubble-0");
+    EXPECT_FALSE(rig.find("bubble-0"));
+
+    rig.click("emojis");
+    EXPECT_FALSE(rig.find("chatUnlockPrompt"));
+}
+
+TEST_F(TableOverlays, WithoutCoinsOnlyGeneralMessagesCanBeSent)
+{
+    playWith(1999);
+    rig.click("quickMessages");
+    rig.click("messageTab-2");
+    rig.click("unlockChat");
+    EXPECT_TRUE(rig.showsText("موجودی سکه کافی نیست."));
+    EXPECT_FALSE(rig.find("quickMessage"));
+
+    rig.click("messageTab-1");
+    const auto text = rig.findAll("quickMessage").first()->property("label").toString();
+    rig.click(*rig.findAll("quickMessage").first());
+    EXPECT_EQ(rig.item("bubble-0").property("message"), text);
+
+    rig.click("quickMessages");
+    rig.click("messageTab-0");
+    EXPECT_EQ(rig.findAll("quickMessage").size(), 1);
+    rig.click("messageTab-4");
+    rig.click("chatVipLink");
+    EXPECT_EQ(ScreenStack::instance().top()->routeName(), Routes::vipDialog.name);
+}
+
+TEST_F(TableOverlays, GiftsFlyArePaidForAndStopAtFour)
+{
+    playWith(4 * 1250);
+    openGiftsForPartner();
+    rig.click("gift-rose");
+    EXPECT_TRUE(rig.find("giftFlight"));
+    rig.wait(1s);
+    EXPECT_FALSE(rig.find("giftFlight"));
+    EXPECT_EQ(player.state().seatGifts[HokmSeat::partner], "rose");
+
+    for (int gift = 2; gift <= 4; ++gift) {
+        openGiftsForPartner();
+        rig.click("gift-rose");
+    }
+    EXPECT_EQ(coinsOnServer(), 0);
+    openGiftsForPartner();
+    EXPECT_TRUE(rig.showsText("You can send only 4 gifts per game."));
+    rig.click("gift-rose");
+    EXPECT_TRUE(rig.find("giftDrawer"));
+}
+
+TEST_F(TableOverlays, ARefusedGiftAndASpentQuotaAreExplained)
+{
+    playWith(0);
+    openGiftsForPartner();
+    rig.click("gift-diamond");
+    EXPECT_TRUE(rig.showsText("Not enough coins to send this gift."));
+
+    rig.server().answerRpc("gift_quota", {{"blocked", true}, {"cooldown_remaining_sec", 3601}});
+    openGiftsForPartner();
+    EXPECT_TRUE(rig.showsText("resets in about 2 hours"));
+}
+
+TEST_F(TableOverlays, TheSoundDrawerSwitchesMusicAndLetsAnOutsideClickThrough)
+{
+    playWith(0);
+    rig.click("soundControl");
+    rig.click("musicSwitch");
+    EXPECT_FALSE(HokmMusicService::enabled().value());
+    rig.click("musicTrack-3");
+    EXPECT_TRUE(ScreenStack::instance().top()->isPage());
+
+    rig.click("musicSwitch");
+    rig.click("musicTrack-3");
+    EXPECT_EQ(ScreenStack::instance().top()->routeName(), Routes::vipDialog.name);
+    ScreenStack::instance().back();
+    rig.settle();
+
+    rig.click("emojis");
+    EXPECT_TRUE(rig.find("emojiPicker"));
+    EXPECT_FALSE(rig.find("musicSwitch"));
+}
+
+TEST_F(TableOverlays, LeavingHasToWaitFiveSeconds)
+{
+    rig.startSignedIn();
+    const auto answer = Navigator::show<HokmExitGameViewModel>();
+    rig.wait(4s);
+    rig.click("yes");
+    EXPECT_FALSE(answer.isDone());
+    rig.wait(1s);
+    rig.click("yes");
+    ASSERT_TRUE(answer.isDone());
+    EXPECT_EQ(answer.result(), true);
+}
+
+TEST_F(TableOverlays, ExitShowsOnlyOnceTheCoinsHaveLanded)
+{
+    playWith(0);
+    rig.click("leaveTable");
+    rig.wait(5s);
+    rig.click("yes");
+    EXPECT_EQ(rig.findAll("prizeCoin").size(), 24);
+    EXPECT_FALSE(rig.item("exitMatch").isEnabled());
+    rig.wait(3s);
+    EXPECT_FALSE(rig.find("prizeCoin"));
+    EXPECT_TRUE(rig.item("exitMatch").isEnabled());
+}
