@@ -4,6 +4,7 @@
 #include "services/audio/hokm_music_service.h"
 #include "services/locale/locale_service.h"
 #include "services/navigation/navigator.h"
+#include "services/toast/app_top_toast.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ TEST_F(TableOverlays, WithoutCoinsOnlyGeneralMessagesCanBeSent)
     rig.click("messageTab-2");
     rig.click("unlockChat");
     EXPECT_TRUE(rig.showsText("موجودی سکه کافی نیست."));
+    AppTopToast::dismiss();
     EXPECT_FALSE(rig.find("quickMessage"));
 
     rig.click("messageTab-1");
@@ -120,6 +122,7 @@ TEST_F(TableOverlays, ARefusedGiftAndASpentQuotaAreExplained)
     openGiftsForPartner();
     rig.click("gift-diamond");
     EXPECT_TRUE(rig.showsText("Not enough coins to send this gift."));
+    AppTopToast::dismiss();
 
     rig.server().answerRpc("gift_quota", {{"blocked", true}, {"cooldown_remaining_sec", 3601}});
     openGiftsForPartner();
