@@ -174,3 +174,13 @@ TEST_F(TableOverlays, ExitShowsOnlyOnceTheCoinsHaveLanded)
     EXPECT_FALSE(rig.find("prizeCoin"));
     EXPECT_TRUE(rig.item("exitMatch").isEnabled());
 }
+
+TEST_F(TableOverlays, AnotherPlayersGiftFliesFromSeatToSeat)
+{
+    playWith(0);
+    Q_EMIT player.table().gifts()->flyBetweenSeats("🌹", 1, 3);
+    EXPECT_LT((centreOf(rig.item("giftFlight")) - centreOf(rig.item("seat1"))).manhattanLength(), 5);
+    rig.wait(660ms);
+    const auto& receiver = rig.item("seat3");
+    EXPECT_LT((centreOf(rig.item("giftFlight")) - receiver.mapToScene({receiver.width(), 0})).manhattanLength(), 25);
+}

@@ -86,8 +86,7 @@ TEST_P(Tour, TableOverlays)
         rig.shoot(name);
     };
 
-    shootOnce("crownFlight", 740ms, "crown-flight");
-    shootOnce("hakemCrown", 0ms, "crown-landed");
+    shootOnce("crownFlight", 400ms, "crown-flight");
     shootOnce("trumpPicker", 1500ms, "trump-picker");
     shootOnce("trumpReveal", 300ms, "trump-reveal");
     shootOnce("trumpReveal", 1300ms, "trump-landing");

@@ -88,7 +88,7 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: root.shown ? "👇" : ""
-                font { family: "Noto Color Emoji"; pixelSize: 42 }
+                font { family: AppFonts.emoji; pixelSize: 42 }
             }
         }
     }

@@ -15,6 +15,9 @@ const QStringList& loadedFamilies()
             for (const auto& file : QDir(*folder).entryInfoList({"*.ttf", "*.otf"}, QDir::Files))
                 loaded << QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file.filePath()));
         }
+        // Or the system would draw some of the emojis within a text from a font without colours.
+        for (const auto& family : std::as_const(loaded))
+            QFont::insertSubstitution(family, AppFonts::emoji());
         return loaded;
     }();
     return families;

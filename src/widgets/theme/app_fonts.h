@@ -10,9 +10,11 @@ class AppFonts : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QString text READ text CONSTANT)
     Q_PROPERTY(QString icons READ icons CONSTANT)
+    Q_PROPERTY(QString emoji READ emoji CONSTANT)
 
 public:
     // "AnjomanPro" when the asset folder holds it, else its stand-in.
     static QString text();
     static QString icons();
+    static QString emoji() { return "Noto Color Emoji"; }
 };

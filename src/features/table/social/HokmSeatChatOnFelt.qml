@@ -7,7 +7,8 @@ Item {
 
     required property TableChatViewModel vm
 
-    readonly property real inset: 8
+    // Clear of the score badges on the rim.
+    readonly property real inset: 24
 
     Repeater {
         model: root.vm?.bubbles ?? null

@@ -112,7 +112,7 @@ Row {
 
                         Item {
                             anchors.fill: parent
-                            opacity: track.locked ? 0.28 : track.lit ? 1 : vm.musicOn ? 0.72 : 0.35
+                            opacity: track.locked ? 0.4 : track.lit ? 1 : vm.musicOn ? 0.72 : 0.35
 
                             Icon {
                                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 2 }
