@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Hokm.Academy
+import Hokm.Widgets
 
 // A small table with up to four seats.
 FeltStage {
@@ -16,7 +17,7 @@ FeltStage {
 
     GoldChip {
         visible: root.trump !== ""
-        text: `${Lang.pick({ en: "Trump", tr: "Koz", fa: "حکم", ar: "الحكم" })}: ${root.trump}`
+        text: Lang.pick({ en: "Trump: %1", tr: "Koz: %1", fa: "حکم: %1", ar: "الحكم: %1" }).arg(root.trump)
     }
 
     MiniTableSeat {
