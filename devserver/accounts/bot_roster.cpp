@@ -14,6 +14,9 @@ constexpr std::array women{"شیرین", "نسرین", "مهتاب", "پریسا
 constexpr std::array mensAvatars{"man", "1", "3", "5", "7", "9", "11", "12"};
 constexpr std::array womensAvatars{"woman", "2", "4", "6", "8", "10"};
 
+constexpr int lowestVipLevel = 27;
+constexpr int vipDays = 3650;
+
 void createBot(Accounts& accounts, QRandomGenerator& random, const QString& name, const QString& avatarId)
 {
     auto& bot = accounts.create();
@@ -24,6 +27,8 @@ void createBot(Accounts& accounts, QRandomGenerator& random, const QString& name
     bot.totalXp = xpOfLevel(level);
     bot.coins = level * random.bounded(20, 80) * 50;
     bot.cups = level * random.bounded(8, 30) * 5;
+    if (level >= lowestVipLevel)
+        bot.addVipDays(vipDays);
 }
 
 } // namespace
