@@ -3,10 +3,10 @@
 
 #include "services/navigation/route.h"
 
-class QUrl;
-enum class RewardedAdOutcome;
 #include <QString>
 
+class QUrl;
+enum class RewardedAdOutcome;
 enum class ShopCategory;
 struct AcademyLesson;
 struct HokmGameSession;

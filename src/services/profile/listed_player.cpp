@@ -3,6 +3,7 @@
 #include "services/backend/nakama_client_service.h"
 #include "services/profile/local_user_profile.h"
 #include "services/profile/profile_avatar_catalog.h"
+#include "services/profile/social_repository.h"
 #include "services/profile/user_level_service.h"
 #include "services/profile/user_profile_service.h"
 #include "services/vip/vip_subscription_service.h"
@@ -10,6 +11,18 @@
 bool ListedPlayer::isLocal() const
 {
     return !userId.isEmpty() && userId == NakamaClientService::userId();
+}
+
+PublicProfile ListedPlayer::profileSeed(qint64 cups) const
+{
+    return {
+        .userId = userId,
+        .displayName = displayName,
+        .avatarAsset = avatarAsset,
+        .level = level,
+        .isVip = isVip,
+        .cups = cups,
+    };
 }
 
 ListedPlayer ListedPlayer::local()

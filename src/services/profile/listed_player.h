@@ -3,6 +3,8 @@
 
 #include "core/data/json.h"
 
+struct PublicProfile;
+
 struct ListedPlayer {
     // Empty when the server named none.
     QString userId;
@@ -12,6 +14,8 @@ struct ListedPlayer {
     QString avatarAsset;
 
     bool isLocal() const;
+    // What the profile viewer can show before the server has answered.
+    PublicProfile profileSeed(qint64 cups) const;
 
     // The signed-in player, from what this device knows.
     static ListedPlayer local();

@@ -1,6 +1,5 @@
 #include "services/unions/union_data.h"
 
-#include "services/profile/listed_player.h"
 #include "services/unions/union_flag_catalog.h"
 #include "services/wallet/balance_service.h"
 
@@ -28,17 +27,11 @@ UnionJoinState readJoinState(const Json& json)
 
 UnionMemberEntry UnionMemberEntry::fromJson(const Json& json)
 {
-    const auto player = ListedPlayer::fromJson(json, "name");
-    return {
-        .rank = json["rank"].valueOr(0),
-        .name = player.displayName,
-        .level = player.level,
-        .score = player.isLocal() ? UserCupService::balance().value() : json["score"].valueOr<qint64>(0),
-        .isVip = player.isVip,
-        .role = readRole(json["access_role"].text()),
-        .userId = player.userId,
-        .avatarAsset = player.avatarAsset,
-    };
+    UnionMemberEntry member{ListedPlayer::fromJson(json, "name")};
+    member.rank = json["rank"].valueOr(0);
+    member.score = member.isLocal() ? UserCupService::balance().value() : json["score"].valueOr<qint64>(0);
+    member.role = readRole(json["access_role"].text());
+    return member;
 }
 
 UnionSummary UnionSummary::fromJson(const Json& json)

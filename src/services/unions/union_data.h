@@ -2,24 +2,18 @@
 #pragma once
 
 #include "core/data/enum_names.h"
-#include "core/data/json.h"
+#include "services/profile/listed_player.h"
 
 enum class UnionAdminAccessOption { owner, admin, member, removeFromTeam };
 inline constexpr auto unionRoleNames = enumNames<UnionAdminAccessOption>("owner", "admin", "member", "remove");
 
 enum class TopUnionsCategory { coinRulers, gameRulers, tableRulers };
 
-struct UnionMemberEntry {
+struct UnionMemberEntry : ListedPlayer {
     int rank = 0;
-    QString name;
-    int level = 1;
     qint64 score = 0;
-    bool isVip = false;
     UnionAdminAccessOption role = UnionAdminAccessOption::member;
-    QString userId;
-    QString avatarAsset;
 
-    // The player's own row shows what this device knows of them.
     static UnionMemberEntry fromJson(const Json& json);
     bool operator==(const UnionMemberEntry&) const = default;
 };
@@ -56,6 +50,7 @@ struct TopUnionEntry : UnionSummary {
     qint64 score = 0;
 
     static TopUnionEntry fromJson(const Json& json);
+    bool operator==(const TopUnionEntry&) const = default;
 };
 
 enum class UnionJoinState { alreadyJoined, full, open, closed };
@@ -64,6 +59,7 @@ struct SearchUnionEntry : UnionSummary {
     UnionJoinState joinState = UnionJoinState::closed;
 
     static SearchUnionEntry fromJson(const Json& json);
+    bool operator==(const SearchUnionEntry&) const = default;
 };
 
 struct UnionPublicDetail : MyUnionData {

@@ -129,10 +129,3 @@ inline constexpr UnionRefusal unionRefusals[] = {
             },
     },
 };
-
-inline constexpr LocalizedText unknownUnionFailure{
-    .fa = "عملیات انجام نشد. دوباره تلاش کنید",
-    .en = "Something went wrong. Please try again",
-    .ar = "حدث خطأ. يرجى المحاولة مرة أخرى",
-    .tr = "Bir şeyler ters gitti. Lütfen tekrar dene",
-};

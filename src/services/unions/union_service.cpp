@@ -3,6 +3,7 @@
 #include "core/async/generation.h"
 #include "core/process_wide.h"
 #include "services/account/local_account_cache_service.h"
+#include "services/backend/failure_text.h"
 #include "services/unions/union_refusals.h"
 #include "services/unions/union_repository.h"
 #include "services/wallet/wallet_sync_service.h"
@@ -109,7 +110,7 @@ std::vector<UnionAdminAccessOption> selectableRoles(bool viewerIsOwner, UnionAdm
 QString errorMessage(UnionActionError error)
 {
     const auto* found = std::ranges::find(unionRefusals, error, &UnionRefusal::error);
-    return found == std::end(unionRefusals) ? unknownUnionFailure() : found->message();
+    return found == std::end(unionRefusals) ? requestFailedText() : found->message();
 }
 
 } // namespace UnionService
