@@ -4,8 +4,10 @@
 #include "features/academy/home/academy_view_model.h"
 #include "features/academy/lesson/academy_lesson_view_model.h"
 #include "features/academy/story/origin_story_view_model.h"
+#include "features/hall_of_fame/hall_of_fame_view_model.h"
 #include "features/levels/hokm_game_view_model.h"
 #include "features/matching/hokm_matching_view_model.h"
+#include "features/ranking/ranking_view_model.h"
 #include "features/shop/purchase/purchase_view_model.h"
 #include "features/shop/rewards/rewarded_video_view_model.h"
 #include "features/shop/shop_view_model.h"
@@ -16,6 +18,7 @@
 #include "features/support/support_view_model.h"
 #include "features/system/desktop_exit_app_view_model.h"
 #include "features/table/play/hokm_play_view_model.h"
+#include "features/unions/union_view_model.h"
 #include "services/navigation/navigator.h"
 
 void AppRouter::defineRoutes()
@@ -36,6 +39,9 @@ void AppRouter::defineRoutes()
     define<VipSubscriptionViewModel>(Routes::vipDialog);
 
     // Community
+    define<UnionViewModel>(Routes::unions);
+    define<RankingViewModel>(Routes::ranking);
+    define<HallOfFameViewModel>(Routes::hallOfFame);
 
     // Academy and support
     define(Routes::hokmGuide, [](HokmGuideKind kind) -> std::shared_ptr<Screen> {

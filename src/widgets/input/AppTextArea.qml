@@ -6,6 +6,7 @@ FocusScope {
     id: root
 
     property alias text: input.text
+    property alias cursorPosition: input.cursorPosition
     property alias hint: placeholder.text
     property string label: hint
     property alias readOnly: input.readOnly

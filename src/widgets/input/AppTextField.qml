@@ -7,6 +7,7 @@ FocusScope {
 
     default property alias suffix: trailing.data
     property alias text: input.text
+    property alias cursorPosition: input.cursorPosition
     property alias hint: placeholder.text
     property string label: hint
     property alias alignment: input.horizontalAlignment

@@ -29,6 +29,16 @@ public:
         insert(kept, wanted.begin() + kept, wanted.end());
     }
 
+    // The same for a Row that only adds properties to the record it derives from.
+    template <class Record>
+    void replaceFrom(const std::vector<Record>& records)
+    {
+        std::vector<Row> wanted;
+        for (const auto& record : records)
+            wanted.push_back({record});
+        replace(std::move(wanted));
+    }
+
     int rowCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() ? 0 : static_cast<int>(m_rows.size());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/text/localized_text.h"
+#include "services/backend/failure_text.h"
 #include "widgets/model/view_model.h"
 
 class CommonTexts : public ViewModel {
@@ -15,12 +16,14 @@ class CommonTexts : public ViewModel {
     Q_PROPERTY(QString close READ close NOTIFY changed)
     Q_PROPERTY(QString cancel READ cancel NOTIFY changed)
     Q_PROPERTY(QString tryAgain READ tryAgain NOTIFY changed)
+    Q_PROPERTY(QString requestFailed READ requestFailed NOTIFY changed)
     Q_PROPERTY(QString welcome READ welcome NOTIFY changed)
     Q_PROPERTY(QString closeGame READ closeGame NOTIFY changed)
     Q_PROPERTY(QString weakLink READ weakLink NOTIFY changed)
 
 public:
     static constexpr LocalizedText product = productName;
+    static constexpr LocalizedText requestFailed = requestFailedText;
     static constexpr LocalizedText yes{.fa = "بله", .en = "Yes", .ar = "نعم", .tr = "Evet"};
     static constexpr LocalizedText no{.fa = "خیر", .en = "No", .ar = "لا", .tr = "Hayır"};
     static constexpr LocalizedText back{.fa = "بازگشت", .en = "Back", .ar = "رجوع", .tr = "Geri"};

@@ -1,0 +1,9 @@
+#include "features/unions/union_rows.h"
+
+#include "features/unions/union_texts.h"
+
+QString labelOf(UnionJoinState state)
+{
+    constexpr std::array labels{UnionTexts::alreadyJoined, UnionTexts::full, UnionTexts::join, UnionTexts::closed};
+    return labels.at(static_cast<std::size_t>(state))();
+}

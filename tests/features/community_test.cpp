@@ -1,0 +1,196 @@
+#include "core/data/assets.h"
+#include "features/hall_of_fame/wall/gallery_wall.h"
+#include "features/unions/browse/union_lists_view_model.h"
+#include "rig/view_rig.h"
+#include "server/online_test.h"
+#include "server/test_player.h"
+#include "services/account/player_state_repository.h"
+#include "services/locale/locale_service.h"
+#include "services/navigation/navigator.h"
+#include "services/unions/union_service.h"
+#include "services/wallet/balance_service.h"
+#include "support/test_environment.h"
+#include "widgets/theme/app_assets.h"
+
+class CommunityScreens : public testing::Test {
+protected:
+    CommunityScreens()
+    {
+        LocaleService::setLocale(Language::en);
+        rig.startSignedIn({{"coins", 60'000}});
+    }
+
+    void openOwnUnion()
+    {
+        ASSERT_TRUE(await(UnionService::create({.name = "Lions"})).ok());
+        rig.click("menu-union");
+    }
+
+    std::size_t callsOf(const QString& name) { return rig.server().calls(name).size(); }
+
+    ViewRig rig;
+};
+
+TEST_F(CommunityScreens, OnePlayerFoundsAUnionAndASecondJoinsAndIsPromoted)
+{
+    rig.click("menu-union");
+    rig.click("createUnion");
+    rig.click("submitUnion");
+    rig.click("yes");
+    EXPECT_EQ(callsOf("union_create"), 0);
+
+    rig.click("unionName");
+    rig.type(QString(31, 'a') + "bcd");
+    EXPECT_TRUE(rig.showsText("32/32"));
+    rig.click("submitUnion");
+    rig.click("yes");
+    EXPECT_TRUE(rig.showsText("Union created successfully"));
+    EXPECT_EQ(UserCoinService::balance().value(), 10'000);
+    const auto founded = UnionService::snapshot().value().myUnion.value();
+    EXPECT_EQ(founded.name, QString(31, 'a') + "b");
+
+    TestPlayer bita(rig.server(), "Bita");
+    bita.rpc("union_join", {{"union_id", founded.unionId}});
+    rig.click("myUnion");
+    EXPECT_EQ(rig.findAll("memberRow").size(), 2);
+    EXPECT_EQ(rig.findAll("memberSettings").size(), 1);
+    EXPECT_FALSE(rig.find("leaveUnion"));
+    EXPECT_TRUE(await(UnionService::applyMemberRole(UnionAdminAccessOption::admin, bita.userId())).ok());
+    EXPECT_EQ(bita.rpc("union_state")["can_manage"], true);
+}
+
+TEST_F(CommunityScreens, APlayerFindsJoinsAndLeavesAUnion)
+{
+    rig.click("menu-union");
+    rig.click("myUnion");
+    rig.click("unionQuery");
+    rig.type("owls");
+    rig.settle();
+    ASSERT_EQ(rig.findAll("unionRow").size(), 1);
+    rig.click("unionRow");
+    rig.click("joinUnion");
+    EXPECT_EQ(rig.findAll("memberRow").size(), 3);
+    EXPECT_FALSE(rig.find("editUnion"));
+
+    rig.click("leaveUnion");
+    EXPECT_TRUE(rig.item("joinUnion").isEnabled());
+}
+
+TEST_F(CommunityScreens, AUnionIsDeletedOnlyWhenTheCountdownRunsOut)
+{
+    openOwnUnion();
+    for (const auto* wayOut : {"keepUnion", "topUnions"}) {
+        rig.click("myUnion");
+        rig.click("editUnion");
+        rig.click("deleteUnion");
+        rig.wait(3s);
+        rig.click(wayOut);
+        rig.wait(8s);
+    }
+    EXPECT_EQ(callsOf("union_delete"), 0);
+
+    rig.click("myUnion");
+    rig.click("editUnion");
+    rig.click("deleteUnion");
+    rig.wait(7s);
+    EXPECT_TRUE(rig.showsText("Union deleted"));
+    EXPECT_TRUE(rig.find("unionQuery"));
+}
+
+TEST_F(CommunityScreens, AFailedRefreshDoesNotTellAMemberToJoin)
+{
+    openOwnUnion();
+    rig.server().failNext("union_state", Fate::refused);
+    rig.click("myUnion");
+    EXPECT_FALSE(rig.showsText("Join Union"));
+    rig.click("retry");
+    EXPECT_TRUE(rig.showsText("Lions"));
+}
+
+TEST_F(SignedInTest, OnlyTheLatestLoadOfAUnionListIsShown)
+{
+    UnionListsViewModel lists;
+    server.setLatency(2s);
+    lists.search("o");
+    lists.selectCategory(static_cast<int>(TopUnionsCategory::coinRulers));
+    testClock().advance(100ms);
+    server.setLatency(10ms);
+    lists.search("owls");
+    lists.selectCategory(static_cast<int>(TopUnionsCategory::gameRulers));
+    testClock().advance(1s);
+    const auto latestTop = lists.top()->rows();
+    testClock().advance(5s);
+
+    EXPECT_EQ(lists.results()->rowCount(), 1);
+    EXPECT_FALSE(latestTop.empty());
+    EXPECT_EQ(lists.top()->rows(), latestTop);
+}
+
+TEST_F(CommunityScreens, ALongBoardCreatesOnlyTheRowsInView)
+{
+    QJsonArray entries;
+    for (int rank = 1; rank <= 100; ++rank)
+        entries.append(QJsonObject{{"rank", rank}});
+    rig.server().answerRpc("ranking_list", {{"entries", entries}});
+    rig.click("menu-ranking");
+    EXPECT_THAT(rig.findAll("rankingRow").size(), testing::AllOf(testing::Gt(3), testing::Lt(25)));
+}
+
+TEST_F(CommunityScreens, PrizesAndCupsAreEachAnnouncedOnce)
+{
+    rig.server().control("ranking_prize", {{"period", "weekly"}, {"rank", 2}});
+    rig.item("rewardGotIt");
+    rig.settle();
+    ScreenStack::instance().back();
+    rig.settle();
+    EXPECT_TRUE(rig.showsText("2nd place"));
+    EXPECT_EQ(UserCoinService::balance().value(), 70'000);
+    rig.click("rewardGotIt");
+
+    rig.server().control("account", {{"cups", 100'000}});
+    PlayerStateRepository::syncAndApply();
+    rig.click("goToHall");
+    EXPECT_FALSE(rig.find("hallOfFame"));
+    rig.click("goToHall");
+    rig.item("hallOfFame");
+    rig.click("back");
+
+    rig.wait(40s);
+    EXPECT_FALSE(rig.find("rewardGotIt") || rig.find("goToHall"));
+    EXPECT_EQ(callsOf("ranking_ack"), 1);
+    EXPECT_EQ(callsOf("hall_of_fame_ack"), 2);
+}
+
+TEST_F(CommunityScreens, AnotherPlayersHallIsVisitedAndBackClosesTheCloseUpFirst)
+{
+    TestPlayer bita(rig.server(), "Bita");
+    bita.control("account", {{"cups", 1'000'000}});
+    bita.rpc("player_sync");
+    Navigator::push(Routes::hallOfFame, {bita.userId(), " Bita "});
+    rig.click("cup-10");
+    EXPECT_TRUE(rig.showsText("Bita's honors"));
+    rig.item("closeUp");
+    EXPECT_TRUE(rig.find("plaque-10") && !rig.find("plaque-0"));
+
+    ScreenStack::instance().back();
+    rig.settle();
+    EXPECT_FALSE(rig.find("closeUp"));
+    rig.drag({200, 300}, {1000, 300});
+    rig.wait(2s);
+    EXPECT_TRUE(rig.find("plaque-0") && !rig.find("plaque-10"));
+}
+
+TEST(GalleryWall, FitsACupIntoItsSlot)
+{
+    const auto knight = GalleryWall::plaque({1280, 486}, 6, 853.0 / 1280);
+    EXPECT_NEAR(knight.rect.center().x(), 640, 0.01);
+    EXPECT_NEAR(knight.rect.center().y(), 340.2, 0.01);
+    EXPECT_NEAR(knight.rect.width(), 95.35, 0.01);
+    EXPECT_NEAR(knight.rect.height(), 143.08 + 31.18, 0.01);
+}
+
+TEST(HallOfFame, ACupNameCannotLeaveItsFolder)
+{
+    EXPECT_TRUE(Assets::resolve(AppAssets::cupImage("queen")));
+    EXPECT_FALSE(Assets::resolve(AppAssets::cupImage("../tables/table_bg/table_desktop_bg_free")));
+}
