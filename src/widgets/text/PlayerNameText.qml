@@ -8,7 +8,8 @@ Item {
     required property string name
     property bool vip: false
     property alias size: plain.size
-    property alias weight: plain.weight
+    // Held here rather than aliased, since compiled bindings can read a chain of aliases before it resolves.
+    property int weight: Font.Black
     property alias color: plain.color
     property alias alignment: plain.alignment
     property alias gradientRadius: golden.gradientRadius
@@ -22,6 +23,7 @@ Item {
         anchors.fill: parent
         visible: !root.vip
         text: root.name
+        weight: root.weight
         color: AppColors.nameDefault
     }
 
