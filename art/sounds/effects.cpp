@@ -264,8 +264,9 @@ constexpr auto allEffects = std::to_array<Effect>({
 
 Stereo master(const Effect& effect)
 {
-    // Leaves room for a second effect and the music.
-    constexpr double ceiling = -7;
+    // Leaves room for a second effect and the music. MP3 encoding lifts a peak by up to a few tenths of a dB, so the
+    // files aim a little lower to stay below -7 dB when decoded.
+    constexpr double ceiling = -7.4;
     auto sound = effect.perform();
     sound.trimSilence();
     sound.matchLevel(0.1, effect.loudness, ceiling);

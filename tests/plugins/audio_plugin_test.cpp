@@ -62,15 +62,15 @@ TEST_F(AudioPlugin, EffectsSoundOverMusicWithoutClipping)
     output().playMusic(sound("music/menu.mp3"), 1);
     ASSERT_TRUE(becomesAudible());
 
-    // Far more than any moment of a match asks for.
+    // Far more than any moment of a match asks for. Rounding off alone would flatten these peaks near the top.
     float peak = 0;
     EXPECT_TRUE(spinUntil([&] {
         for (int voice = 0; voice < 12; ++voice)
             output().playEffect(voice, slam, 1);
         peak = recordPeak();
-        return peak > 0.9;
+        return peak > 0.8;
     }));
-    EXPECT_LT(peak, 0.99);
+    EXPECT_LT(peak, 0.92);
     EXPECT_TRUE(spinUntil([this] { return recordPeak() < 0.6; }));
     EXPECT_TRUE(becomesAudible()) << "the music goes on";
 }

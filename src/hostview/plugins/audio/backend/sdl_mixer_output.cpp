@@ -26,16 +26,46 @@ SDL_RWops* openFile(const QString& file)
     return SDL_RWFromFile(qUtf8Printable(file), "rb");
 }
 
-// However many voices pile up, their peaks are rounded off instead of clipped.
-void softenPeaks(void*, Uint8* stream, int size)
-{
-    constexpr float knee = 0.75F;
-    constexpr float room = 0.23F;
-    for (float& sample : std::span(reinterpret_cast<float*>(stream), size / sizeof(float))) {
-        if (const float excess = std::abs(sample) - knee; excess > 0)
-            sample = std::copysign(knee + room * std::tanh(excess / room), sample);
+// However many voices pile up, the mix is turned down before it reaches the top, and what the turn-down leaves over
+// is rounded off: a hard or a saturated clip would flatten the waveform and crackle.
+class PeakLimiter {
+public:
+    static void process(void* limiter, Uint8* stream, int size)
+    {
+        static_cast<PeakLimiter*>(limiter)->process(std::span(reinterpret_cast<float*>(stream), size / sizeof(float)));
     }
-}
+
+private:
+    // The loudest the mix may be before it is rounded off; below it, nothing changes.
+    static constexpr float ceiling = 0.95F;
+    static constexpr float knee = 0.75F;
+    static constexpr float room = 0.23F;
+    // The share of the remaining turn-down given back in each buffer, so that the music comes back over a third of a
+    // second instead of pumping.
+    static constexpr float recovery = 0.07F;
+
+    void process(std::span<float> samples)
+    {
+        float peak = 0;
+        for (const float sample : samples)
+            peak = std::max(peak, std::abs(sample));
+        // A buffer is known whole before it is played, so a rise is met at once; a fall is followed gently.
+        const float wanted = peak > ceiling ? ceiling / peak : 1.0F;
+        const float target = std::min(wanted, m_gain + (1 - m_gain) * recovery);
+        const float step = (target - m_gain) / float(std::max<std::size_t>(1, samples.size()));
+        float gain = target < m_gain ? target : m_gain;
+        for (float& sample : samples) {
+            if (target > m_gain)
+                gain += step;
+            sample *= gain;
+            if (const float excess = std::abs(sample) - knee; excess > 0)
+                sample = std::copysign(knee + room * std::tanh(excess / room), sample);
+        }
+        m_gain = target;
+    }
+
+    float m_gain = 1;
+};
 
 class SdlMixerOutput final : public AudioOutput {
 public:
@@ -56,7 +86,7 @@ public:
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Veltoran Hokm");
         if (Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, channelCount, bufferFrames, nullptr, 0) != 0)
             return false;
-        Mix_SetPostMix(softenPeaks, nullptr);
+        Mix_SetPostMix(&PeakLimiter::process, &m_limiter);
         return true;
     }
 
@@ -119,6 +149,8 @@ private:
         m_musicFile = started ? file : QString();
     }
 
+    // Used by the mixer's own thread, between opening and closing the device.
+    PeakLimiter m_limiter;
     std::map<QString, std::unique_ptr<Mix_Chunk, Deleter<Mix_FreeChunk>>> m_effects;
     std::unique_ptr<Mix_Music, Deleter<Mix_FreeMusic>> m_music;
     QString m_musicFile;
