@@ -79,3 +79,30 @@ TEST(AcademyLessons, EverySectionHasItsTextInBothLanguages)
         }
     }
 }
+
+TEST(AcademyLessons, EveryTableIsPlayedInTheTurnOrderOfTheGame)
+{
+    // The turn passes from the player to the opponent on their right, as at the table.
+    const QStringList turnOrder{"bottom", "right", "top", "left"};
+    const int seats = turnOrder.size();
+    LocaleService::setLocale(Language::en);
+    for (const auto& lesson : AcademyLessonsData::lessons()) {
+        for (const auto& section : lesson.sections) {
+            std::map<int, QString> suitAt;
+            for (const auto& value : section.seats) {
+                const auto seat = value.value<TableSeatCard>();
+                if (!seat.cardId.isEmpty())
+                    suitAt.emplace(turnOrder.indexOf(seat.position), seat.cardId.section("_of_", 1));
+            }
+            if (suitAt.size() < 2 || std::ssize(suitAt) == seats)
+                continue;
+            const auto where = (lesson.id + ": " + section.title).toStdString();
+            const auto leader = std::ranges::find_if(
+                suitAt, [&](const auto& seat) { return !suitAt.contains((seat.first + seats - 1) % seats); });
+            for (int step = 0; step < std::ssize(suitAt); ++step)
+                EXPECT_TRUE(suitAt.contains((leader->first + step) % seats)) << where;
+            const auto following = std::ranges::count(suitAt | std::views::values, leader->second);
+            EXPECT_GT(2 * following, std::ssize(suitAt)) << where << ": led with " << leader->second.toStdString();
+        }
+    }
+}
