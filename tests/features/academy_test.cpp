@@ -65,6 +65,21 @@ TEST_F(Academy, AQuizKeepsItsAnswerAndALessonItsFurthestPoint)
     EXPECT_TRUE(rig.showsText("In progress"));
 }
 
+TEST(AcademyLessonScreen, DrawsEachSeatOfATableWhereItIsAtTheTableInEitherDirection)
+{
+    ViewRig rig;
+    rig.startSignedIn();
+    for (const auto language : {Language::fa, Language::en}) {
+        LocaleService::setLocale(language);
+        Navigator::push(Routes::academyLesson, *AcademyLessonsData::byPathStep(6));
+        const auto x = [&](const char* seat) { return rig.item(seat).mapToScene({}).x(); };
+        EXPECT_LT(x("tableSeat_left"), x("tableSeat_bottom"));
+        EXPECT_GT(x("tableSeat_right"), x("tableSeat_bottom"));
+        Navigator::popToHome();
+        rig.settle();
+    }
+}
+
 TEST(AcademyLessons, EverySectionHasItsTextInBothLanguages)
 {
     for (const auto language : {Language::fa, Language::en}) {
