@@ -53,7 +53,8 @@ TEST_F(Academy, AQuizKeepsItsAnswerAndALessonItsFurthestPoint)
     rig.click("continueLearning");
     rig.click("quizOption");
     rig.click("bookmark");
-    EXPECT_TRUE(rig.showsText("Weak move") && rig.showsText("Correct answer: A♥"));
+    EXPECT_TRUE(rig.showsText("Weak move") && rig.showsText("Correct answer:"));
+    EXPECT_EQ(rig.item("suitMark").property("suitName"), "heart");
     rig.click("quizAgain");
     rig.click(*rig.findAll("quizOption").first());
     EXPECT_TRUE(rig.showsText("Correct move"));

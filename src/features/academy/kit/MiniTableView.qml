@@ -17,7 +17,8 @@ FeltStage {
 
     GoldChip {
         visible: root.trump !== ""
-        text: Lang.pick({ en: "Trump: %1", tr: "Koz: %1", fa: "حکم: %1", ar: "الحكم: %1" }).arg(root.trump)
+        text: Lang.pick({ en: "Trump:", tr: "Koz:", fa: "حکم:", ar: "الحكم:" })
+        suit: root.trump
     }
 
     MiniTableSeat {
