@@ -9,6 +9,8 @@ Rectangle {
     property alias icon: glyph.name
     property alias text: caption.text
     property alias size: caption.size
+    // A suit symbol drawn after the text.
+    property alias suit: mark.symbol
     property color ink: AcademyColors.secondary
     property real padding: 8
 
@@ -39,6 +41,13 @@ Rectangle {
             size: 10
             weight: Font.Bold
             color: root.ink
+        }
+
+        SuitMark {
+            id: mark
+
+            anchors.verticalCenter: parent.verticalCenter
+            size: caption.size + 3
         }
     }
 }

@@ -8,6 +8,7 @@ Column {
     // A TableSeatCard; nothing is drawn without one.
     required property var seat
 
+    objectName: "tableSeat_" + (seat?.position ?? "")
     visible: seat !== undefined
     spacing: 6
 

@@ -17,7 +17,8 @@ FeltStage {
 
     GoldChip {
         visible: root.trump !== ""
-        text: Lang.pick({ en: "Trump: %1", tr: "Koz: %1", fa: "حکم: %1", ar: "الحكم: %1" }).arg(root.trump)
+        text: Lang.pick({ en: "Trump:", tr: "Koz:", fa: "حکم:", ar: "الحكم:" })
+        suit: root.trump
     }
 
     MiniTableSeat {
@@ -30,14 +31,17 @@ FeltStage {
         implicitHeight: sides.height
         visible: root.at("left") !== undefined || root.at("right") !== undefined
 
+        // Seats are where they are at the table, whatever the reading direction, so that the turn
+        // goes round the diagram as it goes round the table.
         Row {
             id: sides
 
+            LayoutMirroring.enabled: false
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: root.width / 3
 
-            MiniTableSeat { seat: root.at("right") }
             MiniTableSeat { seat: root.at("left") }
+            MiniTableSeat { seat: root.at("right") }
         }
     }
 

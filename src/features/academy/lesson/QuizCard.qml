@@ -69,12 +69,31 @@ ColumnLayout {
 
         AcademyText { text: root.answered ? root.section.options[root.chosen].feedback : "" }
 
-        RtlLabelLtrValueText {
-            Layout.fillWidth: true
+        RowLayout {
             visible: !root.solved
-            label: Lang.pick({ en: "Correct answer", tr: "Doğru cevap", fa: "پاسخ درست", ar: "الإجابة الصحيحة" })
-            value: root.correctOption.cardName
-            color: AcademyColors.correct
+            spacing: 4
+
+            AppText {
+                text: Lang.pick({ en: "Correct answer:", tr: "Doğru cevap:", fa: "پاسخ درست:", ar: "الإجابة الصحيحة:" })
+                color: AcademyColors.correct
+            }
+
+            // The card reads left to right in every language, as on its face.
+            Row {
+                LayoutMirroring.enabled: false
+                spacing: 1
+
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.correctOption.cardName.slice(0, -1)
+                    color: AcademyColors.correct
+                }
+
+                SuitMark {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: root.correctOption.cardName.slice(-1)
+                }
+            }
         }
 
         AcademyNote { text: root.solved ? "" : root.correctOption.feedback }

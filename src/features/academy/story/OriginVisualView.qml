@@ -42,14 +42,39 @@ Loader {
                 StoryCard { width: 46; cardId: "jack_of_clubs"; rotation: 4.3 }
             }
 
-            AcademyNote {
-                centred: true
-                text: Lang.pick({
-                    fa: "♠ پیک   ♥ دل   ♦ خشت   ♣ گشنیز",
-                    en: "♠ Spades   ♥ Hearts   ♦ Diamonds   ♣ Clubs",
-                    ar: "♠ بستوني   ♥ كبة   ♦ ديناري   ♣ سباتي",
-                    tr: "♠ Maça   ♥ Kupa   ♦ Karo   ♣ Sinek"
-                })
+            Row {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 16
+
+                Repeater {
+                    model: [
+                        { symbol: "♠", name: { fa: "پیک", en: "Spades", ar: "بستوني", tr: "Maça" } },
+                        { symbol: "♥", name: { fa: "دل", en: "Hearts", ar: "كبة", tr: "Kupa" } },
+                        { symbol: "♦", name: { fa: "خشت", en: "Diamonds", ar: "ديناري", tr: "Karo" } },
+                        { symbol: "♣", name: { fa: "گشنیز", en: "Clubs", ar: "سباتي", tr: "Sinek" } }
+                    ]
+
+                    Row {
+                        id: suit
+
+                        required property var modelData
+
+                        spacing: 4
+
+                        SuitMark {
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: suit.modelData.symbol
+                            size: 13
+                        }
+
+                        AppText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Lang.pick(suit.modelData.name)
+                            size: 12
+                            color: AcademyColors.secondary
+                        }
+                    }
+                }
             }
         }
     }
@@ -96,7 +121,10 @@ Loader {
         id: trumpPower
 
         FeltStage {
-            GoldChip { text: Lang.pick({ en: "Hokm: ♠", tr: "Hokm: ♠", fa: "حکم: ♠", ar: "الحكم: ♠" }) }
+            GoldChip {
+                text: Lang.pick({ en: "Hokm:", tr: "Hokm:", fa: "حکم:", ar: "الحكم:" })
+                suit: "♠"
+            }
 
             Grid {
                 Layout.alignment: Qt.AlignHCenter

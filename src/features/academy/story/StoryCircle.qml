@@ -19,7 +19,16 @@ Rectangle {
         id: sign
 
         anchors.fill: parent
+        visible: !mark.visible
         size: 17
         color: AppColors.paleGold
+    }
+
+    SuitMark {
+        id: mark
+
+        anchors.centerIn: parent
+        symbol: sign.text
+        size: sign.size + 3
     }
 }

@@ -2,6 +2,21 @@
 
 #include "features/support/support_texts.h"
 
+namespace {
+
+// What the page's heading plate holds at its full size; a longer subject is cut after a whole word.
+constexpr int headlineLength = 24;
+
+QString headlineOf(const QString& subject)
+{
+    if (subject.size() <= headlineLength)
+        return subject;
+    const auto end = subject.lastIndexOf(' ', headlineLength);
+    return subject.left(end > 0 ? end : headlineLength).trimmed() + "…";
+}
+
+} // namespace
+
 SupportChatViewModel::SupportChatViewModel(SupportChatArgs args)
     : SupportPageViewModel({.view = "Support/SupportChatScreen"})
     , m_args(std::move(args))
@@ -12,8 +27,8 @@ SupportChatViewModel::SupportChatViewModel(SupportChatArgs args)
 QString SupportChatViewModel::title() const
 {
     if (const auto& ticket = m_conversation.ticket())
-        return ticket->subject();
-    return m_args.articleTitle.isEmpty() ? SupportTexts::contact() : m_args.articleTitle;
+        return headlineOf(ticket->subject());
+    return m_args.articleTitle.isEmpty() ? SupportTexts::contact() : headlineOf(m_args.articleTitle);
 }
 
 QString SupportChatViewModel::tagLabel() const
