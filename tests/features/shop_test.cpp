@@ -64,3 +64,22 @@ TEST_F(ShopFlow, APlayerWithoutCoinsEndsUpWithVipADeckAndATable)
     EXPECT_EQ(SelectedCardDeckService::selectedDeckId().value(), "card-deck-lapis");
     EXPECT_EQ(coins(), before + 30'000 - 750 - 4000 - 3000);
 }
+
+TEST_F(ShopFlow, AWatchedVideoIsClaimedAgainUntilTheServerConfirmsIt)
+{
+    rig.startSignedIn({{"coins", 0}});
+    AppRouter::openShop(ShopCategory::free);
+    rig.server().refuseRpc("ad_session_claim", 503, "unavailable");
+    rig.click("video-reward");
+    EXPECT_TRUE(rig.waitUntil([&] { return rig.showsText("The video ad did not finish. Try again."); }));
+    EXPECT_EQ(rig.server().calls("ad_session_claim").size(), 5);
+    EXPECT_EQ(coins(), 0);
+    AppTopToast::dismiss();
+
+    rig.server().restoreRpc("ad_session_claim");
+    rig.server().failNext("ad_session_claim", Fate::unreachable, 3);
+    rig.click("video-reward");
+    EXPECT_TRUE(rig.waitUntil([&] { return coins() > 0; }));
+    EXPECT_EQ(rig.server().calls("ad_session_claim").size(), 5 + 4);
+    EXPECT_EQ(rig.server().calls("ad_session_complete").size(), 5 + 4);
+}
