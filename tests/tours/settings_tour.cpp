@@ -1,4 +1,5 @@
 #include "server/test_player.h"
+#include "services/account/player_state_repository.h"
 #include "services/navigation/navigator.h"
 #include "services/profile/profile_viewer_data.h"
 #include "services/unions/union_data.h"
@@ -8,6 +9,9 @@
 TEST_P(Tour, Settings)
 {
     rig.startSignedIn();
+    const QJsonObject held{{"card-deck-lapis", "2099-01-01T00:00:00Z"}, {"card-deck-crimson", "2099-01-01T00:00:00Z"}};
+    rig.server().control("entitlements", {{"deck_subscriptions", held}});
+    await(PlayerStateRepository::syncAndApply());
     HomeMenu().openSettings();
     rig.item("settings");
     rig.settle();
@@ -16,6 +20,7 @@ TEST_P(Tour, Settings)
     rig.shoot("settings-community");
 
     rig.click("cardDecks");
+    rig.click("card-deck-crimson");
     rig.shoot("card-decks");
     rig.click("closeDecks");
 

@@ -31,11 +31,15 @@ PanelPage {
         visible: root.vm.editingName
         spacing: 6
 
+        onVisibleChanged: if (visible) nameInput.forceActiveFocus()
+
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
 
             AppTextField {
+                id: nameInput
+
                 objectName: "nameInput"
                 Layout.fillWidth: true
                 text: root.vm.name.text

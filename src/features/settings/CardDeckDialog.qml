@@ -46,15 +46,18 @@ ConstrainedDialogChild {
 
         ScrollArea {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(grid.implicitHeight, root.height / 2)
-            contentHeight: grid.implicitHeight
+            Layout.preferredHeight: Math.min(contentHeight, root.height / 2)
+            // Room for a tile that swells under the pointer.
+            contentHeight: grid.implicitHeight + 2 * grid.y
 
             GridLayout {
                 id: grid
 
                 readonly property real cell: (width - 2 * columnSpacing) / 3
 
-                width: parent.width
+                x: 6
+                y: 6
+                width: parent.width - 2 * x
                 columns: 3
                 rowSpacing: 10
                 columnSpacing: 10
@@ -74,6 +77,7 @@ ConstrainedDialogChild {
         TextLink {
             objectName: "browseCards"
             Layout.fillWidth: true
+            outlined: true
             Layout.topMargin: 12
             label: Lang.pick({ fa: "مشاهده کارت‌ها در فروشگاه", en: "Browse cards in the shop", ar: "تصفح الأوراق في المتجر", tr: "Mağazada kâğıtlara göz at" })
             onTapped: root.vm.openShop()

@@ -70,6 +70,7 @@ ConstrainedDialogChild {
 
             AppButton {
                 objectName: "confirmDeletion"
+                kind: AppButton.Danger
                 label: Lang.pick({ fa: "حذف حساب", en: "Delete account", ar: "حذف الحساب", tr: "Hesabı sil" })
                 onClicked: root.vm.submit()
             }
