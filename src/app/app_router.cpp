@@ -7,7 +7,12 @@
 #include "features/hall_of_fame/hall_of_fame_view_model.h"
 #include "features/levels/hokm_game_view_model.h"
 #include "features/matching/hokm_matching_view_model.h"
+#include "features/profile/profile_view_model.h"
+#include "features/profile/viewer/profile_viewer_view_model.h"
 #include "features/ranking/ranking_view_model.h"
+#include "features/settings/account/link_phone_view_model.h"
+#include "features/settings/account/secure_account_view_model.h"
+#include "features/settings/settings_view_model.h"
 #include "features/shop/purchase/purchase_view_model.h"
 #include "features/shop/rewards/rewarded_video_view_model.h"
 #include "features/shop/shop_view_model.h"
@@ -37,6 +42,11 @@ void AppRouter::defineRoutes()
     // Profile, shop and settings
     define<ShopViewModel>(Routes::shop);
     define<VipSubscriptionViewModel>(Routes::vipDialog);
+    define<ProfileViewModel>(Routes::profile);
+    define<ProfileViewerViewModel>(Routes::profileViewer);
+    define<SettingsViewModel>(Routes::settings);
+    define<SecureAccountViewModel>(Routes::secureAccountDialog);
+    define<LinkPhoneViewModel>(Routes::linkPhoneDialog);
 
     // Community
     define<UnionViewModel>(Routes::unions);

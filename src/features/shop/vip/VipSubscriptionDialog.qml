@@ -20,6 +20,8 @@ ConstrainedDialogChild {
         Icon {
             id: glyph
 
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 4
             size: 18
             color: AppColors.vipGold
         }

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Hokm.Settings
+import Hokm.Widgets
+
+ConstrainedDialogChild {
+    id: root
+
+    required property LinkPhoneViewModel vm
+
+    readonly property bool codeStep: vm.step === LinkPhoneViewModel.Code
+
+    maxWidth: 318
+    sideMargin: 24
+
+    AuthPanel {
+        title: root.codeStep ? Lang.pick({ fa: "کد تایید", en: "Verification code", ar: "رمز التحقق", tr: "Doğrulama kodu" })
+            : Lang.pick({ fa: "اتصال شماره موبایل", en: "Link mobile number", ar: "ربط رقم الجوال", tr: "Cep numarasını bağla" })
+        subtitle: root.vm.subtitle
+
+        MobileNumberField {
+            visible: !root.codeStep
+            field: root.vm.phone
+            autoFocus: true
+            onSubmitted: root.vm.requestCode()
+        }
+
+        SmsCodeField {
+            visible: root.codeStep
+            field: root.vm.code
+            autoFocus: true
+            onSubmitted: root.vm.submit()
+        }
+
+        AppButton {
+            objectName: "submit"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            icon: root.codeStep ? "check" : "sms"
+            label: root.codeStep ? Lang.pick({ fa: "اتصال شماره", en: "Link number", ar: "ربط الرقم", tr: "Numarayı bağla" })
+                : Lang.pick({ fa: "ارسال کد", en: "Send code", ar: "إرسال الرمز", tr: "Kod gönder" })
+            busy: root.vm.busy
+            onClicked: root.codeStep ? root.vm.submit() : root.vm.requestCode()
+        }
+
+        AppButton {
+            objectName: "back"
+            Layout.fillWidth: true
+            kind: AppButton.Secondary
+            icon: root.codeStep ? "edit" : ""
+            label: root.codeStep ? Lang.pick({ fa: "ویرایش شماره", en: "Edit number", ar: "تعديل الرقم", tr: "Numarayı düzenle" })
+                : CommonTexts.cancel
+            onClicked: root.codeStep ? root.vm.editNumber() : root.vm.reject()
+        }
+    }
+}

@@ -1,0 +1,85 @@
+#include "rig/view_rig.h"
+#include "services/locale/locale_service.h"
+#include "services/shop/open_shop.h"
+#include "services/shop/selected_card_deck_service.h"
+#include "services/shop/shop_entitlements_service.h"
+#include "services/toast/app_top_toast.h"
+#include "services/vip/vip_subscription_service.h"
+#include "services/wallet/balance_service.h"
+#include "support/platform_doubles.h"
+
+namespace {
+
+class ShopFlow : public testing::Test {
+protected:
+    ShopFlow()
+    {
+        LocaleService::setLocale(Language::en);
+        installDouble<FakeVideoDecoder>();
+    }
+
+    void buy(ShopCategory category, const QString& goodId)
+    {
+        AppRouter::openShop(category);
+        rig.settle();
+        rig.click(goodId);
+        rig.click("buy");
+        rig.settle();
+    }
+
+    qint64 coins() { return UserCoinService::balance().value(); }
+
+    ViewRig rig;
+};
+
+} // namespace
+
+// A player with no coins earns some, buys the rest with As, and comes away with VIP, a deck and a table design.
+TEST_F(ShopFlow, APlayerWithoutCoinsEndsUpWithVipADeckAndATable)
+{
+    rig.startSignedIn({{"coins", 0}, {"as", 60}});
+    AppRouter::openShop(ShopCategory::free);
+    rig.click("daily-reward");
+    EXPECT_TRUE(rig.waitUntil([&] { return coins() > 0; }));
+    const auto afterDaily = coins();
+    rig.click("video-reward");
+    EXPECT_TRUE(rig.waitUntil([&] { return coins() > afterDaily; }));
+
+    buy(ShopCategory::cards, "card-deck-midnight");
+    EXPECT_TRUE(rig.showsText("Not enough coins."));
+    EXPECT_FALSE(CardDeckSubscriptionService::isActive("card-deck-midnight"));
+    const auto before = coins();
+    AppTopToast::dismiss();
+
+    buy(ShopCategory::coins, "coins-30000");
+    EXPECT_TRUE(rig.waitUntil([&] { return coins() == before + 30'000; }));
+    EXPECT_EQ(UserAsService::balance().value(), 10);
+
+    buy(ShopCategory::equipment, "vip-1");
+    buy(ShopCategory::cards, "card-deck-lapis");
+    buy(ShopCategory::gameTables, "game-table-1");
+    EXPECT_TRUE(rig.waitUntil([] { return GameTableSubscriptionService::isActive("game-table-1"); }));
+    EXPECT_TRUE(VipSubscriptionService::isActive());
+    EXPECT_TRUE(CardDeckSubscriptionService::isActive("card-deck-lapis"));
+    EXPECT_EQ(SelectedCardDeckService::selectedDeckId().value(), "card-deck-lapis");
+    EXPECT_EQ(coins(), before + 30'000 - 750 - 4000 - 3000);
+}
+
+TEST_F(ShopFlow, AWatchedVideoIsClaimedAgainUntilTheServerConfirmsIt)
+{
+    rig.startSignedIn({{"coins", 0}});
+    AppRouter::openShop(ShopCategory::free);
+    rig.server().refuseRpc("ad_session_claim", 503, "unavailable");
+    rig.click("video-reward");
+    EXPECT_TRUE(rig.waitUntil([&] { return rig.showsText("The video ad did not finish. Try again."); }));
+    EXPECT_EQ(rig.server().calls("ad_session_claim").size(), 5);
+    EXPECT_EQ(coins(), 0);
+    AppTopToast::dismiss();
+
+    rig.server().restoreRpc("ad_session_claim");
+    rig.server().failNext("ad_session_claim", Fate::unreachable, 3);
+    rig.click("video-reward");
+    EXPECT_TRUE(rig.waitUntil([&] { return coins() > 0; }));
+    EXPECT_EQ(rig.server().calls("ad_session_claim").size(), 5 + 4);
+    EXPECT_EQ(rig.server().calls("ad_session_complete").size(), 5 + 4);
+}
