@@ -7,6 +7,8 @@
 #include "features/hall_of_fame/hall_of_fame_view_model.h"
 #include "features/levels/hokm_game_view_model.h"
 #include "features/matching/hokm_matching_view_model.h"
+#include "features/private_tables/exclusive/exclusive_game_view_model.h"
+#include "features/private_tables/friendly/period_game_view_model.h"
 #include "features/ranking/ranking_view_model.h"
 #include "features/shop/purchase/purchase_view_model.h"
 #include "features/shop/rewards/rewarded_video_view_model.h"
@@ -33,6 +35,10 @@ void AppRouter::defineRoutes()
     define<HokmMatchingViewModel>(Routes::hokmMatching);
 
     // Private tables
+    define<ExclusiveGameViewModel>(Routes::exclusiveGame);
+    define<ExclusiveCreateTableViewModel>(Routes::exclusiveCreateTable);
+    define<PeriodGameViewModel>(Routes::periodGame);
+    define<PeriodCreateTableViewModel>(Routes::periodCreateTable);
 
     // Profile, shop and settings
     define<ShopViewModel>(Routes::shop);

@@ -39,7 +39,10 @@ inline constexpr Route<HokmGameSession> hokmPlay{"/hokm-play"};
 
 // Private tables
 inline constexpr Route<> exclusiveGame{"/exclusive-game"};
+inline constexpr Route<> exclusiveCreateTable{"/exclusive-create-table"};
 inline constexpr Route<> periodGame{"/period-game"};
+// The player count; anything but 3 gives a table for four.
+inline constexpr Route<int> periodCreateTable{"/period-create-table"};
 
 // Profile, shop and settings
 inline constexpr Route<ShopCategory> shop{"/shop"};

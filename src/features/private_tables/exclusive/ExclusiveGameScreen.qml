@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Layouts
+import Hokm.PrivateTables
+import Hokm.Widgets
+
+GamePageScaffold {
+    id: root
+
+    required property ExclusiveGameViewModel vm
+    readonly property bool landscape: Metrics.breakpoints.isLandscape
+    readonly property string panelKey: `${vm.tab}-${vm.playerCount}`
+
+    objectName: "exclusiveGame"
+    lobbyPage: true
+
+    component CountBar: ExclusiveChoiceBar {
+        Layout.fillWidth: true
+        prefix: "players-"
+        labels: root.vm.playerCountLabels
+        selected: root.vm.playerCount === 3 ? 0 : 1
+        compact: root.landscape
+        onChosen: index => root.vm.selectPlayerCount(index)
+    }
+    component TabBar: ExclusiveChoiceBar {
+        Layout.fillWidth: true
+        prefix: "tab-"
+        labels: [
+            Lang.pick({ fa: "پیوستن", en: "Join", ar: "انضمام", tr: "Katıl" }),
+            Lang.pick({ fa: "ساخت میز", en: "Create", ar: "إنشاء", tr: "Masa kur" })
+        ]
+        selected: root.vm.tab
+        compact: root.landscape
+        onChosen: index => root.vm.selectTab(index)
+    }
+    // Keeps the count that its panel was made for, while the panel fades out.
+    component PanelLoader: Loader {
+        property int playerCount
+
+        anchors.fill: parent
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: 220 }
+        }
+    }
+
+    GameLobbyContentFrame {
+        ColumnLayout {
+            anchors { fill: parent; topMargin: Metrics.breakpoints.gameplayHeadlineTopSpacing; bottomMargin: 8 }
+            spacing: root.landscape ? 6 : 10
+
+            GameplayLevelHeadline {
+                Layout.fillWidth: true
+                Layout.bottomMargin: Metrics.breakpoints.gameplayHeadlineBottomSpacing - 6
+                title: Lang.pick({ fa: "محفل ولتوران", en: "Vorav Azevorize", ar: "محفل فرتان", tr: "Vorav Azevorize" })
+            }
+            CountBar { visible: !root.landscape }
+            TabBar {}
+            CountBar { visible: root.landscape }
+
+            // Each tab and count has a panel of its own, made afresh and faded in over the one before it.
+            Item {
+                id: content
+
+                property bool showsSecond: false
+
+                function place(loader: PanelLoader) {
+                    loader.sourceComponent = null;
+                    loader.playerCount = root.vm.playerCount;
+                    loader.sourceComponent = root.vm.tab === ExclusiveGameViewModel.Join ? joinPanel : createPanel;
+                }
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Component.onCompleted: place(first)
+
+                Connections {
+                    target: root
+
+                    function onPanelKeyChanged() {
+                        content.showsSecond = !content.showsSecond;
+                        content.place(content.showsSecond ? second : first);
+                        retire.restart();
+                    }
+                }
+                Timer {
+                    id: retire
+
+                    interval: 220
+                    onTriggered: (content.showsSecond ? first : second).sourceComponent = null
+                }
+                Component {
+                    id: joinPanel
+
+                    ExclusiveJoinPanel {
+                        hub: root.vm
+                        playerCount: (parent as PanelLoader)?.playerCount ?? 0
+                    }
+                }
+                Component {
+                    id: createPanel
+
+                    ExclusiveCreatePanel {
+                        host: root.vm
+                        playerCount: (parent as PanelLoader)?.playerCount ?? 0
+                    }
+                }
+                PanelLoader {
+                    id: first
+
+                    opacity: content.showsSecond ? 0 : 1
+                    enabled: !content.showsSecond
+                }
+                PanelLoader {
+                    id: second
+
+                    opacity: content.showsSecond ? 1 : 0
+                    enabled: content.showsSecond
+                }
+            }
+        }
+    }
+}
