@@ -8,7 +8,6 @@ ConstrainedDialogChild {
     required property TableDeleteConfirmViewModel vm
 
     sideMargin: 48
-    maxWidth: width
 
     AlertPanel {
         objectName: "tableDeleteDialog"

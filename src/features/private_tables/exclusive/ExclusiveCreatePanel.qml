@@ -59,9 +59,9 @@ FocusScope {
                         Layout.fillWidth: true
                         label: Lang.pick({ fa: "سکه ورودی", en: "Entry coins", ar: "عملات الدخول", tr: "Giriş jetonu" })
                         value: form.entryCoins
-                        minimum: ExclusiveCreatePanelViewModel.minEntryCoins
-                        maximum: ExclusiveCreatePanelViewModel.maxEntryCoins
-                        step: ExclusiveCreatePanelViewModel.entryCoinsStep
+                        minimum: form.entryCoinsMinimum
+                        maximum: form.entryCoinsMaximum
+                        step: form.entryCoinsStep
                         text: form.entryCoinsText
                         onEdited: text => form.editEntryCoins(text)
                         onCommitted: form.commitEntryCoins()
@@ -134,8 +134,8 @@ FocusScope {
                             tr: "En düşük oyuncu seviyesi"
                         })
                         value: form.minLevel
-                        minimum: ExclusiveCreatePanelViewModel.minPlayerLevel
-                        maximum: ExclusiveCreatePanelViewModel.maxPlayerLevel
+                        minimum: form.minLevelMinimum
+                        maximum: form.minLevelMaximum
                         text: form.minLevelText
                         onEdited: text => form.editMinLevel(text)
                         onCommitted: form.commitMinLevel()

@@ -49,10 +49,9 @@ GamePageScaffold {
             anchors { fill: parent; topMargin: Metrics.breakpoints.gameplayHeadlineTopSpacing; bottomMargin: 8 }
             spacing: root.landscape ? 6 : 10
 
-            GameplayLevelHeadline {
+            ExclusiveGameHeadline {
                 Layout.fillWidth: true
                 Layout.bottomMargin: Metrics.breakpoints.gameplayHeadlineBottomSpacing - 6
-                title: Lang.pick({ fa: "محفل ولتوران", en: "Vorav Azevorize", ar: "محفل فرتان", tr: "Vorav Azevorize" })
             }
             CountBar { visible: !root.landscape }
             TabBar {}
@@ -67,7 +66,11 @@ GamePageScaffold {
                 function place(loader: PanelLoader) {
                     loader.sourceComponent = null;
                     loader.playerCount = root.vm.playerCount;
-                    loader.sourceComponent = root.vm.tab === ExclusiveGameViewModel.Join ? joinPanel : createPanel;
+                    const joins = root.vm.tab === ExclusiveGameViewModel.Join;
+                    if (loader === first)
+                        loader.sourceComponent = joins ? firstJoin : firstCreate;
+                    else
+                        loader.sourceComponent = joins ? secondJoin : secondCreate;
                 }
 
                 Layout.fillWidth: true
@@ -90,20 +93,24 @@ GamePageScaffold {
                     onTriggered: (content.showsSecond ? first : second).sourceComponent = null
                 }
                 Component {
-                    id: joinPanel
+                    id: firstJoin
 
-                    ExclusiveJoinPanel {
-                        hub: root.vm
-                        playerCount: (parent as PanelLoader)?.playerCount ?? 0
-                    }
+                    ExclusiveJoinPanel { hub: root.vm; playerCount: first.playerCount }
                 }
                 Component {
-                    id: createPanel
+                    id: firstCreate
 
-                    ExclusiveCreatePanel {
-                        host: root.vm
-                        playerCount: (parent as PanelLoader)?.playerCount ?? 0
-                    }
+                    ExclusiveCreatePanel { host: root.vm; playerCount: first.playerCount }
+                }
+                Component {
+                    id: secondJoin
+
+                    ExclusiveJoinPanel { hub: root.vm; playerCount: second.playerCount }
+                }
+                Component {
+                    id: secondCreate
+
+                    ExclusiveCreatePanel { host: root.vm; playerCount: second.playerCount }
                 }
                 PanelLoader {
                     id: first

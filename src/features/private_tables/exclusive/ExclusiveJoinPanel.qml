@@ -26,7 +26,6 @@ AppGlossyContainer {
             objectName: "tableSearch"
             Layout.fillWidth: true
             implicitHeight: 40
-            alignment: TextInput.AlignRight
             hint: Lang.pick({
                 fa: "جستجوی شماره میز...",
                 en: "Search table number...",

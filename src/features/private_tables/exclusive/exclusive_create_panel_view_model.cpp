@@ -2,6 +2,7 @@
 
 #include "core/text/formats.h"
 #include "features/private_tables/exclusive/exclusive_texts.h"
+#include "features/private_tables/styles/period_table_select_view_model.h"
 #include "services/navigation/navigator.h"
 #include "services/vip/vip_subscription_service.h"
 
@@ -21,14 +22,14 @@ QString ExclusiveCreatePanelViewModel::prizeText() const
 
 QString ExclusiveCreatePanelViewModel::coinRangeText() const
 {
-    return ExclusiveTexts::coinRange(formatWithThousandsSeparator(minEntryCoins),
-                                     formatWithThousandsSeparator(maxEntryCoins));
+    return ExclusiveTexts::coinRange(formatWithThousandsSeparator(lowestEntry),
+                                     formatWithThousandsSeparator(highestEntry));
 }
 
 QString ExclusiveCreatePanelViewModel::levelRangeText() const
 {
-    return ExclusiveTexts::levelRange(formatWithThousandsSeparator(minPlayerLevel),
-                                      formatWithThousandsSeparator(maxPlayerLevel));
+    return ExclusiveTexts::levelRange(formatWithThousandsSeparator(lowestLevel),
+                                      formatWithThousandsSeparator(highestLevel));
 }
 
 void ExclusiveCreatePanelViewModel::pickTable()

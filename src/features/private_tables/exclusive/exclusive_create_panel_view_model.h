@@ -15,10 +15,15 @@ class ExclusiveCreatePanelViewModel : public ViewModel {
     Q_PROPERTY(int playerCount READ playerCount WRITE setPlayerCount NOTIFY changed REQUIRED)
     Q_PROPERTY(QString tableAsset READ tableAsset NOTIFY changed)
     Q_PROPERTY(int entryCoins READ entryCoins NOTIFY changed)
+    Q_PROPERTY(int entryCoinsMinimum READ entryCoinsMinimum CONSTANT)
+    Q_PROPERTY(int entryCoinsMaximum READ entryCoinsMaximum CONSTANT)
+    Q_PROPERTY(int entryCoinsStep READ entryCoinsStep CONSTANT)
     Q_PROPERTY(QString entryCoinsText READ entryCoinsText NOTIFY changed)
     Q_PROPERTY(QString prizeText READ prizeText NOTIFY changed)
     Q_PROPERTY(QString coinRangeText READ coinRangeText NOTIFY changed)
     Q_PROPERTY(int minLevel READ minLevel NOTIFY changed)
+    Q_PROPERTY(int minLevelMinimum READ minLevelMinimum CONSTANT)
+    Q_PROPERTY(int minLevelMaximum READ minLevelMaximum CONSTANT)
     Q_PROPERTY(QString minLevelText READ minLevelText NOTIFY changed)
     Q_PROPERTY(QString levelRangeText READ levelRangeText NOTIFY changed)
     Q_PROPERTY(int handCount READ handCount NOTIFY changed)
@@ -27,11 +32,11 @@ class ExclusiveCreatePanelViewModel : public ViewModel {
     Q_PROPERTY(bool creating READ creating NOTIFY changed)
 
 public:
-    static constexpr int minEntryCoins = 1000;
-    static constexpr int maxEntryCoins = 1'500'000;
-    static constexpr int entryCoinsStep = 1000;
-    static constexpr int minPlayerLevel = 1;
-    static constexpr int maxPlayerLevel = 500;
+    static constexpr int lowestEntry = 1000;
+    static constexpr int highestEntry = 1'500'000;
+    static constexpr int entryStep = 1000;
+    static constexpr int lowestLevel = 1;
+    static constexpr int highestLevel = 500;
 
     ExclusiveHostViewModel* host() const { return m_host; }
     void open(ExclusiveHostViewModel* host);
@@ -40,6 +45,11 @@ public:
 
     QString tableAsset() const { return m_style.tableAsset(); }
     int entryCoins() const { return static_cast<int>(m_entryCoins.value); }
+    int entryCoinsMinimum() const { return lowestEntry; }
+    int entryCoinsMaximum() const { return highestEntry; }
+    int entryCoinsStep() const { return entryStep; }
+    int minLevelMinimum() const { return lowestLevel; }
+    int minLevelMaximum() const { return highestLevel; }
     QString entryCoinsText() const { return m_entryCoins.text; }
     QString prizeText() const;
     QString coinRangeText() const;
@@ -85,8 +95,8 @@ private:
     QPointer<ExclusiveHostViewModel> m_host;
     int m_playerCount = 4;
     PeriodGameTableStyle m_style = PeriodGameTablesData::byId(PeriodGameTableId::free);
-    FormNumber m_entryCoins{.minimum = minEntryCoins, .maximum = maxEntryCoins, .step = entryCoinsStep};
-    FormNumber m_minLevel{.minimum = minPlayerLevel, .maximum = maxPlayerLevel};
+    FormNumber m_entryCoins{.minimum = lowestEntry, .maximum = highestEntry, .step = entryStep};
+    FormNumber m_minLevel{.minimum = lowestLevel, .maximum = highestLevel};
     int m_handCount = 5;
     bool m_isPrivate = false;
     bool m_allowsHitting = true;

@@ -34,7 +34,6 @@ AppGlossyContainer {
             objectName: "roomCode"
             Layout.fillWidth: true
             implicitHeight: 42
-            alignment: TextInput.AlignRight
             hint: Lang.pick({
                 fa: "شماره میز را وارد کنید...",
                 en: "Enter table number...",

@@ -15,6 +15,10 @@
 
 namespace {
 
+// The play screens of private tables.
+constexpr Route<CasualPlayRouteArgs> exclusivePlay{"/exclusive-play"};
+constexpr Route<CasualPlayRouteArgs> periodPlay{"/period-play"};
+
 // Runs apart from the page, so that it ends even when the page is gone: a room that was opened for a page that
 // closed meanwhile is left at once, or the player would sit at a table, perhaps with a stake, that nobody shows.
 Task<TableOpening> keepWhileShown(Task<TableOpening> opening, QPointer<CasualTableHubViewModel> page)
@@ -93,5 +97,5 @@ Task<> CasualTableHubViewModel::enterUnlocked(TableEntryAction action, std::func
         AppTopToast::show(entryFailureText(m_kind, action, Rpc::lastError()), {.icon = icon});
         co_return;
     }
-    Navigator::push(m_kind == CasualTableKind::exclusive ? Routes::exclusivePlay : Routes::periodPlay, *opened);
+    Navigator::push(m_kind == CasualTableKind::exclusive ? exclusivePlay : periodPlay, *opened);
 }
