@@ -1,7 +1,6 @@
 #include "services/backend/rpc.h"
 
 #include "core/logging/app_logger.h"
-#include "core/process_wide.h"
 #include "core/logging/app_otel.h"
 #include "services/auth/auth_repository.h"
 #include "services/backend/device_identity.h"
@@ -13,10 +12,6 @@ namespace {
 
 constexpr auto attemptTimeout = 2500ms;
 constexpr int idempotencyDigits = 12;
-
-struct State {
-    ServerError lastError;
-};
 
 Task<RpcResult> sendWithRetry(QString id, QByteArray payload)
 {
@@ -52,9 +47,7 @@ Task<RpcResult> send(QString id, QJsonObject payload)
         AppLogger::info("rpc completed", context.merge({.extra = {{"payload_bytes", encoded.size()}}}));
     else
         AppLogger::error("rpc failed", context, reply.error().text);
-    const auto result = signIn.isStale() ? RpcResult(ServerError::accountChanged()) : reply;
-    processWide<State>().lastError = result.error();
-    co_return result;
+    co_return signIn.isStale() ? ServerError::accountChanged() : reply;
 }
 
 Task<RpcResult> call(QString id, QJsonObject payload)
@@ -68,11 +61,6 @@ Task<RpcResult> callVerified(QString id, QJsonObject payload)
     if (!co_await AuthRepository::ensureSession())
         co_return ServerError::noSession();
     co_return co_await send(id, payload);
-}
-
-const ServerError& lastError()
-{
-    return processWide<State>().lastError;
 }
 
 QString idempotencyKey()

@@ -17,10 +17,6 @@ Task<RpcResult> call(QString id, QJsonObject payload = {});
 // First makes sure with the server that the account still exists, and sends nothing when it cannot.
 Task<RpcResult> callVerified(QString id, QJsonObject payload = {});
 
-// What the server said to the latest call that was sent, empty when it succeeded: for a screen that words the failure
-// of an operation which only tells whether it worked.
-const ServerError& lastError();
-
 // A new key for a call that the server must carry out only once, however often it arrives.
 QString idempotencyKey();
 
