@@ -9,6 +9,7 @@ class QUrl;
 enum class RewardedAdOutcome;
 enum class ShopCategory;
 struct AcademyLesson;
+struct CasualPlayRouteArgs;
 struct HokmGameSession;
 struct SupportArticleArgs;
 struct SupportChatArgs;
@@ -40,6 +41,10 @@ inline constexpr Route<HokmGameSession> hokmPlay{"/hokm-play"};
 // Private tables
 inline constexpr Route<> exclusiveGame{"/exclusive-game"};
 inline constexpr Route<> periodGame{"/period-game"};
+// The lobby and the match of a private table, which take over the room connection of the arguments.
+inline constexpr Route<CasualPlayRouteArgs> exclusivePlay{"/exclusive-play"};
+inline constexpr Route<CasualPlayRouteArgs> exclusiveTableLobby{"/exclusive-table-lobby"};
+inline constexpr Route<CasualPlayRouteArgs> periodPlay{"/period-play"};
 
 // Profile, shop and settings
 inline constexpr Route<ShopCategory> shop{"/shop"};
