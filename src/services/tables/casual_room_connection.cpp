@@ -1,6 +1,7 @@
 #include "services/tables/casual_room_connection.h"
 
 #include "core/async/waiting.h"
+#include "core/process_wide.h"
 #include "services/audio/one_shot_sounds.h"
 #include "services/backend/nakama_websocket_service.h"
 #include "services/backend/rpc.h"
@@ -51,10 +52,22 @@ PeriodPlayerSlot seatOf(PeriodSeatRole role, const MatchingPlayerSlot& slot)
             .isBot = slot.isBot};
 }
 
+ServerError& lastFailureHeld()
+{
+    return processWide<ServerError>();
+}
+
 // What a reply to a create or join must name.
 std::optional<QString> textIn(const RpcResult& reply, const char* key)
 {
     return reply ? (*reply)[key].ifType<QString>() : std::nullopt;
+}
+
+// Keeps the refusal for the screen that asked.
+RpcResult noted(RpcResult reply)
+{
+    lastFailureHeld() = reply ? ServerError() : reply.error();
+    return reply;
 }
 
 } // namespace
@@ -97,7 +110,7 @@ Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::connect(Casual
 
 Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::create(ExclusiveTableDraft draft)
 {
-    const auto reply = co_await RoomsRepository::exclusiveCreate(draft);
+    const auto reply = noted(co_await RoomsRepository::exclusiveCreate(draft));
     const auto matchId = textIn(reply, "match_id");
     const auto number = textIn(reply, "table_number");
     if (!matchId || !number)
@@ -118,7 +131,7 @@ Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::create(Exclusi
 
 Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::create(PeriodTableDraft draft)
 {
-    const auto reply = co_await RoomsRepository::periodCreate(draft);
+    const auto reply = noted(co_await RoomsRepository::periodCreate(draft));
     const auto matchId = textIn(reply, "match_id");
     const auto code = textIn(reply, "room_code");
     if (!matchId || !code)
@@ -135,11 +148,12 @@ Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::create(PeriodT
 Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::join(CasualTableKind kind, QString typed)
 {
     const auto digits = digitsOf(typed);
+    lastFailureHeld() = {};
     if (digits.isEmpty())
         co_return nullptr;
     const bool exclusive = kind == CasualTableKind::exclusive;
     const auto reply =
-        co_await (exclusive ? RoomsRepository::exclusiveJoin(digits) : RoomsRepository::periodJoin(digits));
+        noted(co_await (exclusive ? RoomsRepository::exclusiveJoin(digits) : RoomsRepository::periodJoin(digits)));
     const auto matchId = textIn(reply, "match_id");
     if (!matchId)
         co_return nullptr;
@@ -191,6 +205,11 @@ Task<std::optional<CasualPlayRouteArgs>> CasualRoomConnection::joinRemote(Casual
         co_return std::nullopt;
     }
     co_return CasualPlayRouteArgs{.session = connection->toTableSession(), .connection = connection};
+}
+
+const ServerError& CasualRoomConnection::lastFailure()
+{
+    return lastFailureHeld();
 }
 
 const Observable<bool>& CasualRoomConnection::reconnecting() const

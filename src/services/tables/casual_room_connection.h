@@ -29,6 +29,9 @@ public:
     // The number or code as typed: all but its digits is dropped. Null, without a call, when no digit is left.
     static Task<std::shared_ptr<CasualRoomConnection>> join(CasualTableKind kind, QString typed);
 
+    // Why the last create or join came to nothing: the server's refusal, or empty when it was not refused.
+    static const ServerError& lastFailure();
+
     // The arguments of the play route for a new table: a created table opens even when its lobby is slow to speak,
     // and a joined one is let go when it does not.
     static Task<std::optional<CasualPlayRouteArgs>> createRemote(ExclusiveTableDraft draft);

@@ -1,7 +1,6 @@
 #include "features/private_tables/hub/casual_table_hub_view_model.h"
 
 #include "core/async/waiting.h"
-#include "services/backend/rpc.h"
 #include "services/game/active_match_resume_prompt.h"
 #include "services/game/entry_texts.h"
 #include "services/game/gameplay_lock_service.h"
@@ -14,10 +13,6 @@
 #include <QPointer>
 
 namespace {
-
-// The play screens of private tables.
-constexpr Route<CasualPlayRouteArgs> exclusivePlay{"/exclusive-play"};
-constexpr Route<CasualPlayRouteArgs> periodPlay{"/period-play"};
 
 // Runs apart from the page, so that it ends even when the page is gone: a room that was opened for a page that
 // closed meanwhile is left at once, or the player would sit at a table, perhaps with a stake, that nobody shows.
@@ -94,8 +89,8 @@ Task<> CasualTableHubViewModel::enterUnlocked(TableEntryAction action, std::func
         co_return;
     if (!opened) {
         const auto icon = action == TableEntryAction::join ? ToastIcon::notFound : ToastIcon::failure;
-        AppTopToast::show(entryFailureText(m_kind, action, Rpc::lastError()), {.icon = icon});
+        AppTopToast::show(entryFailureText(m_kind, action, CasualRoomConnection::lastFailure()), {.icon = icon});
         co_return;
     }
-    Navigator::push(m_kind == CasualTableKind::exclusive ? exclusivePlay : periodPlay, *opened);
+    Navigator::push(m_kind == CasualTableKind::exclusive ? Routes::exclusivePlay : Routes::periodPlay, *opened);
 }
