@@ -203,9 +203,12 @@ FocusScope {
             const field = entryCoins.fieldFocused ? entryCoins.field : minLevel.field;
             const inside = field.contains(mapToItem(field, mouse.x, mouse.y));
             if (!inside)
-                root.forceActiveFocus();
+                focusSink.forceActiveFocus();
             mouse.accepted = false;
         }
+    }
+    Item {
+        id: focusSink
     }
     ExclusiveVipCreateOverlay {
         anchors.fill: parent

@@ -1,8 +1,7 @@
 #include "features/private_tables/exclusive/exclusive_join_panel_view_model.h"
 
-#include "features/private_tables/exclusive/exclusive_texts.h"
-
 #include "core/logging/app_logger.h"
+#include "features/private_tables/exclusive/exclusive_texts.h"
 
 void ExclusiveJoinPanelViewModel::open(ExclusiveGameViewModel* hub)
 {

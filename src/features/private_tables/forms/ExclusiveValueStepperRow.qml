@@ -61,7 +61,7 @@ RowLayout {
         color: AppColors.sand
     }
     StepButton {
-        objectName: "minus"
+        objectName: root.objectName + "-minus"
         sign: "remove"
         allowed: root.value - root.step >= root.minimum
         label: "-"
@@ -70,6 +70,7 @@ RowLayout {
     AppTextField {
         id: field
 
+        objectName: root.objectName + "-field"
         Layout.preferredWidth: 104
         implicitHeight: 34
         alignment: TextInput.AlignHCenter
@@ -81,7 +82,7 @@ RowLayout {
         onSubmitted: root.committed()
     }
     StepButton {
-        objectName: "plus"
+        objectName: root.objectName + "-plus"
         sign: "add"
         allowed: root.value + root.step <= root.maximum
         label: "+"

@@ -2,8 +2,8 @@
 
 #include "core/text/formats.h"
 #include "features/private_tables/friendly/friendly_texts.h"
-#include "services/maintenance/maintenance_guard.h"
 #include "features/private_tables/styles/period_table_select_view_model.h"
+#include "services/maintenance/maintenance_guard.h"
 #include "services/navigation/navigator.h"
 
 PeriodGameViewModel::PeriodGameViewModel()
