@@ -7,6 +7,7 @@
 #include "features/hall_of_fame/hall_of_fame_view_model.h"
 #include "features/levels/hokm_game_view_model.h"
 #include "features/matching/hokm_matching_view_model.h"
+#include "features/private_tables/play/casual_play_view_model.h"
 #include "features/ranking/ranking_view_model.h"
 #include "features/shop/purchase/purchase_view_model.h"
 #include "features/shop/rewards/rewarded_video_view_model.h"
@@ -33,6 +34,9 @@ void AppRouter::defineRoutes()
     define<HokmMatchingViewModel>(Routes::hokmMatching);
 
     // Private tables
+    define<CasualPlayViewModel>(Routes::exclusivePlay);
+    define<CasualPlayViewModel>(Routes::exclusiveTableLobby);
+    define<CasualPlayViewModel>(Routes::periodPlay);
 
     // Profile, shop and settings
     define<ShopViewModel>(Routes::shop);
