@@ -9,6 +9,7 @@
 #include "features/matching/hokm_matching_view_model.h"
 #include "features/private_tables/exclusive/exclusive_game_view_model.h"
 #include "features/private_tables/friendly/period_game_view_model.h"
+#include "features/private_tables/play/casual_play_view_model.h"
 #include "features/ranking/ranking_view_model.h"
 #include "features/shop/purchase/purchase_view_model.h"
 #include "features/shop/rewards/rewarded_video_view_model.h"
@@ -39,6 +40,9 @@ void AppRouter::defineRoutes()
     define<ExclusiveCreateTableViewModel>(Routes::exclusiveCreateTable);
     define<PeriodGameViewModel>(Routes::periodGame);
     define<PeriodCreateTableViewModel>(Routes::periodCreateTable);
+    define<CasualPlayViewModel>(Routes::exclusivePlay);
+    define<CasualPlayViewModel>(Routes::exclusiveTableLobby);
+    define<CasualPlayViewModel>(Routes::periodPlay);
 
     // Profile, shop and settings
     define<ShopViewModel>(Routes::shop);

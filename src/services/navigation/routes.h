@@ -48,6 +48,8 @@ inline constexpr Route<int> periodCreateTable{"/period-create-table"};
 inline constexpr Route<CasualPlayRouteArgs> exclusivePlay{"/exclusive-play"};
 inline constexpr Route<CasualPlayRouteArgs> exclusiveTableLobby{"/exclusive-table-lobby"};
 inline constexpr Route<CasualPlayRouteArgs> periodPlay{"/period-play"};
+// Asks whether to delete a table that the player hosts; answers true for yes.
+inline constexpr Route<> tableDeleteConfirmDialog{"table-delete-confirm-dialog"};
 
 // Profile, shop and settings
 inline constexpr Route<ShopCategory> shop{"/shop"};
