@@ -7,6 +7,7 @@
 #include "features/hall_of_fame/hall_of_fame_view_model.h"
 #include "features/levels/hokm_game_view_model.h"
 #include "features/matching/hokm_matching_view_model.h"
+#include "features/private_tables/dialogs/table_delete_confirm_view_model.h"
 #include "features/private_tables/exclusive/exclusive_game_view_model.h"
 #include "features/private_tables/friendly/period_game_view_model.h"
 #include "features/private_tables/play/casual_play_view_model.h"
@@ -43,6 +44,7 @@ void AppRouter::defineRoutes()
     define<CasualPlayViewModel>(Routes::exclusivePlay);
     define<CasualPlayViewModel>(Routes::exclusiveTableLobby);
     define<CasualPlayViewModel>(Routes::periodPlay);
+    define<TableDeleteConfirmViewModel>(Routes::tableDeleteConfirmDialog);
 
     // Profile, shop and settings
     define<ShopViewModel>(Routes::shop);

@@ -1,4 +1,3 @@
-#include "features/private_tables/dialogs/table_delete_confirm_view_model.h"
 #include "features/private_tables/forms/form_number.h"
 #include "features/private_tables/hub/entry_failure.h"
 #include "rig/view_rig.h"
@@ -333,7 +332,7 @@ TEST_F(PrivateTableHubs, TheFriendlyHubIsCoveredWithoutVip)
 
 TEST_F(PrivateTableHubs, ATableIsDeletedOnlyAfterTheCountdown)
 {
-    auto answer = Navigator::show<TableDeleteConfirmViewModel>();
+    auto answer = Navigator::push(Routes::tableDeleteConfirmDialog);
     rig.settle();
     rig.clickAt({5, 5});
     rig.click("yes");
@@ -345,7 +344,7 @@ TEST_F(PrivateTableHubs, ATableIsDeletedOnlyAfterTheCountdown)
     ASSERT_TRUE(answer.isDone());
     EXPECT_EQ(answer.result(), true);
 
-    auto refusal = Navigator::show<TableDeleteConfirmViewModel>();
+    auto refusal = Navigator::push(Routes::tableDeleteConfirmDialog);
     rig.settle();
     rig.click("no");
     ASSERT_TRUE(refusal.isDone());

@@ -1,4 +1,3 @@
-#include "features/private_tables/dialogs/table_delete_confirm_view_model.h"
 #include "services/account/player_state_repository.h"
 #include "services/navigation/navigator.h"
 #include "tours/tour.h"
@@ -51,7 +50,7 @@ TEST_P(Tour, FriendlyTables)
 TEST_P(Tour, TableDeleteDialog)
 {
     rig.startSignedIn();
-    Navigator::show<TableDeleteConfirmViewModel>();
+    Navigator::push(Routes::tableDeleteConfirmDialog);
     rig.settle();
     rig.shoot("table-delete");
 }
