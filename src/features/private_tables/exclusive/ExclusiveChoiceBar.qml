@@ -15,19 +15,17 @@ ButtonRow {
 
     spacing: compact ? 6 : 10
 
-    Repeater {
-        model: root.labels
+    component Choice: AppToggleButton {
+        required property int index
 
-        AppToggleButton {
-            required property int index
-            required property string modelData
-
-            objectName: root.prefix + index
-            implicitHeight: root.compact ? 32 : 38
-            label: modelData
-            fontSize: root.compact ? 12 : 13
-            selected: index === root.selected
-            onTapped: root.chosen(index)
-        }
+        objectName: root.prefix + index
+        implicitHeight: root.compact ? 32 : 38
+        label: root.labels[index] ?? ""
+        fontSize: root.compact ? 12 : 13
+        selected: index === root.selected
+        onTapped: root.chosen(index)
     }
+
+    Choice { index: 0 }
+    Choice { index: 1 }
 }

@@ -13,7 +13,7 @@ GamePageScaffold {
 
     GameLobbyContentFrame {
         ColumnLayout {
-            anchors { fill: parent; topMargin: Metrics.breakpoints.gameplayHeadlineTopSpacing; bottomMargin: 8 }
+            anchors { fill: parent; topMargin: Metrics.breakpoints.gameplayHeadlineTopSpacing; bottomMargin: root.showMenu && !Metrics.breakpoints.isLandscape ? 36 : 8 }
             spacing: Metrics.breakpoints.isLandscape ? 6 : 10
 
             GameplayLevelHeadline {

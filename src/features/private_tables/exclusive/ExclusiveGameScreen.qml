@@ -46,7 +46,7 @@ GamePageScaffold {
 
     GameLobbyContentFrame {
         ColumnLayout {
-            anchors { fill: parent; topMargin: Metrics.breakpoints.gameplayHeadlineTopSpacing; bottomMargin: 8 }
+            anchors { fill: parent; topMargin: Metrics.breakpoints.gameplayHeadlineTopSpacing; bottomMargin: root.showMenu && !Metrics.breakpoints.isLandscape ? 36 : 8 }
             spacing: root.landscape ? 6 : 10
 
             ExclusiveGameHeadline {

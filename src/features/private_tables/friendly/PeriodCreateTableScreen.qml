@@ -26,7 +26,7 @@ GamePageScaffold {
                 left: parent.left
                 right: parent.right
                 bottom: parent.bottom
-                bottomMargin: 8
+                bottomMargin: root.showMenu && !Metrics.breakpoints.isLandscape ? 36 : 8
             }
 
             ColumnLayout {
