@@ -1,6 +1,7 @@
 #include "features/private_tables/forms/form_number.h"
 #include "features/private_tables/hub/entry_failure.h"
 #include "rig/view_rig.h"
+#include "server/test_player.h"
 #include "services/account/player_state_repository.h"
 #include "services/backend/server_result.h"
 #include "services/game/gameplay_lock_service.h"
@@ -311,6 +312,14 @@ TEST_F(PrivateTableHubs, AFriendlyTableIsJoinedByItsCode)
     EXPECT_TRUE(comesToShow("No table found with this code."));
     EXPECT_EQ(rig.server().calls("period_room_join").back()["code"], "1234");
     EXPECT_TRUE(rig.item("joinRoom").isEnabled());
+
+    rig.server().restoreRpc("period_room_join");
+    TestPlayer bita(rig.server(), "Bita");
+    bita.control("vip", {{"days", 1}});
+    const auto code = bita.rpc("period_room_create", {{"max_players", 3}})["room_code"].toString();
+    typeInto("roomCode", code);
+    rig.click("joinRoom");
+    EXPECT_TRUE(rig.waitUntil([&] { return isShowing(Routes::periodPlay.name); }));
 }
 
 TEST_F(PrivateTableHubs, TheFriendlyHubIsCoveredWithoutVip)
