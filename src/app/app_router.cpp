@@ -21,6 +21,7 @@
 #include "features/table/play/hokm_play_view_model.h"
 #include "features/unions/union_view_model.h"
 #include "services/navigation/navigator.h"
+#include "services/tables/casual_table_resume.h"
 
 void AppRouter::defineRoutes()
 {
@@ -37,6 +38,7 @@ void AppRouter::defineRoutes()
     define<CasualPlayViewModel>(Routes::exclusivePlay);
     define<CasualPlayViewModel>(Routes::exclusiveTableLobby);
     define<CasualPlayViewModel>(Routes::periodPlay);
+    CasualTableResume::install();
 
     // Profile, shop and settings
     define<ShopViewModel>(Routes::shop);
