@@ -24,6 +24,7 @@
 #include "features/table/play/hokm_play_view_model.h"
 #include "features/unions/union_view_model.h"
 #include "services/navigation/navigator.h"
+#include "services/tables/casual_table_resume.h"
 
 void AppRouter::defineRoutes()
 {
@@ -45,6 +46,7 @@ void AppRouter::defineRoutes()
     define<CasualPlayViewModel>(Routes::exclusiveTableLobby);
     define<CasualPlayViewModel>(Routes::periodPlay);
     define<TableDeleteConfirmViewModel>(Routes::tableDeleteConfirmDialog);
+    CasualTableResume::install();
 
     // Profile, shop and settings
     define<ShopViewModel>(Routes::shop);

@@ -276,9 +276,9 @@ void CasualRoomConnection::onClosedMessage(const Json& body)
 
 void CasualRoomConnection::emitClosed(const QString& reason)
 {
-    if (m_closedEmitted || m_disposed)
+    if (m_closeReason || m_disposed)
         return;
-    m_closedEmitted = true;
+    m_closeReason = reason;
     post([this, reason] { m_closed.notify(reason); });
 }
 

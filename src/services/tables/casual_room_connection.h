@@ -45,6 +45,8 @@ public:
     const Event<CasualLobbySnapshot>& lobby() const { return m_lobby; }
     // At most one reason: the server's, "closed", or "unavailable" once the match is gone.
     const Event<QString>& closed() const { return m_closed; }
+    // The reason once it has been given, for a listener that came too late to hear it.
+    const std::optional<QString>& closeReason() const { return m_closeReason; }
     // Raised by the first view of the match.
     const Observable<bool>& playLive() const { return m_playLive; }
     const Observable<bool>& reconnecting() const;
@@ -92,7 +94,7 @@ private:
     std::deque<std::function<void()>> m_outbox;
     CasualLobbyJoinTracker m_joinTracker;
     bool m_started = false;
-    bool m_closedEmitted = false;
+    std::optional<QString> m_closeReason;
     bool m_disposed = false;
     bool m_delivering = false;
 };

@@ -8,8 +8,8 @@ ColumnLayout {
 
     required property bool isHost
     required property bool isFull
-    // Unix seconds; 0 when the host is there.
-    property real hostOfflineCloseAt: 0
+    // How long the table waits for its absent host; empty while the host is there.
+    property string hostOffline: ""
 
     signal startRequested
     signal deleteRequested
@@ -17,24 +17,14 @@ ColumnLayout {
     spacing: 10
 
     Rectangle {
-        id: offline
-
-        property int now: Date.now() / 1000
-
+        objectName: "hostOffline"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: Math.min(280, offlineColumn.implicitWidth + 24)
         Layout.preferredHeight: offlineColumn.implicitHeight + 16
-        visible: root.hostOfflineCloseAt > 0
+        visible: root.hostOffline !== ""
         radius: 12
         color: Qt.alpha(AppColors.umber, 0.9)
         border { color: Qt.alpha(AppColors.salmon, 0.6); width: 1 }
-
-        Timer {
-            running: offline.visible
-            repeat: true
-            interval: 1000
-            onTriggered: offline.now = Date.now() / 1000
-        }
 
         ColumnLayout {
             id: offlineColumn
@@ -51,12 +41,8 @@ ColumnLayout {
             }
 
             AppText {
-                readonly property int left: Math.max(0, root.hostOfflineCloseAt - offline.now)
-                readonly property string time: Math.floor(left / 60) + ":" + String(left % 60).padStart(2, "0")
-
                 Layout.alignment: Qt.AlignHCenter
-                text: time + Lang.pick({ fa: " تا بسته شدن میز بازی", en: " until the table closes",
-                                         ar: " حتى إغلاق الطاولة", tr: " sonra masa kapanacak" })
+                text: root.hostOffline
                 size: 12
                 color: AppColors.sand
             }
@@ -65,7 +51,7 @@ ColumnLayout {
 
     Flow {
         Layout.alignment: Qt.AlignHCenter
-        Layout.maximumWidth: 460
+        Layout.preferredWidth: Math.min(implicitWidth, 480)
         spacing: 8
         visible: root.isHost
 
@@ -76,6 +62,11 @@ ColumnLayout {
             icon: "play_arrow"
             label: Lang.pick({ fa: "شروع بازی", en: "Start Game", ar: "ابدأ اللعب", tr: "Oyunu Başlat" })
             onTapped: root.startRequested()
+        }
+
+        WaitingBox {
+            visible: !root.isFull
+            forHost: true
         }
 
         AppButton {
@@ -89,11 +80,31 @@ ColumnLayout {
         }
     }
 
-    Rectangle {
+    WaitingBox {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(320, waitColumn.implicitWidth + 28)
-        Layout.preferredHeight: waitColumn.implicitHeight + 18
-        visible: !root.isFull
+        visible: !root.isHost && !root.isFull
+        forHost: false
+    }
+
+    AppText {
+        Layout.alignment: Qt.AlignHCenter
+        visible: !root.isHost && root.isFull
+        text: Lang.pick({ fa: "منتظر شروع مالک میز", en: "Waiting for host to start",
+                          ar: "في انتظار بدء المضيف", tr: "Ev sahibinin başlatması bekleniyor" })
+        size: 13
+        color: AppColors.white(0.7)
+    }
+
+    component WaitingBox: Rectangle {
+        id: box
+
+        required property bool forHost
+
+        objectName: "waitingBox"
+        implicitWidth: 300
+        implicitHeight: waitColumn.implicitHeight + 18
+        width: implicitWidth
+        height: implicitHeight
         radius: 12
         color: Qt.alpha(AppColors.umber, 0.82)
         border { color: Qt.alpha(AppColors.amber, 0.4); width: 1 }
@@ -102,7 +113,7 @@ ColumnLayout {
             id: waitColumn
 
             anchors.centerIn: parent
-            width: 292
+            width: box.width - 28
             spacing: 4
 
             AppText {
@@ -117,7 +128,7 @@ ColumnLayout {
             Paragraph {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: root.isHost
+                text: box.forHost
                       ? Lang.pick({ fa: "صبور باشید تا بازیکنان آنلاین به میز شما بپیوندن",
                                     en: "Please wait while online players join your table",
                                     ar: "يرجى الانتظار حتى ينضم اللاعبون المتصلون إلى طاولتك",
@@ -130,14 +141,5 @@ ColumnLayout {
                 color: AppColors.sand
             }
         }
-    }
-
-    AppText {
-        Layout.alignment: Qt.AlignHCenter
-        visible: !root.isHost && root.isFull
-        text: Lang.pick({ fa: "منتظر شروع مالک میز", en: "Waiting for host to start",
-                          ar: "في انتظار بدء المضيف", tr: "Ev sahibinin başlatması bekleniyor" })
-        size: 13
-        color: AppColors.white(0.7)
     }
 }

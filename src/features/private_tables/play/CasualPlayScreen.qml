@@ -19,7 +19,18 @@ Item {
         leaveLabel: root.vm.leaveLabel
         onLeaveRequested: root.vm.leave()
         onExitRequested: root.vm.exit()
-        centerOverlay: root.vm.inLobby ? lobbyCentre : null
+        centerOverlay: root.vm.inLobby ? lobbyCentre : root.vm.isFriendly ? holdCentre : null
+
+        Loader {
+            anchors.fill: parent
+            active: root.vm.exclusiveResult !== null
+
+            sourceComponent: ExclusiveGameEndOverlay {
+                vm: root.vm.exclusiveResult
+                level: root.vm.level
+                onExitRequested: root.vm.exit()
+            }
+        }
 
         Loader {
             anchors.fill: parent
@@ -31,6 +42,14 @@ Item {
                 accent: root.vm.level.accent
                 onDone: root.vm.countdownDone()
             }
+        }
+    }
+
+    Component {
+        id: holdCentre
+
+        CasualTableHoldOverlay {
+            vm: root.vm.notices
         }
     }
 
@@ -51,7 +70,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 isHost: root.vm.isHost
                 isFull: root.vm.isFull
-                hostOfflineCloseAt: root.vm.hostOfflineCloseAt
+                hostOffline: root.vm.notices.hostOffline
                 onStartRequested: root.vm.startGame()
                 onDeleteRequested: root.vm.deleteTable()
             }

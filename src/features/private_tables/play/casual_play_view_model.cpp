@@ -22,8 +22,11 @@ constexpr int exclusiveTrack = 3;
 TableOptions tableOptionsFor(const CasualTableSession& session)
 {
     const auto level = session.gameplayLevel();
-    return {
-        .level = level, .tableAsset = session.tableStyle.tableAsset(), .resultPanel = GameEndOptions{.level = level}};
+    TableOptions options{.level = level, .tableAsset = session.tableStyle.tableAsset()};
+    // An exclusive table shows a result panel of its own.
+    if (session.isFriendly())
+        options.resultPanel = GameEndOptions{.level = level};
+    return options;
 }
 
 QSet<QString> setOf(const QStringList& list)
@@ -60,6 +63,7 @@ CasualPlayViewModel::CasualPlayViewModel(CasualPlayRouteArgs args)
         saveLobbyResume();
     }
     watch(BackendConnectivityService::radioOff(), [this] { showLobby(); });
+    watch(m_table->pinnedResult(), [this] { onResultPinned(); });
     watch(m_table->returnedFromBackground(), [this](Milliseconds) { resumeAfterForeground(); });
     if (m_args.alreadyPlaying) {
         m_started = true;
@@ -73,14 +77,6 @@ CasualPlayViewModel::~CasualPlayViewModel()
 {
     // The table listens to the controller, which therefore goes after it.
     m_table.reset();
-}
-
-double CasualPlayViewModel::hostOfflineCloseAt() const
-{
-    const auto& latest = m_connection ? m_connection->latestSnapshot() : std::nullopt;
-    if (isFriendly() || !inLobby() || !latest || !latest->hostOfflineCloseAt)
-        return 0;
-    return static_cast<double>(latest->hostOfflineCloseAt->toSecsSinceEpoch());
 }
 
 QString CasualPlayViewModel::leaveLabel() const
@@ -100,6 +96,8 @@ void CasualPlayViewModel::onShown()
         else if (m_connection->playLive().value())
             onPlayLive();
     }
+    if (m_connection && m_connection->closeReason())
+        onTableClosed(*m_connection->closeReason());
     if (m_started && !m_match && !initController())
         failServerConnection(CasualPlayTexts::connectionFailed);
 }
@@ -120,14 +118,18 @@ void CasualPlayViewModel::onClosed()
 
 void CasualPlayViewModel::showLobby()
 {
-    if (m_started)
+    if (m_started) {
+        m_notices.setHostOfflineCloseAt(std::nullopt);
         return Q_EMIT changed();
+    }
     const auto latest = m_connection ? m_connection->latestSnapshot() : std::nullopt;
     auto disconnectedIds = latest ? setOf(latest->disconnectedUserIds) : QSet<QString>();
     if (BackendConnectivityService::radioOff().value())
         disconnectedIds << NakamaClientService::userId();
     const auto state = CasualLobbyState::fromSession(latest ? setOf(latest->disconnectedNames) : QSet<QString>(),
                                                      disconnectedIds, m_session, CasualPlayTexts::waitingForPlayer());
+    if (!isFriendly())
+        m_notices.setHostOfflineCloseAt(latest ? latest->hostOfflineCloseAt : std::nullopt);
     const bool reconnecting = m_connection && m_connection->reconnecting().value();
     m_table->showLobby(state, reconnecting ? MatchConnectionStatus::reconnecting : MatchConnectionStatus::connected);
     Q_EMIT changed();
@@ -208,7 +210,8 @@ bool CasualPlayViewModel::initController()
     m_linkLoss =
         std::make_unique<HokmPlayConnectionHandler>(*m_match, LinkLossPolicy::retryInDialog, [this] { exitToHub(); });
     watch(m_match->onMatchUnavailable(),
-          [this](const QString& reason) { failServerConnection(textForReason(reason)); });
+          [this](const QString& reason) { failServerConnection(textForReason(reason, ReasonSource::match)); });
+    watch(m_match->changed(), [this] { onMatchChanged(); });
     m_table->attach(*m_match);
     ActiveMatchSessionService::save(m_session.toActiveMatch(seats));
     HokmMusicService::setActiveLevel(game.level.id);
@@ -235,12 +238,31 @@ void CasualPlayViewModel::saveLobbyResume() const
 void CasualPlayViewModel::onTableClosed(const QString& reason)
 {
     if (!isClosed())
-        failServerConnection(textForReason(reason));
+        failServerConnection(textForReason(reason, ReasonSource::room));
 }
 
-QString CasualPlayViewModel::textForReason(const QString& reason) const
+void CasualPlayViewModel::onMatchChanged()
 {
-    if (reason == "host_left" || reason == "unavailable" || reason == "closed")
+    // Only a friendly table holds its match for those who are away.
+    if (isFriendly() && m_match)
+        m_notices.setHold(m_match->leaveClosing(), m_match->disconnectWaits());
+}
+
+void CasualPlayViewModel::onResultPinned()
+{
+    const auto& pinned = m_table->pinnedResult().value();
+    if (isFriendly() || !pinned || m_exclusiveResult)
+        return;
+    m_exclusiveResult = std::make_unique<GameEndViewModel>(
+        *pinned, GameEndOptions{.level = m_session.gameplayLevel(), .prizeIsFixed = true});
+    Q_EMIT changed();
+}
+
+QString CasualPlayViewModel::textForReason(const QString& reason, ReasonSource source) const
+{
+    const bool hostGone =
+        reason == "host_left" || (source == ReasonSource::room && (reason == "unavailable" || reason == "closed"));
+    if (hostGone)
         return CasualPlayTexts::hostDeleted();
     if (reason == "player_left" && isFriendly())
         return CasualPlayTexts::playerLeft();
@@ -318,8 +340,9 @@ Task<> CasualPlayViewModel::confirmDelete()
 
 Task<> CasualPlayViewModel::leaveLobbyAndUnlock()
 {
-    ActiveMatchSessionService::abandon(m_session.matchId);
+    // First, so that a snapshot that comes meanwhile saves nothing again.
     m_roomSubscriptions.clear();
+    ActiveMatchSessionService::abandon(m_session.matchId);
     if (auto connection = std::exchange(m_connection, nullptr))
         co_await connection->dispose(true);
     co_await unlockAfterLeave();

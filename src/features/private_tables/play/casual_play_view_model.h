@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/async/waiting.h"
+#include "features/private_tables/notices/casual_table_notices.h"
 #include "features/table/hokm_table_view_model.h"
 #include "features/table/play/hokm_play_connection_handler.h"
 #include "services/focus/game_focus_service.h"
@@ -16,6 +17,9 @@ class CasualPlayViewModel : public ScreenViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("Opened by the navigator")
     Q_PROPERTY(HokmTableViewModel* table READ table CONSTANT)
+    Q_PROPERTY(CasualTableNoticesViewModel* notices READ notices CONSTANT)
+    // The exclusive tables' own result panel, once the match has ended; friendly tables use the table's.
+    Q_PROPERTY(GameEndViewModel* exclusiveResult READ exclusiveResult NOTIFY changed)
     Q_PROPERTY(LevelLook level READ level CONSTANT)
     Q_PROPERTY(bool isFriendly READ isFriendly CONSTANT)
     Q_PROPERTY(bool isHost READ isHost NOTIFY changed)
@@ -25,8 +29,6 @@ class CasualPlayViewModel : public ScreenViewModel {
     Q_PROPERTY(bool starting READ starting NOTIFY changed)
     // Empty after the start, and until the first state of the match.
     Q_PROPERTY(bool showsTable READ showsTable NOTIFY changed)
-    // Unix seconds; 0 when the host is there.
-    Q_PROPERTY(double hostOfflineCloseAt READ hostOfflineCloseAt NOTIFY changed)
     Q_PROPERTY(QString leaveLabel READ leaveLabel NOTIFY changed)
 
 public:
@@ -34,6 +36,8 @@ public:
     ~CasualPlayViewModel() override;
 
     HokmTableViewModel* table() { return m_table.get(); }
+    CasualTableNoticesViewModel* notices() { return &m_notices; }
+    GameEndViewModel* exclusiveResult() const { return m_exclusiveResult.get(); }
     LevelLook level() const { return {m_session.gameplayLevel()}; }
     bool isFriendly() const { return m_session.isFriendly(); }
     bool isHost() const { return m_session.isHost; }
@@ -42,7 +46,6 @@ public:
     bool inLobby() const { return !m_started; }
     bool starting() const { return m_starting; }
     bool showsTable() const { return !m_started || m_match; }
-    double hostOfflineCloseAt() const;
     QString leaveLabel() const;
     const CasualTableSession& session() const { return m_session; }
     AuthoritativeHokmController* match() const { return m_match.get(); }
@@ -62,13 +65,16 @@ private:
 
     void onLobbyUpdate(const CasualLobbySnapshot& snapshot);
     void onTableClosed(const QString& reason);
+    void onMatchChanged();
+    void onResultPinned();
     void onPlayLive();
     void showLobby();
     void saveLobbyResume() const;
     void enterStartedMatch();
     bool initController();
     void failServerConnection(const QString& text);
-    QString textForReason(const QString& reason) const;
+    enum class ReasonSource { room, match };
+    QString textForReason(const QString& reason, ReasonSource source) const;
     void exitToHub();
 
     Task<> confirmLeave();
@@ -85,6 +91,8 @@ private:
     std::unique_ptr<HokmTableViewModel> m_table;
     std::unique_ptr<AuthoritativeHokmController> m_match;
     std::unique_ptr<HokmPlayConnectionHandler> m_linkLoss;
+    std::unique_ptr<GameEndViewModel> m_exclusiveResult;
+    CasualTableNoticesViewModel m_notices;
     GameFocusHandle m_focus;
     std::vector<Subscription> m_roomSubscriptions;
     SingleFlight<> m_leaving;

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Layouts
+import Hokm.Widgets
+import Hokm.Table
+import Hokm.PrivateTables
+
+// One player of an exclusive table's result: crowned and bright, or grey apart from the coins that were lost.
+ExclusiveBevelPanel {
+    id: root
+
+    // A PlayerResult.
+    required property var player
+    // The avatar stands at the end of the reading direction.
+    property bool mirrored: false
+    readonly property alias avatar: avatar
+    readonly property bool won: player.won
+    readonly property bool avatarAtEnd: mirrored
+
+    function shade(color: color): color {
+        return won ? color : Paint.gray(color);
+    }
+
+    objectName: won ? "winnerPanel" : "loserPanel"
+    implicitHeight: Math.max(avatar.height, details.implicitHeight + 16)
+    bevel: 9
+    borderInset: 2
+    highlighted: won
+    glowOpacity: won ? 0.16 : 0.06
+    opacity: won ? 1 : 0.9
+
+    RowLayout {
+        width: root.width
+        height: root.height
+        layoutDirection: root.avatarAtEnd !== Lang.rtl ? Qt.RightToLeft : Qt.LeftToRight
+        LayoutMirroring.enabled: false
+        spacing: 0
+
+        PlayerAvatarSideBorder {
+            id: avatar
+
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: avatarSize
+            Layout.preferredHeight: avatarSize
+            avatarSize: root.width <= 12 ? 56 : Math.max(56, Math.min(72, 0.34 * root.width))
+            avatar: root.player.avatar
+            vip: root.player.isVip
+            grayscale: !root.won
+        }
+
+        ColumnLayout {
+            id: details
+
+            readonly property int alignment: root.avatarAtEnd !== Lang.rtl ? Text.AlignRight : Text.AlignLeft
+
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.topMargin: 8
+            Layout.bottomMargin: 8
+            spacing: 5
+
+            PlayerNameText {
+                Layout.fillWidth: true
+                name: root.player.name
+                vip: root.player.isVip
+                size: 11
+                weight: Font.ExtraBold
+                color: root.shade(AppColors.paleGold)
+                alignment: details.alignment
+            }
+
+            GameEndLevelBadge {
+                Layout.fillWidth: true
+                level: root.player.level
+                vip: root.player.isVip
+                gray: !root.won
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 18
+
+                GameEndDeltaRow {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: details.alignment === Text.AlignRight ? parent.width - width : 0
+                    width: Math.min(implicitWidth, parent.width)
+                    delta: root.player.coinDelta
+                }
+            }
+        }
+    }
+
+    Picture {
+        objectName: "winnerCrown"
+        readonly property bool atLeft: root.mirrored !== Lang.rtl
+
+        x: atLeft ? -4 : root.width + 4 - width
+        y: -6
+        width: 30
+        height: 30
+        visible: root.won
+        rotation: (atLeft ? -180 : 180) / 7
+        asset: "assets/images/icons/crown_number_1.png"
+        shadows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.5), 8, 0, 2)]
+    }
+}
