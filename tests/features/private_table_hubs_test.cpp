@@ -359,3 +359,22 @@ TEST_F(PrivateTableHubs, ATableIsDeletedOnlyAfterTheCountdown)
     ASSERT_TRUE(refusal.isDone());
     EXPECT_EQ(refusal.result(), false);
 }
+
+TEST_F(PrivateTableHubs, TheCreationPageIsForFourPlayersUnlessAskedForThree)
+{
+    becomeVip();
+    Navigator::push(Routes::periodCreateTable, 3);
+    rig.settle();
+    EXPECT_TRUE(rig.showsText("Create 3-player table") && !rig.showsText("7 hands"));
+    ScreenStack::instance().back();
+    rig.settle();
+
+    Navigator::push(Routes::periodCreateTable);
+    rig.settle();
+    EXPECT_TRUE(rig.showsText("Create 4-player table") && rig.showsText("7 hands"));
+    rig.click("createTable");
+    EXPECT_TRUE(rig.waitUntil([&] { return isShowing(Routes::periodPlay.name); }));
+    const auto sent = rig.server().calls("period_room_create").back();
+    EXPECT_EQ(sent["max_players"], 4);
+    EXPECT_EQ(sent["hand_count"], 5);
+}
