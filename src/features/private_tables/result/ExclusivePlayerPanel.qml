@@ -21,6 +21,8 @@ ExclusiveBevelPanel {
     }
 
     objectName: won ? "winnerPanel" : "loserPanel"
+    // The row that holds it decides its width.
+    implicitWidth: 140
     implicitHeight: Math.max(avatar.height, details.implicitHeight + 16)
     bevel: 9
     borderInset: 2
