@@ -51,7 +51,7 @@ ColumnLayout {
 
     Flow {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(implicitWidth, 480)
+        Layout.preferredWidth: Math.min(implicitWidth, 640)
         spacing: 8
         visible: root.isHost
 

@@ -27,7 +27,9 @@ Item {
         anchors.fill: parent
         shape: Outline.Bevel
         radius: root.bevel
+        // The dark ground stands in for a blur of what lies behind, which is not drawn.
         fill: [
+            Qt.alpha(Paint.mix("#0C110E", root.level.panelColor, 0.3), 0.8),
             Qt.alpha(root.level.panelColor, 0.34),
             Paint.diagonal([Qt.alpha(root.level.panelColor, root.highlighted ? 0.56 : 0.48),
                             Qt.alpha(root.level.accent, root.highlighted ? 0.10 : 0.06)])]

@@ -379,6 +379,12 @@ void CasualPlayViewModel::copyCode() const
 
 void CasualPlayViewModel::exitToHub()
 {
-    if (!isClosed())
-        Navigator::popUntil(isFriendly() ? Routes::periodGame.name : Routes::exclusiveGame.name);
+    if (isClosed())
+        return;
+    const auto& hub = isFriendly() ? Routes::periodGame.name : Routes::exclusiveGame.name;
+    // A resumed table was opened from the home screen, with no hub beneath it.
+    if (Navigator::isOpen(hub) || !Navigator::isDefined(hub))
+        return Navigator::popUntil(hub);
+    Navigator::popToHome();
+    Navigator::push(isFriendly() ? Routes::periodGame : Routes::exclusiveGame);
 }

@@ -34,13 +34,13 @@ Rectangle {
         id: scroll
 
         anchors { fill: parent; topMargin: 12; bottomMargin: 12 }
-        contentHeight: Math.max(height, stack.height)
+        contentHeight: Math.max(root.height - 24, stack.height)
 
         Item {
             id: stack
 
             x: Math.round((scroll.width - width) / 2)
-            y: Math.round((scroll.contentHeight - height) / 2)
+            y: Math.max(0, Math.round((root.height - 24 - height) / 2))
             width: Math.min(Metrics.breakpoints.dialogMaxWidth(true), scroll.width - 40)
             height: panel.y + panel.height
 

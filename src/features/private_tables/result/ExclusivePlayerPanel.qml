@@ -14,25 +14,27 @@ ExclusiveBevelPanel {
     property bool mirrored: false
     readonly property alias avatar: avatar
     readonly property bool won: player.won
-    readonly property bool avatarAtEnd: mirrored
+    readonly property bool avatarOnRight: mirrored !== Lang.rtl
 
     function shade(color: color): color {
         return won ? color : Paint.gray(color);
     }
 
     objectName: won ? "winnerPanel" : "loserPanel"
+    // The row that holds it decides its width.
+    implicitWidth: 140
     implicitHeight: Math.max(avatar.height, details.implicitHeight + 16)
     bevel: 9
     borderInset: 2
     highlighted: won
     glowOpacity: won ? 0.16 : 0.06
     opacity: won ? 1 : 0.9
+    LayoutMirroring.enabled: avatarOnRight
+    LayoutMirroring.childrenInherit: true
 
     RowLayout {
         width: root.width
         height: root.height
-        layoutDirection: root.avatarAtEnd !== Lang.rtl ? Qt.RightToLeft : Qt.LeftToRight
-        LayoutMirroring.enabled: false
         spacing: 0
 
         PlayerAvatarSideBorder {
@@ -43,14 +45,13 @@ ExclusiveBevelPanel {
             Layout.preferredHeight: avatarSize
             avatarSize: root.width <= 12 ? 56 : Math.max(56, Math.min(72, 0.34 * root.width))
             avatar: root.player.avatar
-            vip: root.player.isVip
+            // The gold frame greys with the rest of a loser's panel.
+            vip: root.player.isVip && root.won
             grayscale: !root.won
         }
 
         ColumnLayout {
             id: details
-
-            readonly property int alignment: root.avatarAtEnd !== Lang.rtl ? Text.AlignRight : Text.AlignLeft
 
             Layout.fillWidth: true
             Layout.leftMargin: 10
@@ -62,11 +63,11 @@ ExclusiveBevelPanel {
             PlayerNameText {
                 Layout.fillWidth: true
                 name: root.player.name
-                vip: root.player.isVip
+                vip: root.player.isVip && root.won
                 size: 11
                 weight: Font.ExtraBold
                 color: root.shade(AppColors.paleGold)
-                alignment: details.alignment
+                alignment: Text.AlignLeft
             }
 
             GameEndLevelBadge {
@@ -82,7 +83,7 @@ ExclusiveBevelPanel {
 
                 GameEndDeltaRow {
                     anchors.verticalCenter: parent.verticalCenter
-                    x: details.alignment === Text.AlignRight ? parent.width - width : 0
+                    anchors.left: parent.left
                     width: Math.min(implicitWidth, parent.width)
                     delta: root.player.coinDelta
                 }
@@ -92,8 +93,9 @@ ExclusiveBevelPanel {
 
     Picture {
         objectName: "winnerCrown"
-        readonly property bool atLeft: root.mirrored !== Lang.rtl
+        readonly property bool atLeft: root.avatarOnRight
 
+        // At the corner away from the avatar.
         x: atLeft ? -4 : root.width + 4 - width
         y: -6
         width: 30

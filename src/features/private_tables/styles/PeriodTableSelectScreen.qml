@@ -43,14 +43,16 @@ Item {
         GridView {
             id: grid
 
-            readonly property real tileWidth: (width - (root.columns - 1) * 10) / root.columns
+            readonly property real gap: 10
+            readonly property real tileWidth: (width - (root.columns - 1) * gap) / root.columns
 
             objectName: "tables"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            cellWidth: tileWidth + 10
-            cellHeight: tileWidth / 1.42 + 10
+            // The cells share the width evenly; each tile moves within its cell so that only the gaps lie between.
+            cellWidth: width / root.columns
+            cellHeight: tileWidth / 1.42 + gap
             bottomMargin: 8
             boundsBehavior: Flickable.DragAndOvershootBounds
             model: root.vm.tiles
@@ -68,7 +70,10 @@ Item {
                 height: grid.cellHeight
 
                 PeriodTablePickerTile {
+                    readonly property int column: cell.index % root.columns
+
                     objectName: "table" + cell.index
+                    x: (Lang.rtl ? root.columns - 1 - column : column) * (grid.tileWidth + grid.gap - grid.cellWidth)
                     width: grid.tileWidth
                     height: grid.tileWidth / 1.42
                     tableAsset: cell.tableAsset
