@@ -7,6 +7,10 @@
 #include "features/hall_of_fame/hall_of_fame_view_model.h"
 #include "features/levels/hokm_game_view_model.h"
 #include "features/matching/hokm_matching_view_model.h"
+#include "features/private_tables/dialogs/table_delete_confirm_view_model.h"
+#include "features/private_tables/exclusive/exclusive_game_view_model.h"
+#include "features/private_tables/friendly/period_game_view_model.h"
+#include "features/private_tables/play/casual_play_view_model.h"
 #include "features/profile/profile_view_model.h"
 #include "features/profile/viewer/profile_viewer_view_model.h"
 #include "features/ranking/ranking_view_model.h"
@@ -25,6 +29,7 @@
 #include "features/table/play/hokm_play_view_model.h"
 #include "features/unions/union_view_model.h"
 #include "services/navigation/navigator.h"
+#include "services/tables/casual_table_resume.h"
 
 void AppRouter::defineRoutes()
 {
@@ -38,6 +43,15 @@ void AppRouter::defineRoutes()
     define<HokmMatchingViewModel>(Routes::hokmMatching);
 
     // Private tables
+    define<ExclusiveGameViewModel>(Routes::exclusiveGame);
+    define<ExclusiveCreateTableViewModel>(Routes::exclusiveCreateTable);
+    define<PeriodGameViewModel>(Routes::periodGame);
+    define<PeriodCreateTableViewModel>(Routes::periodCreateTable);
+    define<CasualPlayViewModel>(Routes::exclusivePlay);
+    define<CasualPlayViewModel>(Routes::exclusiveTableLobby);
+    define<CasualPlayViewModel>(Routes::periodPlay);
+    define<TableDeleteConfirmViewModel>(Routes::tableDeleteConfirmDialog);
+    CasualTableResume::install();
 
     // Profile, shop and settings
     define<ShopViewModel>(Routes::shop);

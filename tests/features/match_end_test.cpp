@@ -60,11 +60,13 @@ TEST(MatchResult, ShowsWhatEachPlayerGainsOrLoses)
         {false, 0, doubled, {loser, loser, {5000, 100}, {5000, 100}}},
         {true, 5000, {.level = level}, {{5000, 0}, {5000, 0}, {-2500, 0}, {-2500, 0}}},
         {true, 5000, {.level = level, .hideDeltas = true, .showCupDeltas = true}, Deltas(4)},
+        // A private table's prize is fixed, and stands in for a payout that the server does not name.
+        {true, 0, {.level = level, .prizeIsFixed = true}, {{5000, 0}, {5000, 0}, {-2500, 0}, {-2500, 0}}},
     };
     for (const auto& [won, payout, options, expected] : cases) {
         const GameEndViewModel result({.matchHumanWon = won, .matchPayoutCoins = payout}, options);
         EXPECT_EQ(deltasOf(result), expected);
-        EXPECT_EQ(result.hasPrize(), !won || payout > 0);
+        EXPECT_EQ(result.hasPrize(), !won || payout > 0 || options.prizeIsFixed);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "services/game/active_match_resume_prompt.h"
 #include "services/game/gameplay_lock_service.h"
 #include "services/game/match_result_pending_service.h"
+#include "services/game/room_entry_lock.h"
 #include "services/navigation/navigator.h"
 #include "services/onboarding/onboarding_flags.h"
 #include "services/profile/user_profile_service.h"
@@ -114,7 +115,10 @@ void HomeViewModel::onUncovered()
 {
     if (GameFocusService::isActive())
         return;
-    NakamaWebsocketService::disconnect();
+    // The page that closed may still be entering a table, which needs the socket and is left rather than resumed.
+    const bool entering = RoomEntryLock::isRunning();
+    if (!entering)
+        NakamaWebsocketService::disconnect();
     refreshAll();
     if (m_stage == Stage::handedToMatch) {
         AudioService::startBackgroundMusicOnHome();
@@ -123,7 +127,8 @@ void HomeViewModel::onUncovered()
     if (FirstPlayGuideService::active().value())
         return;
 
-    ActiveMatchResumePrompt::enterCasualIfAny(*this);
+    if (!entering)
+        ActiveMatchResumePrompt::enterCasualIfAny(*this);
     maybeShowWelcomeRewardDialog();
     maybeShowNews();
     if (m_prompts.personalOffer.maybeShow)

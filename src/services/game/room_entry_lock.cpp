@@ -22,4 +22,9 @@ Task<> run(std::function<Task<>()> enter)
     co_await enter();
 }
 
+bool isRunning()
+{
+    return processWide<State>().isRunning;
+}
+
 } // namespace RoomEntryLock

@@ -9,5 +9,6 @@ namespace RoomEntryLock {
 
 // Ends at once, without starting the entry, while another is running.
 Task<> run(std::function<Task<>()> enter);
+bool isRunning();
 
 } // namespace RoomEntryLock

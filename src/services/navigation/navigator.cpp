@@ -53,6 +53,17 @@ void popUntil(const QString& routeName)
         open[index]->finish();
 }
 
+bool isOpen(const QString& routeName)
+{
+    return std::ranges::any_of(stack().openScreens(),
+                               [&](const Screen* screen) { return screen->routeName() == routeName; });
+}
+
+bool isDefined(const QString& routeName)
+{
+    return routeTable().contains(routeName);
+}
+
 void popToHome()
 {
     popUntil(Routes::root.name);

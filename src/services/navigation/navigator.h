@@ -77,6 +77,9 @@ void replaceAll(Route<Argument, Result> route, std::type_identity_t<Argument> ar
 
 // Closes screens until the named one, or the first, is on top.
 void popUntil(const QString& routeName);
+// Whether the route is open somewhere on the stack, and whether any screen answers to it.
+bool isOpen(const QString& routeName);
+bool isDefined(const QString& routeName);
 void popToHome();
 
 // Opens a section of the home menu in place of any other that is open; nothing happens when it is the page shown.

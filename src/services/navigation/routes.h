@@ -9,6 +9,7 @@ class QUrl;
 enum class RewardedAdOutcome;
 enum class ShopCategory;
 struct AcademyLesson;
+struct CasualPlayRouteArgs;
 struct HokmGameSession;
 struct SupportArticleArgs;
 struct SupportChatArgs;
@@ -39,7 +40,16 @@ inline constexpr Route<HokmGameSession> hokmPlay{"/hokm-play"};
 
 // Private tables
 inline constexpr Route<> exclusiveGame{"/exclusive-game"};
+inline constexpr Route<> exclusiveCreateTable{"/exclusive-create-table"};
 inline constexpr Route<> periodGame{"/period-game"};
+// The player count; anything but 3 gives a table for four.
+inline constexpr Route<int> periodCreateTable{"/period-create-table"};
+// The lobby and the match of a private table, which take over the room connection of the arguments.
+inline constexpr Route<CasualPlayRouteArgs> exclusivePlay{"/exclusive-play"};
+inline constexpr Route<CasualPlayRouteArgs> exclusiveTableLobby{"/exclusive-table-lobby"};
+inline constexpr Route<CasualPlayRouteArgs> periodPlay{"/period-play"};
+// Asks whether to delete a table that the player hosts; answers true for yes.
+inline constexpr Route<> tableDeleteConfirmDialog{"table-delete-confirm-dialog"};
 
 // Profile, shop and settings
 inline constexpr Route<ShopCategory> shop{"/shop"};

@@ -1,6 +1,9 @@
 // The eleven looks that a private table can have, and which of them the player owns.
 #pragma once
 
+#include "core/data/enum_names.h"
+
+#include <QPainterPath>
 #include <QString>
 
 #include <optional>
@@ -8,8 +11,16 @@
 
 enum class PeriodGameTableId { free, table1, table2, table3, table4, table5, table6, table7, table8, table9, table10 };
 
+inline constexpr auto periodGameTableIdNames = enumNames<PeriodGameTableId>(
+    "free", "table1", "table2", "table3", "table4", "table5", "table6", "table7", "table8", "table9", "table10");
+
+enum class PeriodTableShape { octagon };
+
 struct PeriodGameTableStyle {
     PeriodGameTableId id = PeriodGameTableId::free;
+    // Whether the player may choose it, as last read; no part of which style it is.
+    bool unlocked = false;
+    PeriodTableShape shape = PeriodTableShape::octagon;
 
     // Its name in table requests and lobbies.
     QString serverId() const;
@@ -19,14 +30,38 @@ struct PeriodGameTableStyle {
     QString roomBackgroundAsset() const;
     bool isOwned() const;
 
-    bool operator==(const PeriodGameTableStyle&) const = default;
+    bool operator==(const PeriodGameTableStyle& other) const { return id == other.id; }
 };
 
 namespace PeriodGameTablesData {
 
-// The free table comes first.
+// The free table comes first, and is the only one unlocked.
 std::vector<PeriodGameTableStyle> all();
+PeriodGameTableStyle byId(PeriodGameTableId id);
 std::optional<PeriodGameTableStyle> byCatalogId(const QString& serverId);
 std::optional<PeriodGameTableStyle> byOwnershipId(const QString& ownershipId);
 
 } // namespace PeriodGameTablesData
+
+namespace PeriodGameTableAccess {
+
+bool isOwned(const PeriodGameTableStyle& style);
+// The whole catalogue, each style unlocked when the player owns it.
+std::vector<PeriodGameTableStyle> tablesWithOwnership();
+
+} // namespace PeriodGameTableAccess
+
+// The felt of a table: an octagon whose lower corners are cut deeper than its upper ones.
+namespace PeriodTableShapeGeometry {
+
+struct FeltBounds {
+    QPointF centre;
+    QRectF felt;
+};
+
+// The factors are half the share of the box that the felt takes in each direction.
+FeltBounds feltBounds(QSizeF size, double heightFactor, double widthFactor);
+// Empty for a box without area.
+QPainterPath feltPath(const PeriodGameTableStyle& style, QSizeF size);
+
+} // namespace PeriodTableShapeGeometry

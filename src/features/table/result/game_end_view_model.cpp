@@ -15,7 +15,9 @@ constexpr LocalizedText handCount{.fa = "%1 دست", .en = "%1 hands", .ar = "%1
 struct Scorecard {
     const HokmGameState& state;
     const GameEndOptions& options;
-    qint64 prize = HokmMatchResult::prizePerWinner(state, options.level.coinPrize);
+    qint64 prize = options.prizeIsFixed && state.matchPayoutCoins < 1
+        ? options.level.coinPrize
+        : HokmMatchResult::prizePerWinner(state, options.level.coinPrize);
 
     qint64 coinDelta(bool won) const
     {

@@ -12,6 +12,8 @@ struct GameEndOptions {
     bool hideDeltas = false;
     bool showCupDeltas = false;
     bool doubleCupsForYou = false;
+    // The level's prize stands in whenever the server names none, whoever won: a private table's prize is fixed.
+    bool prizeIsFixed = false;
 };
 
 struct PlayerResult {

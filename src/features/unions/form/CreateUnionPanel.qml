@@ -22,12 +22,6 @@ ScrollArea {
         weight: Font.Medium
         color: Qt.alpha(AppColors.sand, 0.7)
     }
-    component MembershipChoice: AppToggleButton {
-        required property bool open
-
-        selected: form.membershipOpen === open
-        onTapped: form.setMembershipOpen(open)
-    }
 
     function limit(field: var, limiter: var) {
         const kept = limiter.limited(field.text);
@@ -129,17 +123,14 @@ ScrollArea {
             onActiveFocusChanged: if (activeFocus) root.scrollTo(y - 0.35 * (root.height - height))
         }
         Counter { text: form.descriptionLimiter.counter(description.text) }
-        FieldLabel {
+        ExclusiveToggleOptionRow {
+            Layout.fillWidth: true
             Layout.topMargin: -10
-            text: Lang.pick({ fa: "عضویت", en: "Membership", ar: "العضوية", tr: "Üyelik" })
-        }
-        ButtonRow {
-            MembershipChoice { objectName: "membershipOpen"; open: true; label: Lang.pick({ fa: "باز", en: "Open", ar: "مفتوحة", tr: "Açık" }) }
-            MembershipChoice {
-                objectName: "membershipClosed"
-                open: false
-                label: Lang.pick({ fa: "بسته", en: "Closed", ar: "مغلقة", tr: "Kapalı" })
-            }
+            label: Lang.pick({ fa: "عضویت", en: "Membership", ar: "العضوية", tr: "Üyelik" })
+            value: form.membershipOpen
+            trueLabel: Lang.pick({ fa: "باز", en: "Open", ar: "مفتوحة", tr: "Açık" })
+            falseLabel: Lang.pick({ fa: "بسته", en: "Closed", ar: "مغلقة", tr: "Kapalı" })
+            onChosen: value => form.setMembershipOpen(value)
         }
         AppButton {
             objectName: "submitUnion"

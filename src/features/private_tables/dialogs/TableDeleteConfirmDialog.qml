@@ -1,0 +1,31 @@
+import QtQuick
+import Hokm.PrivateTables
+import Hokm.Widgets
+
+ConstrainedDialogChild {
+    id: root
+
+    required property TableDeleteConfirmViewModel vm
+
+    sideMargin: 48
+
+    AlertPanel {
+        objectName: "tableDeleteDialog"
+        icon: "delete_outline"
+        iconColor: "#FFAB91"
+        ringColor: "#E57373"
+        title: Lang.pick({ fa: "حذف میز", en: "Delete table", ar: "حذف الطاولة", tr: "Masayı sil" })
+        message: Lang.pick({
+            fa: "آیا می‌خواهید میز را حذف کنید؟",
+            en: "Do you want to delete the table?",
+            ar: "هل تريد حذف الطاولة؟",
+            tr: "Masayı silmek istiyor musunuz?"
+        })
+
+        GameDelayedConfirmActions {
+            delaySeconds: 5
+            onCancelled: root.vm.reject()
+            onConfirmed: root.vm.accept()
+        }
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Layouts
+import Hokm.PrivateTables
+import Hokm.Widgets
+
+GamePageScaffold {
+    id: root
+
+    required property PeriodCreateTableViewModel vm
+
+    objectName: "periodCreateTable"
+    lobbyPage: true
+
+    GameLobbyContentFrame {
+        GameplayLevelHeadline {
+            id: headline
+
+            y: Metrics.breakpoints.gameplayHeadlineTopSpacing
+            width: parent.width
+            title: root.vm.title
+        }
+        Item {
+            anchors {
+                top: headline.bottom
+                topMargin: Metrics.breakpoints.gameplayHeadlineBottomSpacing
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+                bottomMargin: root.showMenu && !Metrics.breakpoints.isLandscape ? 36 : 8
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 12
+                enabled: root.vm.vipActive
+
+                PeriodTableSelectorButton {
+                    objectName: "tableStyle"
+                    Layout.fillWidth: true
+                    tableAsset: root.vm.tableAsset
+                    onTapped: root.vm.pickTable()
+                }
+                AppGlossyContainer {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    strong: false
+
+                    ScrollArea {
+                        id: scroll
+
+                        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: create.top; margins: 14 }
+                        contentHeight: choices.implicitHeight
+
+                        ColumnLayout {
+                            id: choices
+
+                            width: scroll.width
+                            spacing: 14
+
+                            Paragraph {
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                text: Lang.pick({
+                                    fa: "میز بساز، دوستاتو دعوت کن و با هم بازی کنید!",
+                                    en: "Create a table, invite your friends, and play together!",
+                                    ar: "أنشئ طاولة، وادعُ أصدقاءك، والعبوا معاً!",
+                                    tr: "Bir masa kur, arkadaşlarını davet et ve birlikte oynayın!"
+                                })
+                                size: 13
+                                color: AppColors.sand
+                            }
+                            PeriodHandCountSelector {
+                                Layout.fillWidth: true
+                                handCount: root.vm.handCount
+                                maxPlayers: root.vm.maxPlayers
+                                onChosen: count => root.vm.setHandCount(count)
+                            }
+                        }
+                    }
+                    AppButton {
+                        id: create
+
+                        objectName: "createTable"
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14 }
+                        busy: root.vm.creating
+                        label: Lang.pick({ fa: "ساخت میز", en: "Create Table", ar: "إنشاء طاولة", tr: "Masa kur" })
+                        onClicked: root.vm.createTable()
+                    }
+                }
+            }
+            ExclusiveVipCreateOverlay {
+                anchors.fill: parent
+                visible: !root.vm.vipActive
+                title: Lang.pick({
+                    fa: "برای ورود به بازی دوستانه، تهیه اشتراک VIP لازم است.",
+                    en: "A VIP subscription is required to play Friendly Game.",
+                    ar: "يلزم اشتراك VIP للعب اللعبة الودية.",
+                    tr: "Dostluk maçı oynamak için VIP aboneliği gerekir."
+                })
+                message: Lang.pick({
+                    fa: "با اشتراک ویژه می‌توانید میز دوستانه بسازید و با دوستان وارد بازی شوید.",
+                    en: "Subscribe to VIP to create a friendly table and join your friends.",
+                    ar: "اشترك في VIP لتنشئ طاولة ودية وتنضم إلى أصدقائك.",
+                    tr: "Dostluk masası kurmak ve arkadaşlarına katılmak için VIP'e abone ol."
+                })
+            }
+        }
+    }
+}

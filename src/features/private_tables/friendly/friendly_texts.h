@@ -1,0 +1,44 @@
+// The words of the friendly hub and its creation page that C++ chooses or fills in.
+#pragma once
+
+#include "core/text/localized_text.h"
+
+namespace FriendlyTexts {
+
+inline constexpr LocalizedText vipRequired{
+    .fa = "برای ورود به بازی دوستانه، تهیه اشتراک VIP لازم است.",
+    .en = "A VIP subscription is required to play Friendly Game.",
+    .ar = "يلزم اشتراك VIP للعب اللعبة الودية.",
+    .tr = "Dostluk maçı oynamak için VIP aboneliği gerekir.",
+};
+
+inline constexpr LocalizedText noTableWithCode{
+    .fa = "میزی با این شماره یافت نشد.",
+    .en = "No table found with this code.",
+    .ar = "لم يتم العثور على طاولة بهذا الرمز.",
+    .tr = "Bu koda sahip masa bulunamadı.",
+};
+
+inline constexpr LocalizedText joinFailed{
+    .fa = "ورود به میز ممکن نشد. دوباره تلاش کنید.",
+    .en = "Could not join the table. Try again.",
+    .ar = "تعذّر الانضمام إلى الطاولة. حاول مرة أخرى.",
+    .tr = "Masaya katılınamadı. Tekrar deneyin.",
+};
+
+inline constexpr LocalizedText createFailed{
+    .fa = "ساخت میز ممکن نشد. دوباره تلاش کنید.",
+    .en = "Could not create the table. Try again.",
+    .ar = "تعذّر إنشاء الطاولة. حاول مرة أخرى.",
+    .tr = "Masa kurulamadı. Tekrar deneyin.",
+};
+
+// %1 is the player count.
+inline constexpr LocalizedText createTableTitle{
+    .fa = "میز %1 نفره بساز",
+    .en = "Create %1-player table",
+    .ar = "أنشئ طاولة لـ %1 لاعبين",
+    .tr = "%1 kişilik masa kur",
+};
+
+} // namespace FriendlyTexts

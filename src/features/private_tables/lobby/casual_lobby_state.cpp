@@ -1,0 +1,62 @@
+#include "features/private_tables/lobby/casual_lobby_state.h"
+
+#include "services/profile/user_level_service.h"
+#include "services/profile/user_profile_service.h"
+#include "services/vip/vip_subscription_service.h"
+#include "services/wallet/balance_service.h"
+
+namespace CasualLobbyState {
+namespace {
+
+HokmPlayer playerForSlot(const PeriodPlayerSlot& slot, HokmSeat seat, const QSet<QString>& disconnectedNames,
+                         const QSet<QString>& disconnectedUserIds, const QString& emptySeatLabel)
+{
+    if (!slot.isOccupied())
+        return {
+            .seat = seat, .displayName = emptySeatLabel, .avatarAsset = {}, .isVip = slot.isVip, .isEmptySeat = true};
+
+    const bool disconnected =
+        (!slot.userId.isEmpty() && disconnectedUserIds.contains(slot.userId)) || disconnectedNames.contains(slot.name);
+    if (slot.role != PeriodSeatRole::you) {
+        return {.seat = seat,
+                .displayName = slot.name,
+                .avatarAsset = slot.avatarAsset.isEmpty() ? HokmPlayer::defaultAvatar : slot.avatarAsset,
+                .level = slot.level.value_or(1),
+                .coins = slot.coins.value_or(0),
+                .cups = slot.cups.value_or(0),
+                .isVip = slot.isVip,
+                .isDisconnected = disconnected};
+    }
+    const auto name = UserProfileService::displayName().value();
+    return {.seat = seat,
+            .displayName = name.isEmpty() ? HokmPlayer::defaultName : name,
+            .avatarAsset = UserProfileService::avatarAsset().value(),
+            .level = slot.level.value_or(UserLevelService::level()),
+            .coins = slot.coins.value_or(UserCoinService::balance().value()),
+            .cups = slot.cups.value_or(0),
+            .isHuman = true,
+            .isVip = VipSubscriptionService::isActive(),
+            .isDisconnected = disconnected};
+}
+
+} // namespace
+
+HokmGameState fromSession(const QSet<QString>& disconnectedNames, const QSet<QString>& disconnectedUserIds,
+                          const CasualTableSession& session, const QString& emptySeatLabel)
+{
+    const auto config = session.matchConfig();
+    const auto order = periodSeatOrder(session.maxPlayers);
+    HokmGameState state;
+    state.config = config;
+    state.phase = HokmPhase::lobby;
+    for (const auto& slot : session.seats) {
+        const auto position = order.indexOf(slot.role);
+        const auto seat = position >= 0 && position < config.seatCount() ? config.seats()[position] : HokmSeat::you;
+        state.players << playerForSlot(slot, seat, disconnectedNames, disconnectedUserIds, emptySeatLabel);
+    }
+    state.targetHands = session.handCount;
+    state.hakem = HokmSeat::you;
+    return state;
+}
+
+} // namespace CasualLobbyState

@@ -1,0 +1,100 @@
+// The lobby of a private table, held on the shared socket from the moment the player creates or joins the table until
+// its match begins: snapshots of the seats, the table's close, the start of play, and the host's start and a leave.
+// The play screen owns it; it detaches it when play begins, and disposes of it when it closes.
+#pragma once
+
+#include "core/async/event.h"
+#include "core/async/observable.h"
+#include "core/async/task.h"
+#include "services/audio/casual_lobby_join_tracker.h"
+#include "services/backend/socket_messages.h"
+#include "services/tables/casual_lobby_snapshot.h"
+#include "services/tables/casual_play_route_args.h"
+#include "services/tables/casual_room_keepalive.h"
+#include "services/tables/rooms_repository.h"
+
+#include <deque>
+
+class CasualRoomConnection : public Owner, public std::enable_shared_from_this<CasualRoomConnection> {
+    struct Private {};
+
+public:
+    static constexpr auto lobbySnapshotTimeout = 5s;
+
+    // Joins the match of the table that `values` describes; null without a socket or when the join fails. The active
+    // match resume opens a table again through it.
+    static Task<std::shared_ptr<CasualRoomConnection>> connect(CasualTableSession values);
+    static Task<std::shared_ptr<CasualRoomConnection>> create(ExclusiveTableDraft draft);
+    static Task<std::shared_ptr<CasualRoomConnection>> create(PeriodTableDraft draft);
+    // The number or code as typed: all but its digits is dropped. Null, without a call, when no digit is left.
+    static Task<std::shared_ptr<CasualRoomConnection>> join(CasualTableKind kind, QString typed);
+
+    // Why the last create or join came to nothing: the server's refusal, or empty when it was not refused.
+    static const ServerError& lastFailure();
+
+    // The arguments of the play route for a new table: a created table opens even when its lobby is slow to speak,
+    // and a joined one is let go when it does not.
+    static Task<std::optional<CasualPlayRouteArgs>> createRemote(ExclusiveTableDraft draft);
+    static Task<std::optional<CasualPlayRouteArgs>> createRemote(PeriodTableDraft draft);
+    static Task<std::optional<CasualPlayRouteArgs>> joinRemote(CasualTableKind kind, QString typed);
+
+    CasualRoomConnection(Private, CasualTableSession values);
+    ~CasualRoomConnection();
+
+    // Each comes on a turn of its own, in the order in which the server spoke, the start of play included.
+    const Event<CasualLobbySnapshot>& lobby() const { return m_lobby; }
+    // At most one reason: the server's, "closed", or "unavailable" once the match is gone.
+    const Event<QString>& closed() const { return m_closed; }
+    // The reason once it has been given, for a listener that came too late to hear it.
+    const std::optional<QString>& closeReason() const { return m_closeReason; }
+    // Raised by the first view of the match.
+    const Observable<bool>& playLive() const { return m_playLive; }
+    const Observable<bool>& reconnecting() const;
+
+    CasualTableKind kind() const { return m_values.kind; }
+    const QString& matchId() const { return m_values.matchId; }
+    // A ready snapshot or a view of the match has come.
+    bool isStarted() const { return m_started; }
+    const std::optional<CasualLobbySnapshot>& latestSnapshot() const { return m_latest; }
+    // The seats of the last ready snapshot that had any.
+    const std::optional<MatchingSlots>& matchedSlots() const { return m_matchedSlots; }
+
+    // Ends when a snapshot has come; throws when none comes in time.
+    Task<> waitForLobbySnapshot();
+    CasualTableSession toTableSession() const;
+    static PeriodSeats slotsFromMatching(const MatchingSlots& slots, int maxPlayers);
+    // The seats of a table before its lobby has spoken: the host in their own, the others open.
+    static PeriodSeats waitingSeats(int maxPlayers);
+    static PeriodSeats hostSeats(int maxPlayers);
+
+    void startGame() const;
+    void leaveIntentionally() const;
+    // Stops reading the match and keeping it joined; the match controller takes the match over.
+    void detachForPlay();
+    Task<> ensureJoined();
+    // An intentional leave tells the server first. Leaves the match in any case.
+    Task<> dispose(bool intentional = false);
+
+private:
+    void onMatchData(const MatchData& message);
+    void onSnapshot(const Json& body);
+    void onClosedMessage(const Json& body);
+    void emitClosed(const QString& reason);
+    void post(std::function<void()> delivery);
+    Task<> deliver();
+
+    CasualTableSession m_values;
+    Event<CasualLobbySnapshot> m_lobby;
+    Event<QString> m_closed;
+    Observable<bool> m_playLive{false};
+    std::unique_ptr<CasualRoomKeepalive> m_keepalive;
+    Subscription m_matchData;
+    std::optional<CasualLobbySnapshot> m_latest;
+    std::optional<MatchingSlots> m_matchedSlots;
+    std::deque<std::function<void()>> m_outbox;
+    CasualLobbyJoinTracker m_joinTracker;
+    bool m_started = false;
+    std::optional<QString> m_closeReason;
+    bool m_disposed = false;
+    bool m_delivering = false;
+};

@@ -1,0 +1,38 @@
+// One seat of a private table's lobby, as the player's own screen places it.
+#pragma once
+
+#include "core/data/enum_names.h"
+
+#include <QList>
+
+#include <optional>
+
+// The local player is first and the partner second; the two opponents follow.
+enum class PeriodSeatRole { you, partner, opponentRight, opponentLeft };
+
+inline constexpr auto periodSeatRoleNames =
+    enumNames<PeriodSeatRole>("you", "partner", "opponentRight", "opponentLeft");
+
+struct PeriodPlayerSlot {
+    PeriodSeatRole role = PeriodSeatRole::you;
+    // Empty for a seat that nobody holds.
+    QString name;
+    QString avatarAsset;
+    std::optional<int> level;
+    std::optional<qint64> coins;
+    std::optional<qint64> cups;
+    QString userId;
+    bool isVip = false;
+    // True for an open placeholder.
+    bool isBot = false;
+
+    bool isOccupied() const { return !name.isEmpty(); }
+    static PeriodPlayerSlot placeholder(PeriodSeatRole role) { return {.role = role, .isBot = true}; }
+
+    bool operator==(const PeriodPlayerSlot&) const = default;
+};
+
+using PeriodSeats = QList<PeriodPlayerSlot>;
+
+// The seats of a table in order round it: three of them at a three-player table, four at any other.
+QList<PeriodSeatRole> periodSeatOrder(int maxPlayers);

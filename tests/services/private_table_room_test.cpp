@@ -1,0 +1,87 @@
+#include "server/online_test.h"
+#include "server/test_player.h"
+#include "services/backend/nakama_websocket_service.h"
+#include "services/match/match_opcode.h"
+#include "services/tables/casual_room_connection.h"
+
+namespace {
+
+class PrivateTableRoom : public SignedInTest {
+protected:
+    void SetUp() override
+    {
+        SignedInTest::SetUp();
+        server.control("vip", {{"days", 1}});
+        friendOfHost.control("vip", {{"days", 1}});
+    }
+
+    std::vector<CasualLobbySnapshot> snapshots;
+    TestPlayer friendOfHost{server, "Bita"};
+};
+
+} // namespace
+
+TEST_F(PrivateTableRoom, AFriendJoinsByTheCodeAndTheHostStartsTheMatch)
+{
+    const auto args = await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3}));
+    ASSERT_TRUE(args);
+    const auto connection = args->connection;
+    ASSERT_TRUE(connection);
+    EXPECT_TRUE(args->session.isHost);
+    EXPECT_EQ(args->session.seats.size(), 4);
+    const auto subscription =
+        connection->lobby().subscribe([this](const CasualLobbySnapshot& snapshot) { snapshots.push_back(snapshot); });
+
+    const auto code = args->session.tableNumber;
+    const auto joined = friendOfHost.rpc("period_room_join", {{"code", code}});
+    EXPECT_EQ(joined["match_id"].toString(), connection->matchId());
+    EXPECT_EQ(friendOfHost.join(connection->matchId()), "");
+    ASSERT_TRUE(testClock().advanceUntil([&] { return connection->toTableSession().occupiedCount() == 2; }, 5s));
+    EXPECT_EQ(connection->toTableSession().seats[2].name, "Bita") << "the second person is the host's partner";
+
+    // Bots take the seats that stay empty, slowly enough for a friend to come first.
+    ASSERT_TRUE(testClock().advanceUntil([&] { return connection->toTableSession().isFull(); }, 1min));
+    connection->startGame();
+    ASSERT_TRUE(testClock().advanceUntil([&] { return connection->playLive().value(); }, 10s));
+    EXPECT_TRUE(connection->isStarted());
+    ASSERT_TRUE(connection->matchedSlots());
+    EXPECT_EQ(connection->matchedSlots()->size(), 4);
+    // The ready snapshot is heard before the start of play.
+    ASSERT_FALSE(snapshots.empty());
+    EXPECT_TRUE(snapshots.back().ready);
+    await(connection->dispose());
+}
+
+TEST_F(PrivateTableRoom, JoiningTakesOnlyTheDigitsAndKeepsTheRefusal)
+{
+    EXPECT_FALSE(await(CasualRoomConnection::joinRemote(CasualTableKind::friendly, "abc")));
+    EXPECT_TRUE(CasualRoomConnection::lastFailure().text.isEmpty());
+    EXPECT_FALSE(await(CasualRoomConnection::joinRemote(CasualTableKind::friendly, "99-99 9")));
+    EXPECT_TRUE(CasualRoomConnection::lastFailure().mentions("table not found"));
+
+    const auto created = friendOfHost.rpc("exclusive_table_create", {{"entry_coins", 1000}});
+    const auto number = created["table_number"].toString();
+    const auto args = await(CasualRoomConnection::joinRemote(CasualTableKind::exclusive, " " + number + " "));
+    ASSERT_TRUE(args);
+    EXPECT_FALSE(args->session.isHost);
+    EXPECT_EQ(args->session.tableNumber, number);
+    EXPECT_EQ(args->session.entryCoins, 1000);
+    EXPECT_EQ(args->session.occupiedCount(), 2);
+    await(args->connection->dispose(true));
+    EXPECT_EQ(friendOfHost.rpc("exclusive_table_close", {{"match_id", created["match_id"]}})["ok"].toBool(), true);
+}
+
+TEST_F(PrivateTableRoom, TheHostsLeaveClosesTheTableForItsGuests)
+{
+    const auto created = friendOfHost.rpc("period_room_create", {{"hand_count", 3}});
+    const auto args =
+        await(CasualRoomConnection::joinRemote(CasualTableKind::friendly, created["room_code"].toString()));
+    ASSERT_TRUE(args);
+    std::vector<QString> reasons;
+    const auto subscription =
+        args->connection->closed().subscribe([&](const QString& reason) { reasons.push_back(reason); });
+    friendOfHost.rpc("period_room_close", {{"match_id", created["match_id"]}});
+    ASSERT_TRUE(testClock().advanceUntil([&] { return !reasons.empty(); }, 5s));
+    testClock().advance(5s);
+    EXPECT_EQ(reasons, std::vector<QString>{"host_left"});
+}
