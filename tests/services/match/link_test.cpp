@@ -7,6 +7,7 @@
 
 using enum MatchConnectionStatus;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
@@ -72,6 +73,30 @@ TEST_F(MatchLink, WhicheverResyncFindsTheMatchGoneSaysSoOnce)
     await(controller->handleAppResumed(true));
     EXPECT_THAT(unavailable, ElementsAre(""));
     EXPECT_TRUE(ActiveMatchSessionService::wasAbandoned("match"));
+}
+
+TEST_F(MatchLink, AFirstJoinLostWithTheLinkLeavesTheMatchToTheRecovery)
+{
+    acceptsJoins = false;
+    server.failNext("active_match_status", Fate::unreachable, 2);
+    start(othersTurn);
+    EXPECT_THAT(unavailable, IsEmpty());
+    EXPECT_EQ(losses, 1);
+    EXPECT_FALSE(ActiveMatchSessionService::wasAbandoned("match"));
+
+    acceptsJoins = true;
+    EXPECT_TRUE(await(controller->resyncAfterReconnect()));
+    EXPECT_EQ(controller->connectionStatus(), connected);
+    EXPECT_EQ(state().teamTricks, (TeamCounts{2, 2}));
+}
+
+TEST_F(MatchLink, AFirstJoinThatTheServerCannotPlaceEndsTheMatch)
+{
+    acceptsJoins = false;
+    server.answerRpc("active_match_status", {{"available", false}});
+    start(othersTurn);
+    EXPECT_THAT(unavailable, ElementsAre(""));
+    EXPECT_TRUE(controller->matchGone());
 }
 
 TEST_F(MatchLink, AMatchThatFallsSilentIsAskedAfter)
