@@ -136,6 +136,21 @@ TEST_F(MatchLink, AnOutageThatEndsInTheNextHandLeavesNothingOfTheLast)
     EXPECT_THAT(sent(MatchOpcode::openingFinished), SizeIs(2));
 }
 
+TEST_F(MatchLink, AnOutageThatEndsAtTheEndOfAHandLeavesTheNextHandToBeDealt)
+{
+    start(othersTurn);
+    dropSocket();
+    const QJsonObject result{{"delta", 1}, {"is_kot", false}, {"scoring_team", 0}};
+    current = {.phase = "hand_end", .tricks = {7, 3}, .scores = {1, 0}, .more = {{"last_hand_result", result}}};
+    pass(10s);
+    EXPECT_EQ(state().teamScores, (TeamCounts{1, 0}));
+    show({.phase = "opening_wait", .scores = {1, 0}});
+    show({.phase = "opening_deal", .cards = 5, .scores = {1, 0}});
+    show({.phase = "second_deal", .cards = 13, .scores = {1, 0}});
+    pass(20s);
+    EXPECT_THAT(sent(MatchOpcode::openingFinished), SizeIs(1));
+}
+
 TEST_F(MatchLink, ABlankRosterClosesTheTableOnce)
 {
     const QJsonObject nobody;
