@@ -87,6 +87,8 @@ private:
         const Sitting sitting{state.matchHumanWon, state.matchPayoutCoins, table.hasForfeited(), table.giftsTried(),
                               controller.giftsSentThisMatch()};
         m_story.outcome = sitting.forfeited ? "forfeited" : ended ? "played to the end" : "left as unavailable";
+        if (!ended && !sitting.forfeited)
+            m_story.expect(!isPlayedOn(), "the table closed while the server played the match on");
         if (ended)
             controller.dismissFinishedMatch();
 
@@ -94,6 +96,14 @@ private:
         testClock().advance(m_dice.between(0ms, 1s));
         m_story.expect(table.unavailableReports() == (ended ? 0 : 1), "the screen was not told exactly once to close");
         return sitting;
+    }
+
+    // Asked of the server itself, past the faulty network.
+    bool isPlayedOn()
+    {
+        const auto view = m_server.control("view", {{"user_id", NakamaClientService::userId()}});
+        const auto phase = Json(view)["state"]["phase"].text();
+        return !phase.isEmpty() && phase != "finished";
     }
 
     void checkBooks(const Seating& seating, const Sitting& sitting)

@@ -7,6 +7,7 @@
 
 using enum MatchConnectionStatus;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
@@ -74,6 +75,30 @@ TEST_F(MatchLink, WhicheverResyncFindsTheMatchGoneSaysSoOnce)
     EXPECT_TRUE(ActiveMatchSessionService::wasAbandoned("match"));
 }
 
+TEST_F(MatchLink, AFirstJoinLostWithTheLinkLeavesTheMatchToTheRecovery)
+{
+    acceptsJoins = false;
+    server.failNext("active_match_status", Fate::unreachable, 2);
+    start(othersTurn);
+    EXPECT_THAT(unavailable, IsEmpty());
+    EXPECT_EQ(losses, 1);
+    EXPECT_FALSE(ActiveMatchSessionService::wasAbandoned("match"));
+
+    acceptsJoins = true;
+    EXPECT_TRUE(await(controller->resyncAfterReconnect()));
+    EXPECT_EQ(controller->connectionStatus(), connected);
+    EXPECT_EQ(state().teamTricks, (TeamCounts{2, 2}));
+}
+
+TEST_F(MatchLink, AFirstJoinThatTheServerCannotPlaceEndsTheMatch)
+{
+    acceptsJoins = false;
+    server.answerRpc("active_match_status", {{"available", false}});
+    start(othersTurn);
+    EXPECT_THAT(unavailable, ElementsAre(""));
+    EXPECT_TRUE(controller->matchGone());
+}
+
 TEST_F(MatchLink, AMatchThatFallsSilentIsAskedAfter)
 {
     start(othersTurn);
@@ -109,6 +134,21 @@ TEST_F(MatchLink, AnOutageThatEndsInTheNextHandLeavesNothingOfTheLast)
 
     await(controller->resyncAfterReconnect());
     EXPECT_THAT(sent(MatchOpcode::openingFinished), SizeIs(2));
+}
+
+TEST_F(MatchLink, AnOutageThatEndsAtTheEndOfAHandLeavesTheNextHandToBeDealt)
+{
+    start(othersTurn);
+    dropSocket();
+    const QJsonObject result{{"delta", 1}, {"is_kot", false}, {"scoring_team", 0}};
+    current = {.phase = "hand_end", .tricks = {7, 3}, .scores = {1, 0}, .more = {{"last_hand_result", result}}};
+    pass(10s);
+    EXPECT_EQ(state().teamScores, (TeamCounts{1, 0}));
+    show({.phase = "opening_wait", .scores = {1, 0}});
+    show({.phase = "opening_deal", .cards = 5, .scores = {1, 0}});
+    show({.phase = "second_deal", .cards = 13, .scores = {1, 0}});
+    pass(20s);
+    EXPECT_THAT(sent(MatchOpcode::openingFinished), SizeIs(1));
 }
 
 TEST_F(MatchLink, ABlankRosterClosesTheTableOnce)

@@ -54,7 +54,16 @@ Task<> LinkWatch::start(const HokmGameSession& session)
         if (co_await requestView())
             co_return setStatus(connected);
     }
-    co_await resolveUnavailable();
+    if (outcome == MatchJoinOutcome::matchUnavailable)
+        co_return (void) co_await resolveUnavailable();
+
+    // A join lost with the link says nothing of the match: only the server's word that it is gone ends it.
+    const auto status = co_await ActiveMatchRepository::fetchStatus(m_channel.matchId());
+    if (showIfFinished(status) || m_table.isStopped())
+        co_return;
+    if (status && !status->available)
+        co_return m_ending.reportGone();
+    signalLoss();
 }
 
 Task<bool> LinkWatch::resync()
