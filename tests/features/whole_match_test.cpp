@@ -1,0 +1,79 @@
+#include "features/table/hokm_table_view_model.h"
+#include "rig/table_player.h"
+#include "services/locale/locale_service.h"
+#include "services/toast/app_top_toast.h"
+#include "services/wallet/balance_service.h"
+
+namespace {
+
+struct Table {
+    const char* name;
+    GameplayLevelId level;
+    QJsonObject account;
+    int vipDays = 0;
+};
+
+class WholeMatch : public testing::TestWithParam<Table> {
+protected:
+    void sitDown()
+    {
+        LocaleService::setLocale(Language::en);
+        rig.startSignedIn(GetParam().account);
+        if (GetParam().vipDays > 0)
+            rig.server().control("vip", {{"days", GetParam().vipDays}});
+        player.openRankedTable(GetParam().level);
+    }
+
+    qint64 coinsOnServer() { return rig.server().control("account")["coins"].toInteger(); }
+
+    ViewRig rig;
+    TablePlayer player{rig};
+};
+
+} // namespace
+
+TEST_P(WholeMatch, IsPlayedByMouseThroughADroppedSocketToItsEnd)
+{
+    sitDown();
+    const auto handsPlayed = [&] {
+        const auto& state = player.state();
+        return state.isThreePlayer() ? sumOf(state.playerScores) : sumOf(state.teamScores);
+    };
+    ASSERT_TRUE(player.playUntil([&] { return handsPlayed() >= 1 && player.state().canHumanPlay(); }));
+
+    rig.server().cutSockets();
+    ASSERT_TRUE(rig.waitUntil([&] { return player.table().reconnecting() || player.table().disconnected(); }, 10s));
+    ASSERT_TRUE(rig.waitUntil([&] { return !player.table().reconnecting() && !player.table().disconnected(); }, 30s))
+        << "the table did not come back";
+
+    ASSERT_TRUE(player.playUntil(HokmPhase::gameEnd));
+    ASSERT_TRUE(player.state().matchHumanWon.has_value());
+    EXPECT_GE(handsPlayed(), player.state().targetHands);
+
+    rig.item("gameEnd");
+    rig.wait(4s);
+    rig.click("exitMatch");
+    rig.item("home");
+    EXPECT_EQ(UserCoinService::balance().value(), coinsOnServer());
+}
+
+TEST_P(WholeMatch, ALostMatchIsLeftWithOneToast)
+{
+    sitDown();
+    ASSERT_TRUE(player.playUntilOwnTurn());
+
+    int toasts = 0;
+    const auto counting = AppTopToast::current().subscribe([&](const std::optional<Toast>& toast) {
+        toasts += toast && toast->message == "This game is no longer available and has been closed.";
+    });
+    rig.server().forgetMatches();
+    rig.server().cutSockets();
+    rig.item("home", 1min);
+    rig.wait(10s);
+    EXPECT_EQ(toasts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeMatch,
+                         testing::Values(Table{"OfFour", GameplayLevelId::beginner, {}},
+                                         Table{"OfThree", GameplayLevelId::unrivaled, {{"coins", 50000}}, 3}),
+                         [](const auto& info) { return info.param.name; });
