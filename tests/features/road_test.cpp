@@ -1,5 +1,9 @@
 #include "features/table/hokm_table_view_model.h"
 #include "rig/table_player.h"
+#include "services/backend/nakama_websocket_service.h"
+#include "services/backend/rpc.h"
+#include "services/game/match_result_pending_service.h"
+#include "services/match/match_opcode.h"
 #include "services/navigation/navigator.h"
 #include "services/wallet/balance_service.h"
 
@@ -64,4 +68,33 @@ TEST(Road, FromTheTermsThroughARankedMatchBackHome)
     EXPECT_EQ(UserCoinService::balance().value(), account["coins"].toInteger());
     EXPECT_EQ(UserCupService::balance().value(), account["cups"].toInteger());
     EXPECT_EQ(UserAsService::balance().value(), account["as"].toInteger());
+}
+
+TEST(Road, AfterAMatchResumedAtTheStartHomeComesToLife)
+{
+    ViewRig rig;
+    rig.startSignedIn({}, [&] {
+        // The match of a run that ended in the middle of it.
+        bool isFull = false;
+        const auto listening = NakamaWebsocketService::matchData().subscribe([&](const MatchData& message) {
+            isFull |= message.opCode == MatchOpcode::lobbySnapshot && message.body()["ready"].valueOr(false);
+        });
+        const auto reply = await(Rpc::call("matchmaking_queue", {{"level_id", "beginner"}}));
+        NakamaWebsocketService::joinMatch((*reply)["match_id"].required<QString>());
+        ASSERT_TRUE(rig.waitUntil([&] { return isFull; }, 2min));
+        rig.wait(10s);
+    });
+    rig.item("tableLayer", 1min);
+    EXPECT_FALSE(MatchResultPendingService::homeReady());
+
+    rig.click("leaveTable");
+    rig.wait(5s);
+    rig.click("yes");
+    rig.wait(4s);
+    rig.click("exitMatch");
+    rig.item("home");
+    EXPECT_TRUE(rig.waitUntil(MatchResultPendingService::homeReady, 5s)) << "the entry prompts never ran";
+    const auto syncs = rig.server().calls("player_sync").size();
+    rig.wait(31s);
+    EXPECT_GT(rig.server().calls("player_sync").size(), syncs) << "the home screen does not refresh";
 }

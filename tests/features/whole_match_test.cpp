@@ -46,6 +46,16 @@ TEST_P(WholeMatch, IsPlayedByMouseThroughADroppedSocketToItsEnd)
     ASSERT_TRUE(rig.waitUntil([&] { return !player.table().reconnecting() && !player.table().disconnected(); }, 30s))
         << "the table did not come back";
 
+    // The match waits for the table's collections, which end also while nobody sees them.
+    ASSERT_TRUE(player.playUntil([&] { return player.state().trickCollectAnimating; }));
+    rig.window().hide();
+    EXPECT_TRUE(rig.waitUntil([&] { return !player.state().trickCollectAnimating; }, 5s));
+    rig.window().show();
+    rig.window().resize(1920, 1080);
+    ASSERT_TRUE(player.playUntil([&] { return player.state().trickCollectAnimating; }));
+    rig.window().resize(1280, 720);
+    EXPECT_TRUE(rig.waitUntil([&] { return !player.state().trickCollectAnimating; }, 5s));
+
     ASSERT_TRUE(player.playUntil(HokmPhase::gameEnd));
     ASSERT_TRUE(player.state().matchHumanWon.has_value());
     EXPECT_GE(handsPlayed(), player.state().targetHands);
