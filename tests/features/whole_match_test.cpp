@@ -24,8 +24,6 @@ protected:
         player.openRankedTable(GetParam().level);
     }
 
-    qint64 coinsOnServer() { return rig.server().control("account")["coins"].toInteger(); }
-
     ViewRig rig;
     TablePlayer player{rig};
 };
@@ -64,7 +62,9 @@ TEST_P(WholeMatch, IsPlayedByMouseThroughADroppedSocketToItsEnd)
     rig.wait(4s);
     rig.click("exitMatch");
     rig.item("home");
-    EXPECT_EQ(UserCoinService::balance().value(), coinsOnServer());
+    const auto account = rig.server().control("account");
+    EXPECT_EQ(UserCoinService::balance().value(), account["coins"].toInteger());
+    EXPECT_EQ(UserCupService::balance().value(), account["cups"].toInteger());
 }
 
 TEST_P(WholeMatch, ALostMatchIsLeftWithOneToast)
