@@ -24,8 +24,16 @@ protected:
         player.openRankedTable(GetParam().level);
     }
 
+    Subscription countGoneToasts()
+    {
+        return AppTopToast::current().subscribe([this](const std::optional<Toast>& toast) {
+            goneToasts += toast && toast->message == "This game is no longer available and has been closed.";
+        });
+    }
+
     ViewRig rig;
     TablePlayer player{rig};
+    int goneToasts = 0;
 };
 
 } // namespace
@@ -71,16 +79,29 @@ TEST_P(WholeMatch, ALostMatchIsLeftWithOneToast)
 {
     sitDown();
     ASSERT_TRUE(player.playUntilOwnTurn());
+    const auto counting = countGoneToasts();
 
-    int toasts = 0;
-    const auto counting = AppTopToast::current().subscribe([&](const std::optional<Toast>& toast) {
-        toasts += toast && toast->message == "This game is no longer available and has been closed.";
-    });
     rig.server().forgetMatches();
     rig.server().cutSockets();
     rig.item("home", 1min);
     rig.wait(10s);
-    EXPECT_EQ(toasts, 1);
+    EXPECT_EQ(goneToasts, 1);
+}
+
+TEST_P(WholeMatch, TryingAgainAfterAnOutageFindsTheMatchGoneAndLeaves)
+{
+    sitDown();
+    ASSERT_TRUE(player.playUntilOwnTurn());
+    const auto counting = countGoneToasts();
+
+    rig.server().setReachable(false);
+    auto& retry = rig.item("retryConnection");
+    rig.server().forgetMatches();
+    rig.server().setReachable(true);
+    rig.click(retry);
+    rig.item("home", 1min);
+    rig.wait(10s);
+    EXPECT_EQ(goneToasts, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeMatch,
