@@ -105,12 +105,19 @@ void TablePlayer::playACard()
 {
     const auto& card = *playableCards().last();
     const auto cardId = card.property("cardId").toString();
-    if (++m_cardsPlayed % 2 == 0) {
+    const bool byDrag = ++m_cardsPlayed % 2 == 0;
+    if (byDrag) {
         m_rig.drag(gripOn(card), middleOfTable());
     } else {
         if (state().selectedCardId != cardId)
             m_rig.clickAt(gripOn(card));
+        const auto inHand = centreOf(card);
         m_rig.clickAt(middleOfTable());
+        // One frame after the click.
+        const auto flying = m_rig.findAll("flyingCard");
+        const auto played =
+            std::ranges::find(flying, cardId, [](QQuickItem* item) { return item->property("cardId").toString(); });
+        EXPECT_TRUE(played != flying.end() && centreOf(**played) != inHand) << qPrintable(cardId) << " did not move";
     }
     EXPECT_TRUE(
         std::ranges::none_of(state().handAt(HokmSeat::you), [&](PlayingCard held) { return held.id() == cardId; }))
