@@ -104,6 +104,23 @@ TEST_P(WholeMatch, TryingAgainAfterAnOutageFindsTheMatchGoneAndLeaves)
     EXPECT_EQ(goneToasts, 1);
 }
 
+TEST_P(WholeMatch, APlayerWhoLeavesDuringAnOutageStillGetsHome)
+{
+    sitDown();
+    ASSERT_TRUE(player.playUntilOwnTurn());
+
+    rig.server().setReachable(false);
+    rig.item("retryConnection");
+    rig.click("leaveTable");
+    rig.wait(5s);
+    rig.click("yes");
+    rig.wait(4s);
+    rig.click("exitMatch");
+    EXPECT_TRUE(rig.waitUntil([&] { return !rig.find("tableLayer"); }, 1min));
+    rig.server().setReachable(true);
+    rig.item("home", 1min);
+}
+
 INSTANTIATE_TEST_SUITE_P(, WholeMatch,
                          testing::Values(Table{"OfFour", GameplayLevelId::beginner, {}},
                                          Table{"OfThree", GameplayLevelId::unrivaled, {{"coins", 50000}}, 3}),
