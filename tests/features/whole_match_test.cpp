@@ -1,3 +1,4 @@
+#include "core/platform/app_lifecycle.h"
 #include "features/table/hokm_table_view_model.h"
 #include "rig/table_player.h"
 #include "services/locale/locale_service.h"
@@ -119,6 +120,29 @@ TEST_P(WholeMatch, APlayerWhoLeavesDuringAnOutageStillGetsHome)
     EXPECT_TRUE(rig.waitUntil([&] { return !rig.find("tableLayer"); }, 1min));
     rig.server().setReachable(true);
     rig.item("home", 1min);
+}
+
+TEST_P(WholeMatch, OnlyAFiveSecondAbsenceAsksForTheTableAgain)
+{
+    sitDown();
+    ASSERT_TRUE(player.playUntilOwnTurn());
+    int viewRequests = 0;
+    rig.server().dropMessages([&](const QByteArray& message) {
+        viewRequests += message.contains("match_data_send") && message.contains(R"("op_code":"5")");
+        return false;
+    });
+    const auto awayFor = [&](Milliseconds span) {
+        rig.window().hide();
+        rig.wait(span);
+        rig.window().show();
+        rig.window().requestActivate();
+        rig.wait(100ms);
+        return std::exchange(viewRequests, 0);
+    };
+
+    EXPECT_EQ(appLifecycle().value(), AppLifecycleState::resumed);
+    EXPECT_EQ(awayFor(4900ms), 0);
+    EXPECT_EQ(awayFor(5s), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeMatch,
