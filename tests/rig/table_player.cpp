@@ -105,8 +105,7 @@ void TablePlayer::playACard()
 {
     const auto& card = *playableCards().last();
     const auto cardId = card.property("cardId").toString();
-    const bool byDrag = ++m_cardsPlayed % 2 == 0;
-    if (byDrag) {
+    if (++m_cardsPlayed % 2 == 0) {
         m_rig.drag(gripOn(card), middleOfTable());
     } else {
         if (state().selectedCardId != cardId)
