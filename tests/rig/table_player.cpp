@@ -110,7 +110,13 @@ void TablePlayer::playACard()
     } else {
         if (state().selectedCardId != cardId)
             m_rig.clickAt(gripOn(card));
+        const auto inHand = centreOf(card);
         m_rig.clickAt(middleOfTable());
+        // One frame after the click.
+        const auto flying = m_rig.findAll("flyingCard");
+        const auto played =
+            std::ranges::find(flying, cardId, [](QQuickItem* item) { return item->property("cardId").toString(); });
+        EXPECT_TRUE(played != flying.end() && centreOf(**played) != inHand) << qPrintable(cardId) << " did not move";
     }
     EXPECT_TRUE(
         std::ranges::none_of(state().handAt(HokmSeat::you), [&](PlayingCard held) { return held.id() == cardId; }))

@@ -151,7 +151,7 @@ void ViewRig::startAtSignIn()
     item("playAsGuest");
 }
 
-void ViewRig::startSignedIn(const QJsonObject& account)
+void ViewRig::startSignedIn(const QJsonObject& account, const std::function<void()>& beforeStart)
 {
     acceptTerms();
     HokmOnboardingService::markWelcomeSeen();
@@ -166,6 +166,8 @@ void ViewRig::startSignedIn(const QJsonObject& account)
     m_server.control("skip_tutorial");
     m_server.control("account", account);
     await(PlayerStateRepository::syncAndApply());
+    if (beforeStart)
+        beforeStart();
     start();
     if (account["blocked"].toBool())
         return;

@@ -22,8 +22,9 @@ public:
     void start();
     // Starts it with the terms accepted.
     void startAtSignIn();
-    // Starts it as a returning player, with nothing left to be greeted with. `account` is for the switch of that name.
-    void startSignedIn(const QJsonObject& account = {});
+    // Starts it as a returning player, with nothing left to be greeted with. `account` is for the switch of that name;
+    // `beforeStart` runs once the player is signed in, before the client starts.
+    void startSignedIn(const QJsonObject& account = {}, const std::function<void()>& beforeStart = {});
 
     QQuickWindow& window() { return m_window; }
     TestServer& server() { return m_server; }

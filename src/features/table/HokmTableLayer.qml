@@ -97,6 +97,8 @@ Item {
             }
 
             HokmPlayTopBar {
+                id: topBar
+
                 width: parent.width
                 leaveLabel: root.leaveLabel
                 showChat: root.vm.canChat
@@ -126,8 +128,10 @@ Item {
             anchors.fill: parent
         }
 
+        // It stops short of the way out, which must stay within reach while the link is down.
         HokmMatchConnectionBanner {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16; topMargin: 12 }
+            anchors.rightMargin: root.width - root.boardArea.x - root.boardArea.width + topBar.leaveRoom + 8
             reconnecting: root.vm.reconnecting
             disconnected: root.vm.disconnected
             onRetryRequested: root.vm.retryConnection()

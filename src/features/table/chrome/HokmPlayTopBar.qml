@@ -7,6 +7,8 @@ Item {
 
     property alias leaveLabel: leave.label
     property bool showChat
+    // What the way out takes of the right-hand end, margin included.
+    readonly property real leaveRoom: width - leave.x
 
     signal leaveRequested
     signal quickMessagesRequested

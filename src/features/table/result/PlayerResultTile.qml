@@ -90,13 +90,14 @@ Item {
         }
     }
 
+    // Its side follows the place of the tile in its team, not the reading direction.
     Picture {
-        x: root.avatarOnRight ? -4 : root.width + 4 - width
+        x: root.mirrored ? -4 : root.width + 4 - width
         y: -6
         width: 26
         height: 26
         visible: root.won
-        rotation: (root.avatarOnRight ? -180 : 180) / 7
+        rotation: (root.mirrored ? -180 : 180) / 7
         asset: "assets/images/icons/crown_number_1.png"
         shadows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.5), 8, 0, 2)]
     }
