@@ -5,8 +5,9 @@
 #include "support/platform_doubles.h"
 #include "support/test_environment.h"
 
-TEST(StartUp, IsPendingUntilAfterTheFirstFrameAndOutlivesAFailingWakeLock)
+TEST(StartUp, IsPendingUntilAfterTheFirstFrameAndOutlivesAFailingWindowAndWakeLock)
 {
+    installDouble<FakeWindow>().fails = true;
     installDouble<FakeWakeLock>().fails = true;
     Preferences::set(PreferenceKey<QString>{"app_locale"}, "en");
     QByteArray log;
@@ -17,5 +18,6 @@ TEST(StartUp, IsPendingUntilAfterTheFirstFrameAndOutlivesAFailingWakeLock)
 
     await(AppBootstrap::localReady());
     EXPECT_EQ(currentLanguage(), Language::en);
+    EXPECT_TRUE(log.contains("no window manager"));
     EXPECT_TRUE(log.contains("no wake lock"));
 }
