@@ -13,6 +13,7 @@ TEST(StartUp, IsPendingUntilAfterTheFirstFrameAndOutlivesAFailingWindowAndWakeLo
     QByteArray log;
     const auto listening = AppLogger::records().subscribe([&](const QByteArray& record) { log += record; });
 
+    EXPECT_TRUE(AppBootstrap::localReady().isDone());
     AppBootstrap::start();
     EXPECT_FALSE(AppBootstrap::localReady().isDone());
 
