@@ -66,6 +66,11 @@ Task<> initLocalServices()
     GameplayLockService::startPolling();
 }
 
+Task<> alreadyDone()
+{
+    co_return;
+}
+
 Task<> goOnline()
 {
     co_await localReady();
@@ -82,7 +87,10 @@ void start()
 
 Task<> localReady()
 {
-    return state().localReady.value();
+    // Nothing may wait on a start-up that has not begun.
+    if (!state().localReady)
+        return alreadyDone();
+    return *state().localReady;
 }
 
 } // namespace AppBootstrap

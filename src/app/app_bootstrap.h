@@ -8,7 +8,7 @@ namespace AppBootstrap {
 // Runs the local start-up after the first frame, and then brings the client online.
 void start();
 
-// Pending from start() until the local start-up has ended; it fails when that does.
+// Pending from start() until the local start-up has ended, and done before start(); it fails when the start-up does.
 Task<> localReady();
 
 } // namespace AppBootstrap

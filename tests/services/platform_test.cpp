@@ -1,3 +1,4 @@
+#include "core/data/assets.h"
 #include "core/platform/app_lifecycle.h"
 #include "services/platform/desktop_window_service.h"
 #include "services/platform/external_links.h"
@@ -5,6 +6,8 @@
 #include "services/toast/snack_bar.h"
 #include "support/platform_doubles.h"
 #include "support/test_environment.h"
+
+#include <QDir>
 
 TEST(FullscreenGuard, PutsTheWindowBackEveryTime)
 {
@@ -49,4 +52,19 @@ TEST(ExternalUrl, OpensOnlyWebAddressesAndShowsAnyOther)
 
     testClock().advance(4s);
     EXPECT_EQ(SnackBar::text().value(), "");
+}
+
+TEST(ExternalUrl, OpensTheStoreSchemeThatTheLinksName)
+{
+    const QString assets = testDataFolder() + "/assets";
+    QDir().mkpath(assets + "/config");
+    QFile links(assets + "/config/links.json");
+    ASSERT_TRUE(links.open(QIODevice::WriteOnly) && links.write(R"({"storeSchemes": ["bazaar"]})") > 0);
+    links.close();
+    Assets::setFolder(assets);
+    const auto& opener = installDouble<FakeUrlOpener>();
+
+    EXPECT_TRUE(openExternalUrl("bazaar://details?id=hokm"));
+    EXPECT_FALSE(openExternalUrl("myket://details?id=hokm"));
+    EXPECT_THAT(opener.opened, testing::ElementsAre(QUrl("bazaar://details?id=hokm")));
 }

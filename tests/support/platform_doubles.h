@@ -22,12 +22,19 @@ Double& installDouble()
 struct FakeWindow final : WindowManager {
     std::function<void()> listener = [] {};
     bool grantsFullScreen = true;
+    bool fails = false;
     bool fullScreen = false;
     int fullScreenRequests = 0;
     bool destroyed = false;
 
     void setListener(std::function<void()> next) override { listener = std::move(next); }
-    void lockSize() override {}
+
+    void lockSize() override
+    {
+        if (fails)
+            throw std::runtime_error("no window manager");
+    }
+
     bool isFullScreen() const override { return fullScreen; }
     void showAndFocus() override {}
     void destroy() override { destroyed = true; }

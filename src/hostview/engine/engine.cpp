@@ -3,6 +3,7 @@
 #include "hostview/engine/embedding.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibrary>
 #include <QScreen>
@@ -69,7 +70,13 @@ std::unique_ptr<HostviewEngine> HostviewEngine::create(const HostviewProject& pr
     std::unique_ptr<HostviewEngine> engine(new HostviewEngine(project));
     qInstallMessageHandler(messageHandler);
 
-    QLibrary library(besideExecutable(project.app_library));
+    // QLibrary would also try other names for a missing file, and report the last of them.
+    const auto appLibrary = besideExecutable(project.app_library);
+    if (!QFileInfo::exists(appLibrary)) {
+        reportFailure("the client library is missing: " + QDir::toNativeSeparators(appLibrary));
+        return nullptr;
+    }
+    QLibrary library(appLibrary);
     engine->m_entry = reinterpret_cast<AppEntry*>(library.resolve(appEntryName));
     if (!engine->m_entry) {
         reportFailure(library.errorString());
