@@ -75,5 +75,5 @@ QString WelcomeRewardViewModel::giftTickets() const
 
 QString WelcomeRewardViewModel::vipDays() const
 {
-    return vipDaysRow(QString::number(m_offer.vipDays));
+    return vipDaysRow(formatWithThousandsSeparator(m_offer.vipDays));
 }
