@@ -16,8 +16,8 @@ Rectangle {
     property string message: Lang.pick({
         fa: "با اشتراک ویژه، میز خود را با قوانین دلخواه بسازید و دوستانتان را به محفل ولتوران دعوت کنید.",
         en: "Subscribe to VIP to set your own rules and invite friends to the Vorav Azevorize.",
-        ar: "اشترك في VIP لتضع قوانينك الخاصة وتدعو أصدقاءك إلى محفل فرتان.",
-        tr: "Kendi kurallarını koymak ve arkadaşlarını Vorav Azevorize'ye davet etmek için VIP'e abone ol."
+        ar: "اشترك في VIP لتضع قوانينك الخاصة وتدعو أصدقاءك إلى مجلس الفرتان.",
+        tr: "Kendi kurallarını koymak ve arkadaşlarını Karvinler Meclisi'ne davet etmek için VIP'e abone ol."
     })
 
     objectName: "vipOverlay"

@@ -8,8 +8,8 @@ namespace CasualPlayTexts {
 inline constexpr LocalizedText exclusiveCreated{
     .fa = "میز محفل ولتوران ساخته شد! منتظر بازیکنان باش",
     .en = "Vorav Azevorize table created! Waiting for players",
-    .ar = "تم إنشاء طاولة محفل فرتان! انتظر اللاعبين",
-    .tr = "Vorav Azevorize masası kuruldu! Oyuncuları bekle",
+    .ar = "تم إنشاء طاولة مجلس الفرتان! انتظر اللاعبين",
+    .tr = "Karvinler Meclisi masası kuruldu! Oyuncuları bekle",
 };
 inline constexpr LocalizedText friendlyCreated{
     .fa = "اتاق بازی ساخته شد! دوستاتو دعوت کن",
