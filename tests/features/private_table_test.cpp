@@ -214,3 +214,36 @@ TEST_F(PrivateTable, TheLobbyLeadsWithTheReadySnapshotWhenPlayFollowsAtOnce)
     EXPECT_EQ(heard, (std::vector<QString>{"ready", "live"}));
     await(args->connection->dispose(true));
 }
+
+TEST_F(PrivateTable, AMatchInPlayIsResumedAndLeavingItLosesIt)
+{
+    const auto hosted = bita.rpc("period_room_create", {{"hand_count", 3}});
+    EXPECT_EQ(bita.join(hosted["match_id"].toString()), "");
+    bita.playsByItself = true;
+    open(await(CasualRoomConnection::joinRemote(CasualTableKind::friendly, hosted["room_code"].toString())));
+    ASSERT_TRUE(rig.waitUntil([&] { return screen()->isFull(); }, 1min));
+    bita.send(MatchOpcode::startTable);
+    ASSERT_TRUE(player.playUntilOwnTurn());
+
+    // As after a restart: the screen goes without a word to the server, which keeps the seat, and the home screen
+    // takes the player back to the table.
+    const QPointer<CasualPlayViewModel> before = screen();
+    Navigator::popToHome();
+    const auto saved = ActiveMatchSessionService::readSnapshot();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->mode, ActiveMatchMode::period);
+    EXPECT_EQ(saved->table.tableNumber, hosted["room_code"].toString());
+    ASSERT_TRUE(rig.waitUntil([&] { return before.isNull() && screen() && screen()->match(); }));
+    EXPECT_FALSE(screen()->inLobby());
+    EXPECT_FALSE(rig.showsText("Game room created!"));
+    EXPECT_EQ(screen()->session().matchId, matchId);
+    ASSERT_TRUE(player.playUntilOwnTurn());
+
+    rig.click("leaveTable");
+    rig.item("leaveDialog");
+    rig.wait(5s);
+    rig.click("yes");
+    rig.item("gameEnd");
+    EXPECT_FALSE(HokmMatchResult::humanWon(player.state()));
+    EXPECT_TRUE(screen()) << "the result is shown before the table is left";
+}

@@ -85,3 +85,17 @@ TEST_F(PrivateTableRoom, TheHostsLeaveClosesTheTableForItsGuests)
     testClock().advance(5s);
     EXPECT_EQ(reasons, std::vector<QString>{"host_left"});
 }
+
+TEST_F(PrivateTableRoom, AHostWhoGoesBeforeTheLobbyOpensGetsTheSeatAndTheStakeBack)
+{
+    const auto coins = [this] { return server.control("account")["coins"].toInteger(); };
+    const auto before = coins();
+    const auto args = await(CasualRoomConnection::createRemote(ExclusiveTableDraft{.entryCoins = 2000}));
+    ASSERT_TRUE(args);
+    EXPECT_EQ(coins(), before - 2000);
+    // What a hub does when it has closed while the table was being made.
+    await(args->connection->dispose(true));
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(server.calls("exclusive_table_close").size(), 1);
+    EXPECT_TRUE(await(CasualRoomConnection::createRemote(PeriodTableDraft{})));
+}
