@@ -1,3 +1,4 @@
+#include "core/data/json.h"
 #include "server/online_test.h"
 #include "server/test_player.h"
 #include "services/backend/nakama_websocket_service.h"
@@ -19,7 +20,50 @@ protected:
     TestPlayer friendOfHost{server, "Bita"};
 };
 
+std::optional<CasualLobbySnapshot> snapshotOf(const char* text, CasualTableKind kind = CasualTableKind::exclusive)
+{
+    return tryRead(*Json::parse(text),
+                   [kind](const Json& json) { return CasualLobbySnapshot::fromJson(json, kind, "4123"); });
+}
+
 } // namespace
+
+TEST(PrivateTableLobby, ReadsWhatTheServerSaysAndKeepsNothingOfAMalformedSnapshot)
+{
+    const auto plain = snapshotOf(R"({"entry_coins": 300})");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->tableNumber, "4123");
+    EXPECT_EQ(plain->prizeCoins, 600);
+    EXPECT_EQ(std::tuple(plain->isHost, plain->playerCount, plain->targetHands, plain->ready),
+              std::tuple(false, 4, 5, false));
+
+    const struct {
+        const char* text;
+        CasualTableKind kind;
+        bool ready;
+    } readiness[]{
+        {R"({"ready": true})", CasualTableKind::exclusive, true},
+        {R"({"status": "ready"})", CasualTableKind::exclusive, true},
+        {R"({"ready": false, "status": "waiting"})", CasualTableKind::exclusive, false},
+        {R"({"status": 1})", CasualTableKind::friendly, false},
+    };
+    for (const auto& [text, kind, ready] : readiness) {
+        ASSERT_TRUE(snapshotOf(text, kind)) << text;
+        EXPECT_EQ(snapshotOf(text, kind)->ready, ready) << text;
+    }
+    EXPECT_FALSE(snapshotOf(R"({"status": 1})")) << "an exclusive lobby's status is read strictly";
+    EXPECT_FALSE(snapshotOf(R"({"player_count": "four"})"));
+
+    for (const auto* closeAt : {"0", "-5"})
+        EXPECT_FALSE(
+            snapshotOf(qPrintable(QString(R"({"host_offline_close_at": %1})").arg(closeAt)))->hostOfflineCloseAt);
+    EXPECT_EQ(snapshotOf(R"({"host_offline_close_at": 1700000000})")->hostOfflineCloseAt,
+              QDateTime::fromSecsSinceEpoch(1'700'000'000));
+
+    const auto absent = snapshotOf(R"({"disconnected": ["Sara", {"user_id": "u1"}, {"name": "Kian", "user_id": ""}]})");
+    EXPECT_EQ(absent->disconnectedNames, QStringList{"Kian"});
+    EXPECT_EQ(absent->disconnectedUserIds, QStringList{"u1"});
+}
 
 TEST_F(PrivateTableRoom, AFriendJoinsByTheCodeAndTheHostStartsTheMatch)
 {
