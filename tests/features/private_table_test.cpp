@@ -1,6 +1,7 @@
 #include "devserver/server.h"
 #include "devserver/wire/realtime.h"
 #include "features/private_tables/play/casual_play_view_model.h"
+#include "features/private_tables/styles/period_table_select_view_model.h"
 #include "hokm/hokm_match_result.h"
 #include "rig/table_player.h"
 #include "server/test_player.h"
@@ -246,4 +247,32 @@ TEST_F(PrivateTable, AMatchInPlayIsResumedAndLeavingItLosesIt)
     rig.item("gameEnd");
     EXPECT_FALSE(HokmMatchResult::humanWon(player.state()));
     EXPECT_TRUE(screen()) << "the result is shown before the table is left";
+}
+
+TEST_F(PrivateTable, ALockedTableCannotBeChosenButTheOneThatWasGivenCanBeConfirmed)
+{
+    const auto chosen = Navigator::show<PeriodTableSelectViewModel>(PeriodGameTablesData::byId(PeriodGameTableId::table3));
+    rig.settle();
+    rig.click("table5");
+    EXPECT_TRUE(rig.showsText("This table is locked. Buy it from the shop."));
+    rig.wait(2s);
+    rig.click("table5");
+    rig.wait(2s);
+    EXPECT_TRUE(rig.showsText("This table is locked.")) << "a second tap keeps the notice for three more seconds";
+    rig.wait(1500ms);
+    EXPECT_FALSE(rig.showsText("This table is locked."));
+
+    rig.click("confirm");
+    ASSERT_TRUE(chosen.isDone());
+    EXPECT_EQ(chosen.result()->id, PeriodGameTableId::table3);
+
+    const auto free = Navigator::show<PeriodTableSelectViewModel>(PeriodGameTableStyle{});
+    rig.settle();
+    rig.click("table5");
+    rig.click("table0");
+    EXPECT_FALSE(rig.showsText("This table is locked."));
+    ScreenStack::instance().back();
+    rig.settle();
+    ASSERT_TRUE(free.isDone());
+    EXPECT_FALSE(free.result());
 }
