@@ -1,3 +1,4 @@
+#include "core/platform/app_lifecycle.h"
 #include "devserver/server.h"
 #include "devserver/wire/realtime.h"
 #include "features/private_tables/play/casual_play_view_model.h"
@@ -87,7 +88,11 @@ TEST_F(PrivateTable, AFriendJoinsByTheCodeAndTheMatchIsPlayedToItsEnd)
 
     rig.click("startGame");
     rig.item("startCountdown");
-    ASSERT_TRUE(rig.waitUntil([&] { return screen()->match() != nullptr; }, 10s));
+    // Back from elsewhere during the countdown, the player is taken into the match at once.
+    appLifecycle().set(AppLifecycleState::paused);
+    rig.wait(100ms);
+    appLifecycle().set(AppLifecycleState::resumed);
+    ASSERT_TRUE(rig.waitUntil([&] { return screen()->match() != nullptr; }, 500ms));
     const auto* match = screen()->match();
     EXPECT_TRUE(rig.showsText("Close game room"));
     // The countdown may end after the first view has already started the match.
@@ -251,7 +256,8 @@ TEST_F(PrivateTable, AMatchInPlayIsResumedAndLeavingItLosesIt)
 
 TEST_F(PrivateTable, ALockedTableCannotBeChosenButTheOneThatWasGivenCanBeConfirmed)
 {
-    const auto chosen = Navigator::show<PeriodTableSelectViewModel>(PeriodGameTablesData::byId(PeriodGameTableId::table3));
+    const auto chosen =
+        Navigator::show<PeriodTableSelectViewModel>(PeriodGameTablesData::byId(PeriodGameTableId::table3));
     rig.settle();
     rig.click("table5");
     EXPECT_TRUE(rig.showsText("This table is locked. Buy it from the shop."));
