@@ -180,6 +180,7 @@ TEST_F(PrivateTable, ASnapshotThatComesWhileAGuestLeavesSavesNothingAgain)
     open(args);
     EXPECT_FALSE(rig.showsText("Game room created!")) << "only the host is greeted";
     EXPECT_FALSE(rig.find("tableCode")) << "only the host shows the code";
+    EXPECT_FALSE(rig.find("hostOffline")) << "a friendly table does not tell of its absent host";
     EXPECT_TRUE(rig.showsText("Close game room"));
     ASSERT_TRUE(ActiveMatchSessionService::readSnapshot());
 

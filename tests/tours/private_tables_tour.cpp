@@ -102,6 +102,8 @@ TEST_P(Tour, PrivateTableGuest)
     const auto table = host.rpc("exclusive_table_create", {{"entry_coins", 2000}, {"max_players", 4}});
     open(rig, await(CasualRoomConnection::joinRemote(CasualTableKind::exclusive, table["table_number"].toString())));
     rig.wait(6s);
+    rig.item("hostOffline");
+    EXPECT_FALSE(rig.find("tableCode")) << "only the host shows the number";
     rig.shoot("exclusive-lobby-guest");
 }
 
