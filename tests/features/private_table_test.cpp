@@ -283,3 +283,21 @@ TEST_F(PrivateTable, ALockedTableCannotBeChosenButTheOneThatWasGivenCanBeConfirm
     ASSERT_TRUE(free.isDone());
     EXPECT_FALSE(free.result());
 }
+
+TEST_F(PrivateTable, AFriendWhoLeavesTheMatchClosesTheTableAfterANotice)
+{
+    open(await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3})));
+    sitDown(bita, "period_room_join", {{"code", rig.item("tableCode").property("text").toString()}});
+    ASSERT_TRUE(rig.waitUntil([&] { return screen()->isFull(); }, 1min));
+    rig.click("startGame");
+    ASSERT_TRUE(player.playUntilOwnTurn());
+    EXPECT_FALSE(rig.find("holdOverlay"));
+
+    bita.send(MatchOpcode::leave);
+    rig.item("holdOverlay");
+    EXPECT_TRUE(rig.showsText("Bita left the game"));
+    EXPECT_TRUE(rig.showsText("Game closes in "));
+    ASSERT_TRUE(rig.waitUntil([&] { return !rig.find("casualPlayScreen"); }, 15s));
+    EXPECT_TRUE(rig.showsText("The game ended because a player left."));
+    EXPECT_TRUE(ActiveMatchSessionService::wasAbandoned(matchId));
+}
