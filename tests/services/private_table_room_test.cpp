@@ -143,3 +143,43 @@ TEST_F(PrivateTableRoom, AHostWhoGoesBeforeTheLobbyOpensGetsTheSeatAndTheStakeBa
     EXPECT_EQ(server.calls("exclusive_table_close").size(), 1);
     EXPECT_TRUE(await(CasualRoomConnection::createRemote(PeriodTableDraft{})));
 }
+
+TEST_F(PrivateTableRoom, TheRoomRejoinsAfterAnOutageAndTellsOnceWhenItsMatchIsGone)
+{
+    std::vector<QByteArray> sent;
+    server.dropMessages([&](const QByteArray& message) {
+        if (message.contains("match_join") || message.contains(R"("op_code":"5")"))
+            sent.push_back(message);
+        return false;
+    });
+    const auto args = await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3}));
+    ASSERT_TRUE(args);
+    const auto connection = args->connection;
+    testClock().advance(1s);
+    // Joined once to open the room, and once more by its keepalive, which then asks to be brought up to date.
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_TRUE(sent.back().contains(QByteArray("{}").toBase64()));
+
+    std::vector<bool> banner;
+    const auto watching = connection->reconnecting().subscribe([&](bool shown) { banner.push_back(shown); });
+    server.setReachable(false);
+    testClock().advance(500ms);
+    server.setReachable(true);
+    testClock().advance(10s);
+    EXPECT_TRUE(banner.empty()) << "a short outage shows nothing";
+
+    server.setReachable(false);
+    testClock().advance(5s);
+    EXPECT_EQ(banner, std::vector<bool>{true}) << "however often the socket is tried meanwhile";
+    server.setReachable(true);
+    ASSERT_TRUE(testClock().advanceUntil([&] { return !connection->reconnecting().value(); }, 20s));
+    EXPECT_EQ(banner, (std::vector<bool>{true, false}));
+
+    std::vector<QString> reasons;
+    const auto closing = connection->closed().subscribe([&](const QString& reason) { reasons.push_back(reason); });
+    server.forgetMatches();
+    server.cutSockets();
+    testClock().advance(30s);
+    EXPECT_EQ(reasons, std::vector<QString>{"unavailable"});
+    await(connection->dispose());
+}
