@@ -113,6 +113,10 @@ void TableJudge::compareWithServer()
     if (expected.phase == HokmPhase::initialDeal && shown.phase == HokmPhase::initialDeal)
         expected.hakem = shown.hakem;
 
+    // A held table may have come to rest at the step of its presentation that leads to the phase that it is held in.
+    if (live["held"].valueOr(false) && gameOn(shown) == gameOn(expected))
+        expected.phase = shown.phase;
+
     ++m_story.comparisons;
     m_story.expect(pictureOf(shown) == pictureOf(expected),
                    "at rest the table shows\n    " + pictureOf(shown) + "\n  but the server has\n    "
