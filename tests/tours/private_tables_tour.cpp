@@ -2,6 +2,7 @@
 #include "features/private_tables/styles/period_table_select_view_model.h"
 #include "features/table/result/game_end_view_model.h"
 #include "hokm/hokm_game_state.h"
+#include "rig/kit_page.h"
 #include "rig/table_player.h"
 #include "server/test_player.h"
 #include "services/match/match_opcode.h"
@@ -121,4 +122,27 @@ TEST_P(Tour, TablePicker)
     Navigator::show<PeriodTableSelectViewModel>(PeriodGameTableStyle{});
     rig.settle();
     rig.shoot("table-picker");
+}
+
+TEST_P(Tour, PrivateTablePieces)
+{
+    rig.start();
+    showKitPage(rig, R"(
+        ColumnLayout {
+            anchors { fill: parent; margins: 40; topMargin: 60 }
+            spacing: 24
+
+            ExclusiveGameHeadline { Layout.fillWidth: true }
+            PeriodTableSelectorButton { Layout.preferredWidth: 360; tableAsset: "assets/images/tables/table_7.png" }
+            PeriodHandCountSelector { Layout.preferredWidth: 360; handCount: 5 }
+            PeriodHandCountSelector { Layout.preferredWidth: 360; handCount: 3; maxPlayers: 3 }
+            RowLayout {
+                spacing: 16
+                ExclusiveTableLobbyCenter { isHost: false; isFull: true }
+                PeriodTableCodeChip { code: "48213"; copied: true }
+            }
+            Item { Layout.fillHeight: true }
+        })",
+                "import Hokm.PrivateTables");
+    rig.shoot("private-table-pieces");
 }
