@@ -127,6 +127,48 @@ TEST_F(PrivateTables, AFriendlyTableClosesWithNoticeWhenSomeoneLeaves)
     EXPECT_EQ(ali.latest(Op::ended)["reason"].text(), "player_left");
 }
 
+TEST_F(PrivateTables, TheStartIsReadyFirstAndPlayBeginsOnlyAfterTheCountdown)
+{
+    ali.join(ali.rpc("period_room_create", {{"hand_count", 3}})["match_id"].toString());
+    // A friend has time to come by the code before the first bot sits down.
+    testClock().advance(10s);
+    EXPECT_EQ(ali.latest(Op::lobby)["humans_found"].valueOr(0), 1);
+    EXPECT_EQ(std::ranges::count_if(ali.latest(Op::lobby)["slots"].items(),
+                                    [](const Json& slot) { return slot["is_found"].valueOr(false); }),
+              1);
+
+    testClock().advance(30s);
+    ali.messages.clear();
+    say(ali, Op::start);
+    ASSERT_FALSE(ali.messages.empty());
+    EXPECT_EQ(ali.messages.front().opcode, Op::lobby);
+    EXPECT_TRUE(ali.latest(Op::lobby)["ready"].required<bool>());
+    testClock().advance(2900ms);
+    EXPECT_TRUE(ali.latest(Op::view).isAbsent()) << "no view during the countdown";
+    testClock().advance(200ms);
+    ASSERT_FALSE(ali.latest(Op::view).isAbsent());
+    const auto started = std::ranges::find(ali.messages, Op::view, &MatchMessage::opcode)->arrivedAt;
+    EXPECT_GE(started - ali.messages.front().arrivedAt, 3s);
+
+    // Whoever comes back during the play is told the lobby, as one who joins it.
+    ali.messages.clear();
+    say(ali, Op::sync);
+    EXPECT_TRUE(ali.latest(Op::lobby)["ready"].required<bool>());
+}
+
+TEST_F(PrivateTables, APrivateTableIsListedAsPrivateBesideTheBotsTables)
+{
+    ali.rpc("exclusive_table_create", {{"is_private", true}, {"max_players", 3}, {"entry_coins", 2000}});
+    const auto rows = Json(bita.rpc("exclusive_table_list", {{"max_players", 3}}))["tables"].items();
+    EXPECT_GE(rows.size(), 3);
+    const auto own = std::ranges::find(rows, "Ali", [](const Json& row) { return row["host_name"].text(); });
+    ASSERT_NE(own, rows.end());
+    EXPECT_TRUE((*own)["is_private"].required<bool>());
+    EXPECT_EQ((*own)["prize_coins"].valueOr(0), 4000);
+    EXPECT_EQ(std::ranges::count_if(rows, [](const Json& row) { return !row["is_private"].valueOr(false); }),
+              std::ssize(rows) - 1);
+}
+
 TEST_F(PrivateTables, AHostCanForbidTheSlam)
 {
     ali.join(ali.rpc("exclusive_table_create", {{"allows_hitting", false}})["match_id"].toString());

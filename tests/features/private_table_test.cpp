@@ -1,6 +1,8 @@
+#include "core/platform/app_lifecycle.h"
 #include "devserver/server.h"
 #include "devserver/wire/realtime.h"
 #include "features/private_tables/play/casual_play_view_model.h"
+#include "features/private_tables/styles/period_table_select_view_model.h"
 #include "hokm/hokm_match_result.h"
 #include "rig/table_player.h"
 #include "server/test_player.h"
@@ -86,7 +88,11 @@ TEST_F(PrivateTable, AFriendJoinsByTheCodeAndTheMatchIsPlayedToItsEnd)
 
     rig.click("startGame");
     rig.item("startCountdown");
-    ASSERT_TRUE(rig.waitUntil([&] { return screen()->match() != nullptr; }, 10s));
+    // Back from elsewhere during the countdown, the player is taken into the match at once.
+    appLifecycle().set(AppLifecycleState::paused);
+    rig.wait(100ms);
+    appLifecycle().set(AppLifecycleState::resumed);
+    ASSERT_TRUE(rig.waitUntil([&] { return screen()->match() != nullptr; }, 500ms));
     const auto* match = screen()->match();
     EXPECT_TRUE(rig.showsText("Close game room"));
     // The countdown may end after the first view has already started the match.
@@ -174,6 +180,7 @@ TEST_F(PrivateTable, ASnapshotThatComesWhileAGuestLeavesSavesNothingAgain)
     open(args);
     EXPECT_FALSE(rig.showsText("Game room created!")) << "only the host is greeted";
     EXPECT_FALSE(rig.find("tableCode")) << "only the host shows the code";
+    EXPECT_FALSE(rig.find("hostOffline")) << "a friendly table does not tell of its absent host";
     EXPECT_TRUE(rig.showsText("Close game room"));
     ASSERT_TRUE(ActiveMatchSessionService::readSnapshot());
 
@@ -213,4 +220,84 @@ TEST_F(PrivateTable, TheLobbyLeadsWithTheReadySnapshotWhenPlayFollowsAtOnce)
     rig.wait(1s);
     EXPECT_EQ(heard, (std::vector<QString>{"ready", "live"}));
     await(args->connection->dispose(true));
+}
+
+TEST_F(PrivateTable, AMatchInPlayIsResumedAndLeavingItLosesIt)
+{
+    const auto hosted = bita.rpc("period_room_create", {{"hand_count", 3}});
+    EXPECT_EQ(bita.join(hosted["match_id"].toString()), "");
+    bita.playsByItself = true;
+    open(await(CasualRoomConnection::joinRemote(CasualTableKind::friendly, hosted["room_code"].toString())));
+    ASSERT_TRUE(rig.waitUntil([&] { return screen()->isFull(); }, 1min));
+    bita.send(MatchOpcode::startTable);
+    ASSERT_TRUE(player.playUntilOwnTurn());
+
+    // As after a restart: the screen goes without a word to the server, which keeps the seat, and the home screen
+    // takes the player back to the table.
+    const QPointer<CasualPlayViewModel> before = screen();
+    Navigator::popToHome();
+    const auto saved = ActiveMatchSessionService::readSnapshot();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->mode, ActiveMatchMode::period);
+    EXPECT_EQ(saved->table.tableNumber, hosted["room_code"].toString());
+    ASSERT_TRUE(rig.waitUntil([&] { return before.isNull() && screen() && screen()->match(); }));
+    EXPECT_FALSE(screen()->inLobby());
+    EXPECT_FALSE(rig.showsText("Game room created!"));
+    EXPECT_EQ(screen()->session().matchId, matchId);
+    ASSERT_TRUE(player.playUntilOwnTurn());
+
+    rig.click("leaveTable");
+    rig.item("leaveDialog");
+    rig.wait(5s);
+    rig.click("yes");
+    rig.item("gameEnd");
+    EXPECT_FALSE(HokmMatchResult::humanWon(player.state()));
+    EXPECT_TRUE(screen()) << "the result is shown before the table is left";
+}
+
+TEST_F(PrivateTable, ALockedTableCannotBeChosenButTheOneThatWasGivenCanBeConfirmed)
+{
+    const auto chosen =
+        Navigator::show<PeriodTableSelectViewModel>(PeriodGameTablesData::byId(PeriodGameTableId::table3));
+    rig.settle();
+    rig.click("table5");
+    EXPECT_TRUE(rig.showsText("This table is locked. Buy it from the shop."));
+    rig.wait(2s);
+    rig.click("table5");
+    rig.wait(2s);
+    EXPECT_TRUE(rig.showsText("This table is locked.")) << "a second tap keeps the notice for three more seconds";
+    rig.wait(1500ms);
+    EXPECT_FALSE(rig.showsText("This table is locked."));
+
+    rig.click("confirm");
+    ASSERT_TRUE(chosen.isDone());
+    EXPECT_EQ(chosen.result()->id, PeriodGameTableId::table3);
+
+    const auto free = Navigator::show<PeriodTableSelectViewModel>(PeriodGameTableStyle{});
+    rig.settle();
+    rig.click("table5");
+    rig.click("table0");
+    EXPECT_FALSE(rig.showsText("This table is locked."));
+    ScreenStack::instance().back();
+    rig.settle();
+    ASSERT_TRUE(free.isDone());
+    EXPECT_FALSE(free.result());
+}
+
+TEST_F(PrivateTable, AFriendWhoLeavesTheMatchClosesTheTableAfterANotice)
+{
+    open(await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3})));
+    sitDown(bita, "period_room_join", {{"code", rig.item("tableCode").property("text").toString()}});
+    ASSERT_TRUE(rig.waitUntil([&] { return screen()->isFull(); }, 1min));
+    rig.click("startGame");
+    ASSERT_TRUE(player.playUntilOwnTurn());
+    EXPECT_FALSE(rig.find("holdOverlay"));
+
+    bita.send(MatchOpcode::leave);
+    rig.item("holdOverlay");
+    EXPECT_TRUE(rig.showsText("Bita left the game"));
+    EXPECT_TRUE(rig.showsText("Game closes in "));
+    ASSERT_TRUE(rig.waitUntil([&] { return !rig.find("casualPlayScreen"); }, 15s));
+    EXPECT_TRUE(rig.showsText("The game ended because a player left."));
+    EXPECT_TRUE(ActiveMatchSessionService::wasAbandoned(matchId));
 }

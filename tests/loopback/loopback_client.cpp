@@ -1,16 +1,23 @@
-// The client's services without a window: loopback_client <data folder> <stage>. It prints its whole log.
+// The client's services without a window: loopback_client <data folder> <stage> [shared file]. It prints its whole
+// log.
+#include "core/async/timer.h"
+#include "core/async/waiting.h"
 #include "core/data/assets.h"
 #include "core/data/preferences.h"
 #include "core/logging/app_logger.h"
+#include "hokm/hokm_rules.h"
 #include "services/auth/auth_repository.h"
 #include "services/backend/backend_bootstrap.h"
 #include "services/backend/nakama_websocket_service.h"
+#include "services/match/authoritative_hokm_controller.h"
 #include "services/onboarding/welcome_reward_service.h"
 #include "services/profile/profile_repository.h"
 #include "services/profile/user_profile_service.h"
+#include "services/tables/casual_room_connection.h"
 #include "services/vip/vip_subscription_service.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace {
 
@@ -66,10 +73,102 @@ Task<> recover()
     requireSameAccount();
 }
 
+// Where the host leaves the room code for the friend.
+QString sharedFile;
+
+Task<> waitFor(std::function<bool()> condition, const char* what, Milliseconds limit = 2min)
+{
+    for (const auto end = Clock::elapsed() + limit; !condition(); co_await sleepFor(100ms))
+        require(Clock::elapsed() < end, what);
+}
+
+// A player who plays the first legal card at once and lets every animation end quickly.
+class QuickPlayer : public Owner {
+public:
+    explicit QuickPlayer(const CasualRoomConnection& room)
+        : m_match(HokmGameSession{.level = room.toTableSession().gameplayLevel(),
+                                  .matchedSlots = room.matchedSlots().value_or(MatchingSlots()),
+                                  .nakamaMatchId = room.matchId()})
+    {
+        watch(m_match.changed(), [this] { m_step.start(150ms, [this] { step(); }); });
+        m_match.startMatch();
+    }
+
+    const HokmGameState& state() const { return m_match.state(); }
+
+private:
+    void step()
+    {
+        const auto& state = m_match.state();
+        if (state.trickCollectAnimating)
+            m_match.completeTrickCollect();
+        if (state.phase == HokmPhase::handWinCelebrate)
+            m_match.completeHandWinCelebrate();
+        if (state.phase == HokmPhase::handScoreCollect)
+            m_match.completeHandScoreCollect();
+        if (state.phase == HokmPhase::roundTricksCollect)
+            m_match.completeRoundTricksCollect();
+        if (m_match.canChooseTrump())
+            m_match.chooseTrump(CardSuit::hearts);
+        else if (const auto cards = HokmRules::validPlays(state.handAt(HokmSeat::you), state.currentTrick);
+                 state.canHumanPlay() && !cards.isEmpty())
+            m_match.playCard(cards.first());
+    }
+
+    AuthoritativeHokmController m_match;
+    Timer m_step;
+};
+
+Task<> signInWithVip()
+{
+    co_await BackendBootstrap::init();
+    require(co_await AuthRepository::signInAsGuest() == GuestSignInResult::success, "a guest signs in");
+    require(co_await BackendBootstrap::completeAfterAuth(), "the guest is synchronised");
+    require(co_await WelcomeRewardService::claim() && VipSubscriptionService::isActive(), "the pack brings VIP");
+}
+
+// The room hands the match over once the host has started it, and the match is played to its end.
+Task<> playOut(std::shared_ptr<CasualRoomConnection> room)
+{
+    co_await waitFor([room] { return room->isStarted(); }, "the table starts");
+    room->detachForPlay();
+    co_await sleepFor(3s);
+    const QuickPlayer player(*room);
+    co_await waitFor([&player] { return player.state().phase == HokmPhase::gameEnd; }, "the match ends", 30min);
+    std::printf("match finished, won %d\n", player.state().matchHumanWon == true);
+}
+
+Task<> hostFriendlyTable()
+{
+    co_await signInWithVip();
+    const auto args = co_await CasualRoomConnection::createRemote(PeriodTableDraft{.maxPlayers = 3, .handCount = 3});
+    require(args.has_value(), "the friendly table is made");
+    const auto room = args->connection;
+    QFile code(sharedFile);
+    require(code.open(QIODevice::WriteOnly) && code.write(args->session.tableNumber.toUtf8()) > 0, "the code is told");
+    code.close();
+    co_await waitFor([room] { return room->toTableSession().occupiedCount() >= 2; }, "the friend comes by the code");
+    co_await waitFor([room] { return room->toTableSession().isFull(); }, "a bot takes the last seat");
+    room->startGame();
+    co_await playOut(room);
+}
+
+Task<> joinFriendlyTable()
+{
+    co_await signInWithVip();
+    QFile code(sharedFile);
+    co_await waitFor([&code] { return code.exists() && code.size() > 0; }, "the host tells the code");
+    require(code.open(QIODevice::ReadOnly), "the code can be read");
+    const auto args = co_await CasualRoomConnection::joinRemote(CasualTableKind::friendly, code.readAll());
+    require(args.has_value() && !args->session.isHost, "the friend sits down by the code");
+    co_await playOut(args->connection);
+}
+
 Task<> run(QString stage)
 {
     const std::map<QString, Task<> (*)()> stages{
-        {"sign-in", signIn}, {"link-and-sign-out", linkAndSignOut}, {"recover", recover}, {"return", comeBack}};
+        {"sign-in", signIn},  {"link-and-sign-out", linkAndSignOut},      {"recover", recover},
+        {"return", comeBack}, {"host-friendly-table", hostFriendlyTable}, {"join-friendly-table", joinFriendlyTable}};
     try {
         co_await stages.at(stage)();
         Preferences::flush();
@@ -89,6 +188,7 @@ int main(int argc, char** argv)
     const auto log = AppLogger::records().subscribe([](const QByteArray& record) { std::puts(record); });
     Assets::setFolder(arguments.at(1));
     Preferences::open(arguments.at(1));
+    sharedFile = arguments.value(3);
     Clock::post([&] { run(arguments.at(2)); });
     return QCoreApplication::exec();
 }

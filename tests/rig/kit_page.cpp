@@ -3,12 +3,13 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
-QQuickItem& showKitPage(ViewRig& rig, const QByteArray& items)
+QQuickItem& showKitPage(ViewRig& rig, const QByteArray& items, const QByteArray& imports)
 {
     QQuickItem* root = rig.window().contentItem()->childItems().first();
     QQmlComponent component(qmlEngine(root));
-    component.setData("import QtQuick; import QtQuick.Layouts; import Hokm.Widgets\n"
-                      "Item { anchors.fill: parent; ScreenBackground {} PointerBarrier {}\n"
+    component.setData("import QtQuick; import QtQuick.Layouts; import Hokm.Widgets\n" + imports
+                          + "\n"
+                            "Item { anchors.fill: parent; ScreenBackground {} PointerBarrier {}\n"
                           + items + "}",
                       {});
     auto* page =

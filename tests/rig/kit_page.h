@@ -3,5 +3,5 @@
 
 #include "rig/view_rig.h"
 
-// Lays the QML items over the client's pages; QtQuick, its layouts and the kit are imported.
-QQuickItem& showKitPage(ViewRig& rig, const QByteArray& items);
+// Lays the QML items over the client's pages; QtQuick, its layouts, the kit and any further modules are imported.
+QQuickItem& showKitPage(ViewRig& rig, const QByteArray& items, const QByteArray& imports = {});

@@ -1,3 +1,4 @@
+#include "core/data/json.h"
 #include "server/online_test.h"
 #include "server/test_player.h"
 #include "services/backend/nakama_websocket_service.h"
@@ -19,7 +20,50 @@ protected:
     TestPlayer friendOfHost{server, "Bita"};
 };
 
+std::optional<CasualLobbySnapshot> snapshotOf(const char* text, CasualTableKind kind = CasualTableKind::exclusive)
+{
+    return tryRead(*Json::parse(text),
+                   [kind](const Json& json) { return CasualLobbySnapshot::fromJson(json, kind, "4123"); });
+}
+
 } // namespace
+
+TEST(PrivateTableLobby, ReadsWhatTheServerSaysAndKeepsNothingOfAMalformedSnapshot)
+{
+    const auto plain = snapshotOf(R"({"entry_coins": 300})");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->tableNumber, "4123");
+    EXPECT_EQ(plain->prizeCoins, 600);
+    EXPECT_EQ(std::tuple(plain->isHost, plain->playerCount, plain->targetHands, plain->ready),
+              std::tuple(false, 4, 5, false));
+
+    const struct {
+        const char* text;
+        CasualTableKind kind;
+        bool ready;
+    } readiness[]{
+        {R"({"ready": true})", CasualTableKind::exclusive, true},
+        {R"({"status": "ready"})", CasualTableKind::exclusive, true},
+        {R"({"ready": false, "status": "waiting"})", CasualTableKind::exclusive, false},
+        {R"({"status": 1})", CasualTableKind::friendly, false},
+    };
+    for (const auto& [text, kind, ready] : readiness) {
+        ASSERT_TRUE(snapshotOf(text, kind)) << text;
+        EXPECT_EQ(snapshotOf(text, kind)->ready, ready) << text;
+    }
+    EXPECT_FALSE(snapshotOf(R"({"status": 1})")) << "an exclusive lobby's status is read strictly";
+    EXPECT_FALSE(snapshotOf(R"({"player_count": "four"})"));
+
+    for (const auto* closeAt : {"0", "-5"})
+        EXPECT_FALSE(
+            snapshotOf(qPrintable(QString(R"({"host_offline_close_at": %1})").arg(closeAt)))->hostOfflineCloseAt);
+    EXPECT_EQ(snapshotOf(R"({"host_offline_close_at": 1700000000})")->hostOfflineCloseAt,
+              QDateTime::fromSecsSinceEpoch(1'700'000'000));
+
+    const auto absent = snapshotOf(R"({"disconnected": ["Sara", {"user_id": "u1"}, {"name": "Kian", "user_id": ""}]})");
+    EXPECT_EQ(absent->disconnectedNames, QStringList{"Kian"});
+    EXPECT_EQ(absent->disconnectedUserIds, QStringList{"u1"});
+}
 
 TEST_F(PrivateTableRoom, AFriendJoinsByTheCodeAndTheHostStartsTheMatch)
 {
@@ -84,4 +128,58 @@ TEST_F(PrivateTableRoom, TheHostsLeaveClosesTheTableForItsGuests)
     ASSERT_TRUE(testClock().advanceUntil([&] { return !reasons.empty(); }, 5s));
     testClock().advance(5s);
     EXPECT_EQ(reasons, std::vector<QString>{"host_left"});
+}
+
+TEST_F(PrivateTableRoom, AHostWhoGoesBeforeTheLobbyOpensGetsTheSeatAndTheStakeBack)
+{
+    const auto coins = [this] { return server.control("account")["coins"].toInteger(); };
+    const auto before = coins();
+    const auto args = await(CasualRoomConnection::createRemote(ExclusiveTableDraft{.entryCoins = 2000}));
+    ASSERT_TRUE(args);
+    EXPECT_EQ(coins(), before - 2000);
+    // What a hub does when it has closed while the table was being made.
+    await(args->connection->dispose(true));
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(server.calls("exclusive_table_close").size(), 1);
+    EXPECT_TRUE(await(CasualRoomConnection::createRemote(PeriodTableDraft{})));
+}
+
+TEST_F(PrivateTableRoom, TheRoomRejoinsAfterAnOutageAndTellsOnceWhenItsMatchIsGone)
+{
+    std::vector<QByteArray> sent;
+    server.dropMessages([&](const QByteArray& message) {
+        if (message.contains("match_join") || message.contains(R"("op_code":"5")"))
+            sent.push_back(message);
+        return false;
+    });
+    const auto args = await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3}));
+    ASSERT_TRUE(args);
+    const auto connection = args->connection;
+    testClock().advance(1s);
+    // Joined once to open the room, and once more by its keepalive, which then asks to be brought up to date.
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_TRUE(sent.back().contains(QByteArray("{}").toBase64()));
+
+    std::vector<bool> banner;
+    const auto watching = connection->reconnecting().subscribe([&](bool shown) { banner.push_back(shown); });
+    server.setReachable(false);
+    testClock().advance(500ms);
+    server.setReachable(true);
+    testClock().advance(10s);
+    EXPECT_TRUE(banner.empty()) << "a short outage shows nothing";
+
+    server.setReachable(false);
+    testClock().advance(5s);
+    EXPECT_EQ(banner, std::vector<bool>{true}) << "however often the socket is tried meanwhile";
+    server.setReachable(true);
+    ASSERT_TRUE(testClock().advanceUntil([&] { return !connection->reconnecting().value(); }, 20s));
+    EXPECT_EQ(banner, (std::vector<bool>{true, false}));
+
+    std::vector<QString> reasons;
+    const auto closing = connection->closed().subscribe([&](const QString& reason) { reasons.push_back(reason); });
+    server.forgetMatches();
+    server.cutSockets();
+    testClock().advance(30s);
+    EXPECT_EQ(reasons, std::vector<QString>{"unavailable"});
+    await(connection->dispose());
 }

@@ -5,6 +5,8 @@
 #include "services/match/authoritative_hokm_controller.h"
 #include "simulation/dice.h"
 
+class TestServer;
+
 // A match that is about to be dealt, and what is at stake in it.
 struct Seating {
     HokmGameSession session;
@@ -13,5 +15,6 @@ struct Seating {
     qint64 prize = 0;
 };
 
-// Takes the signed-in player to a table of some kind, over a sound network. Throws when that fails.
-Task<Seating> takeASeat(Dice& dice);
+// Takes the signed-in player to a table of some kind, over a sound network. Throws when that fails. The server grants
+// what a kind of table asks of the player, such as VIP.
+Task<Seating> takeASeat(Dice& dice, TestServer& server);

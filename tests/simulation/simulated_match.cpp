@@ -45,7 +45,7 @@ public:
         account({{"coins", startingCoins}, {"as", 6}});
         await(BackendBootstrap::completeAfterAuth());
 
-        const auto seating = await(takeASeat(m_dice));
+        const auto seating = await(takeASeat(m_dice, m_server));
         const auto sitting = play(seating);
         if (m_story.failures.isEmpty())
             checkBooks(seating, sitting);

@@ -97,9 +97,25 @@ void TableJudge::compareWithServer()
 
     const ServerHokmStateMapper mapper(m_controller.session().level, {}, std::identity());
     auto expected = mapper.fromPlayerView(PlayerView::fromJson(live), shown, 0);
-    // The table may have gathered the unplayed cards.
-    if (expected.phase == HokmPhase::roundEnd && !shown.anyHandHasCards())
+    // The table may have gathered the unplayed cards, or those of a slammed deal while the table is held.
+    const bool gathers = expected.phase == HokmPhase::roundEnd
+        || (expected.phase == HokmPhase::collectingForSecondDeal && shown.phase == expected.phase);
+    if (gathers && !shown.anyHandHasCards())
         expected.hands = {};
+    // A private table waits for an absent player wherever it is, even while a won trick is being gathered. A table
+    // that has gathered it, or that snapped to the won trick after a lost link and shows it as played, is at rest.
+    if (expected.phase == HokmPhase::trickWon && shown.phase == HokmPhase::trickWon && shown.currentTrick.isEmpty())
+        expected.currentTrick = {};
+    if (expected.phase == HokmPhase::trickWon && shown.phase == HokmPhase::playing && !shown.currentTurn
+        && shown.currentTrick == expected.currentTrick)
+        expected.phase = HokmPhase::playing;
+    // The new hakem is revealed after the deal that the table is held in.
+    if (expected.phase == HokmPhase::initialDeal && shown.phase == HokmPhase::initialDeal)
+        expected.hakem = shown.hakem;
+
+    // A held table may have come to rest at the step of its presentation that leads to the phase that it is held in.
+    if (live["held"].valueOr(false) && gameOn(shown) == gameOn(expected))
+        expected.phase = shown.phase;
 
     ++m_story.comparisons;
     m_story.expect(pictureOf(shown) == pictureOf(expected),

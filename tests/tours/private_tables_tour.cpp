@@ -2,6 +2,7 @@
 #include "features/private_tables/styles/period_table_select_view_model.h"
 #include "features/table/result/game_end_view_model.h"
 #include "hokm/hokm_game_state.h"
+#include "rig/kit_page.h"
 #include "rig/table_player.h"
 #include "server/test_player.h"
 #include "services/match/match_opcode.h"
@@ -102,6 +103,8 @@ TEST_P(Tour, PrivateTableGuest)
     const auto table = host.rpc("exclusive_table_create", {{"entry_coins", 2000}, {"max_players", 4}});
     open(rig, await(CasualRoomConnection::joinRemote(CasualTableKind::exclusive, table["table_number"].toString())));
     rig.wait(6s);
+    rig.item("hostOffline");
+    EXPECT_FALSE(rig.find("tableCode")) << "only the host shows the number";
     rig.shoot("exclusive-lobby-guest");
 }
 
@@ -119,4 +122,27 @@ TEST_P(Tour, TablePicker)
     Navigator::show<PeriodTableSelectViewModel>(PeriodGameTableStyle{});
     rig.settle();
     rig.shoot("table-picker");
+}
+
+TEST_P(Tour, PrivateTablePieces)
+{
+    rig.start();
+    showKitPage(rig, R"(
+        ColumnLayout {
+            anchors { fill: parent; margins: 40; topMargin: 60 }
+            spacing: 24
+
+            ExclusiveGameHeadline { Layout.fillWidth: true }
+            PeriodTableSelectorButton { Layout.preferredWidth: 360; tableAsset: "assets/images/tables/table_7.png" }
+            PeriodHandCountSelector { Layout.preferredWidth: 360; handCount: 5 }
+            PeriodHandCountSelector { Layout.preferredWidth: 360; handCount: 3; maxPlayers: 3 }
+            RowLayout {
+                spacing: 16
+                ExclusiveTableLobbyCenter { isHost: false; isFull: true }
+                PeriodTableCodeChip { code: "48213"; copied: true }
+            }
+            Item { Layout.fillHeight: true }
+        })",
+                "import Hokm.PrivateTables");
+    rig.shoot("private-table-pieces");
 }

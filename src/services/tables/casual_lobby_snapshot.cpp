@@ -12,7 +12,9 @@ CasualLobbySnapshot CasualLobbySnapshot::fromJson(const Json& json, CasualTableK
         .playerCount = json["player_count"].valueOr(4),
         .targetHands = json["target_hands"].valueOr(5),
         .slots = MatchmakingRepository::slotsFromServer(json["slots"]),
-        .ready = json["ready"].ifType<bool>() == true || json["status"].ifType<QString>() == "ready",
+        // A friendly table's lobby takes a status of another type for not ready; an exclusive one's is read strictly.
+        .ready = json["ready"].ifType<bool>() == true
+            || (exclusive ? json["status"].valueOr<QString>("") : json["status"].ifType<QString>()) == "ready",
     };
     if (exclusive) {
         snapshot.entryCoins = json["entry_coins"].valueOr<qint64>(0);

@@ -4,6 +4,8 @@
 #include "services/backend/nakama_websocket_service.h"
 #include "services/match/match_opcode.h"
 
+#include <QScopeGuard>
+
 using enum MatchJoinOutcome;
 
 namespace {
@@ -32,13 +34,12 @@ void CasualRoomKeepalive::onSocketChanged()
 {
     if (m_disposed)
         return;
-    if (NakamaWebsocketService::connectionState().value() == NakamaConnectionState::connected) {
-        m_banner.stop();
+    // The socket service says connected as soon as it tries a socket, which an outage cuts again at once: the banner
+    // is kept for a rejoin that succeeds to lower.
+    if (NakamaWebsocketService::connectionState().value() == NakamaConnectionState::connected)
         m_retry.stop();
-        m_reconnecting.set(false);
-    } else {
+    else
         armBanner();
-    }
     ensureJoined();
 }
 
@@ -83,15 +84,18 @@ Task<> CasualRoomKeepalive::rejoin()
     AppLogger::info("casual room rejoin", {.matchId = m_matchId, .component = "CasualRoom"});
 
     MatchJoinOutcome outcome = failed;
-    if (!NakamaWebsocketService::isConnected()) {
-        outcome = co_await NakamaWebsocketService::rejoinMatch(m_matchId, outageRejoin);
-    } else {
-        outcome = co_await NakamaWebsocketService::joinMatch(m_matchId);
-        // A direct join that fails on a live socket most often finds the match joined already.
-        if (outcome == failed)
-            outcome = joined;
+    {
+        // An error passes on to the caller, but must not leave the keepalive joining for ever.
+        const auto doneJoining = qScopeGuard([this] { m_joining = false; });
+        if (!NakamaWebsocketService::isConnected()) {
+            outcome = co_await NakamaWebsocketService::rejoinMatch(m_matchId, outageRejoin);
+        } else {
+            outcome = co_await NakamaWebsocketService::joinMatch(m_matchId);
+            // A direct join that fails on a live socket most often finds the match joined already.
+            if (outcome == failed)
+                outcome = joined;
+        }
     }
-    m_joining = false;
     if (m_disposed)
         co_return;
     if (outcome == joined) {

@@ -50,6 +50,8 @@ Rectangle {
         }
 
         PressableWidget {
+            id: copyButton
+
             objectName: "copyCode"
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36
@@ -75,6 +77,8 @@ Rectangle {
                     color: AppColors.umber
                 }
             }
+
+            ToolTip { text: copyButton.label }
         }
     }
 }

@@ -17,8 +17,14 @@ Item {
     property bool highlighted: false
     property real borderInset: 5
     property real glowOpacity: 0.18
+    // Drained of colour, as a loser's panel is.
+    property bool gray: false
 
     readonly property real outlineInset: PrivateTablePieces.borderInset(width, height, bevel, borderInset)
+
+    function tone(color: color, opacity: real): color {
+        return Qt.alpha(gray ? Paint.gray(color) : color, opacity);
+    }
 
     implicitWidth: body.childrenRect.width + leftPadding + rightPadding
     implicitHeight: body.childrenRect.height + topPadding + bottomPadding
@@ -29,11 +35,11 @@ Item {
         radius: root.bevel
         // The dark ground stands in for a blur of what lies behind, which is not drawn.
         fill: [
-            Qt.alpha(Paint.mix("#0C110E", root.level.panelColor, 0.3), 0.8),
-            Qt.alpha(root.level.panelColor, 0.34),
-            Paint.diagonal([Qt.alpha(root.level.panelColor, root.highlighted ? 0.56 : 0.48),
-                            Qt.alpha(root.level.accent, root.highlighted ? 0.10 : 0.06)])]
-        glows: [Paint.shadow(Qt.alpha(root.level.accent, root.glowOpacity), root.highlighted ? 16 : 12, 0, 0,
+            root.tone(Paint.mix("#0C110E", root.level.panelColor, 0.3), 0.8),
+            root.tone(root.level.panelColor, 0.34),
+            Paint.diagonal([root.tone(root.level.panelColor, root.highlighted ? 0.56 : 0.48),
+                            root.tone(root.level.accent, root.highlighted ? 0.10 : 0.06)])]
+        glows: [Paint.shadow(root.tone(root.level.accent, root.glowOpacity), root.highlighted ? 16 : 12, 0, 0,
                              root.highlighted ? 1 : 0)]
     }
 
@@ -56,9 +62,9 @@ Item {
         height: root.height - 2 * root.outlineInset
         shape: Outline.Bevel
         radius: PrivateTablePieces.borderBevel(root.width, root.height, root.bevel, root.borderInset)
-        stroke: Paint.diagonal([Qt.alpha(root.level.accent, 0.9),
-                                Qt.alpha(root.highlighted ? root.level.firstColor : root.level.gradient[2], 0.7),
-                                Qt.alpha(root.level.accent, 0.85)])
+        stroke: Paint.diagonal([root.tone(root.level.accent, 0.9),
+                                root.tone(root.highlighted ? root.level.firstColor : root.level.gradient[2], 0.7),
+                                root.tone(root.level.accent, 0.85)])
         strokeWidth: root.highlighted ? 2 : 1.4
     }
 }

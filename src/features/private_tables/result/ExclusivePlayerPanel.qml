@@ -28,7 +28,7 @@ ExclusiveBevelPanel {
     borderInset: 2
     highlighted: won
     glowOpacity: won ? 0.16 : 0.06
-    opacity: won ? 1 : 0.9
+    gray: !won
     LayoutMirroring.enabled: avatarOnRight
     LayoutMirroring.childrenInherit: true
 
