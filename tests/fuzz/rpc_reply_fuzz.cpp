@@ -15,6 +15,7 @@
 #include "services/ranking/ranking_snapshot.h"
 #include "services/shop/shop_item.h"
 #include "services/support/support_records.h"
+#include "services/tables/exclusive_table_listing.h"
 #include "services/unions/union_data.h"
 #include "services/wallet/wallet_inbox_service.h"
 
@@ -60,6 +61,7 @@ void readAsEveryRecord(const Json& reply)
             readQuietly([&] { (void)TopUnionEntry::fromJson(item); });
             readQuietly([&] { (void)SearchUnionEntry::fromJson(item); });
             readQuietly([&] { (void)UnionMemberEntry::fromJson(item); });
+            readQuietly([&] { (void)ExclusiveTableListing::fromServerJson(item); });
         }
     });
 }
