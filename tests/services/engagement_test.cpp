@@ -51,3 +51,16 @@ TEST(Engagement, IsPutOffByEveryReturnAndCancelledBySignOut)
     EngagementNotificationService::resetForSignOut();
     EXPECT_FALSE(scheduled);
 }
+
+TEST(Engagement, IsAskedForAgainAfterTheSystemRefusedIt)
+{
+    auto& notifications = installDouble<FakeNotifications>();
+    EngagementNotificationService::init();
+    notifications.refuses = true;
+    EngagementNotificationService::scheduleIfEnabled();
+    EXPECT_FALSE(notifications.scheduled);
+
+    notifications.refuses = false;
+    EngagementNotificationService::scheduleIfEnabled();
+    EXPECT_TRUE(notifications.scheduled);
+}

@@ -94,13 +94,15 @@ struct FakeConnectivity final : Connectivity {
 
 struct FakeNotifications final : LocalNotifications {
     std::optional<ScheduledNotification> scheduled;
+    bool refuses = false;
 
     void cancel() override { scheduled.reset(); }
 
     bool schedule(const ScheduledNotification& notification) override
     {
-        scheduled = notification;
-        return true;
+        if (!refuses)
+            scheduled = notification;
+        return !refuses;
     }
 };
 

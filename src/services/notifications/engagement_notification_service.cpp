@@ -54,11 +54,14 @@ void scheduleIfEnabled()
                             - Preferences::get(lastActiveKey).value_or(now.toMSecsSinceEpoch()));
     const auto zone = EngagementPlan::zoneFor(std::chrono::seconds(now.toLocalTime().offsetFromUtc()));
     const auto notification = EngagementPlan::next(now.toTimeZone(zone), away);
-    if (std::exchange(state().scheduled, notification) == notification)
+    if (state().scheduled == notification)
         return;
 
+    // A refusal is not remembered, so that the next occasion asks the system again.
     auto* notifications = Platform::find<LocalNotifications>();
-    if (!notifications || !notifications->schedule(notification))
+    if (notifications && notifications->schedule(notification))
+        state().scheduled = notification;
+    else
         AppLogger::info("this system cannot schedule notifications", {.component = "MAIN"});
 }
 
