@@ -172,7 +172,8 @@ void ViewRig::startSignedIn(const QJsonObject& account)
     waitUntil([] { return MatchResultPendingService::homeReady() || GameFocusService::isActive(); }, 5s);
     settle();
     // Every run reminds a player without a mobile number to register one.
-    if (Screen* top = ScreenStack::instance().top(); top->routeName() == Routes::secureAccountDialog.name) {
+    if (Screen* top = ScreenStack::instance().top();
+        !keepSecureAccountReminder && top->routeName() == Routes::secureAccountDialog.name) {
         top->finish();
         settle();
     }

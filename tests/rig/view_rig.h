@@ -25,6 +25,9 @@ public:
     // Starts it as a returning player, with nothing left to be greeted with. `account` is for the switch of that name.
     void startSignedIn(const QJsonObject& account = {});
 
+    // Leaves the reminder to register a mobile number, which startSignedIn() otherwise closes, on the screen.
+    bool keepSecureAccountReminder = false;
+
     QQuickWindow& window() { return m_window; }
     TestServer& server() { return m_server; }
 
