@@ -24,12 +24,14 @@ PressableWidget {
         NumberAnimation { duration: 160; easing: Curves.easeOutCubic }
     }
 
-    // The soft glow of a tile under the pointer.
+    // The soft glow of a tile under the pointer. Its ground is opaque, for the glow lies beneath the whole shape and
+    // would otherwise gild the tile's face.
     Surface {
         anchors.fill: parent
         radius: 12
         opacity: root.lit ? 1 : 0
         visible: opacity > 0
+        fill: "#241A12"
         shadows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.45), 14)]
 
         Behavior on opacity {
