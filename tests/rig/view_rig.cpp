@@ -165,6 +165,8 @@ void ViewRig::startSignedIn(const QJsonObject& account)
     m_server.control("vip", {{"days", 0}});
     m_server.control("skip_tutorial");
     m_server.control("account", account);
+    if (beforeStart)
+        beforeStart(m_server);
     await(PlayerStateRepository::syncAndApply());
     start();
     if (account["blocked"].toBool())
