@@ -51,6 +51,11 @@ TEST_F(Profile, ANameChangeIsFreeTwiceAndThenCostsAs)
 {
     rig.startSignedIn({{"as", 0}});
     rig.click("menu-profile");
+    LocaleService::setLocale(Language::fa);
+    rig.click("editName");
+    EXPECT_TRUE(rig.showsText("۲ تغییر رایگان"));
+    rig.click("cancelName");
+    LocaleService::setLocale(Language::en);
     for (const QString name : {"Kaveh", "Rostam"}) {
         rig.click("editName");
         typeName(name);

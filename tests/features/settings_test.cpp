@@ -87,6 +87,25 @@ TEST_P(SettingsExit, EndsAtTheEntryScreensEvenWhenThePageWasLeftMeanwhile)
 
 INSTANTIATE_TEST_SUITE_P(, SettingsExit, testing::Values(Exit::signOut, Exit::deletion));
 
+// Home reminds a player without a mobile number once a run, and the reminder leads to linking one.
+TEST(SecureAccountReminder, ComesOnceARunAndLeadsToLinkingANumber)
+{
+    LocaleService::setLocale(Language::en);
+    ViewRig rig;
+    rig.keepSecureAccountReminder = true;
+    rig.startSignedIn();
+    EXPECT_TRUE(rig.showsText("Keep your account safe"));
+    rig.click("registerPhone");
+    rig.item("mobileNumber");
+    rig.click("back");
+
+    // A home screen of its own runs the entry prompts again.
+    Navigator::replaceAll(Routes::entry);
+    rig.item("home");
+    rig.wait(5s);
+    EXPECT_FALSE(rig.find("registerPhone"));
+}
+
 TEST_F(Settings, SignOutAnswersOnlyAfterItsCountdown)
 {
     rig.click("signOut");

@@ -83,3 +83,15 @@ TEST_F(ShopFlow, AWatchedVideoIsClaimedAgainUntilTheServerConfirmsIt)
     EXPECT_EQ(rig.server().calls("ad_session_claim").size(), 5 + 4);
     EXPECT_EQ(rig.server().calls("ad_session_complete").size(), 5 + 4);
 }
+
+// A gift that came while the player was away is shown at home, even though the splash took it along when it first
+// came up, and only the player's tap acknowledges it.
+TEST_F(ShopFlow, AGiftThatWaitedIsAcknowledgedOnlyOnceSeen)
+{
+    rig.beforeStart = [](TestServer& server) { server.control("inbox", {{"delta", 1200}}); };
+    rig.startSignedIn();
+    rig.item("acknowledgeInbox");
+    EXPECT_TRUE(rig.server().calls("inbox_ack").empty());
+    rig.click("acknowledgeInbox");
+    EXPECT_TRUE(rig.waitUntil([&] { return rig.server().calls("inbox_ack").size() == 1; }));
+}

@@ -165,6 +165,8 @@ void ViewRig::startSignedIn(const QJsonObject& account, const std::function<void
     m_server.control("vip", {{"days", 0}});
     m_server.control("skip_tutorial");
     m_server.control("account", account);
+    if (beforeStart)
+        beforeStart(m_server);
     await(PlayerStateRepository::syncAndApply());
     if (beforeStart)
         beforeStart();
@@ -174,7 +176,8 @@ void ViewRig::startSignedIn(const QJsonObject& account, const std::function<void
     waitUntil([] { return MatchResultPendingService::homeReady() || GameFocusService::isActive(); }, 5s);
     settle();
     // Every run reminds a player without a mobile number to register one.
-    if (Screen* top = ScreenStack::instance().top(); top->routeName() == Routes::secureAccountDialog.name) {
+    if (Screen* top = ScreenStack::instance().top();
+        !keepSecureAccountReminder && top->routeName() == Routes::secureAccountDialog.name) {
         top->finish();
         settle();
     }

@@ -26,6 +26,11 @@ public:
     // `beforeStart` runs once the player is signed in, before the client starts.
     void startSignedIn(const QJsonObject& account = {}, const std::function<void()>& beforeStart = {});
 
+    // Leaves the reminder to register a mobile number, which startSignedIn() otherwise closes, on the screen.
+    bool keepSecureAccountReminder = false;
+    // Runs in startSignedIn() once the account exists, before the client starts: for what awaits the player.
+    std::function<void(TestServer&)> beforeStart;
+
     QQuickWindow& window() { return m_window; }
     TestServer& server() { return m_server; }
 

@@ -83,6 +83,10 @@ TEST(Entitlements, DecksAndTablesAreOwnedUntilTheyExpire)
     setSelectedDeckId("card-deck-lapis");
     setSelectedDeckId("card-deck-midnight");
     EXPECT_EQ(selectedDeckId().value(), "card-deck-lapis");
+    // The standard deck closes the list.
+    QStringList listed;
+    std::ranges::transform(selectableDecks(), std::back_inserter(listed), &CardDeckOption::id);
+    EXPECT_EQ(listed, QStringList({"card-deck-lapis", "card-deck-standard"}));
     EXPECT_TRUE(PeriodGameTablesData::byCatalogId("table3")->isOwned());
     EXPECT_FALSE(PeriodGameTablesData::byCatalogId("table4")->isOwned());
     EXPECT_EQ(SpeedPackService::active().value().multiplier, 2);

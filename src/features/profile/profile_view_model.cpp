@@ -1,5 +1,6 @@
 #include "features/profile/profile_view_model.h"
 
+#include "core/text/formats.h"
 #include "core/text/localized_text.h"
 #include "services/navigation/navigator.h"
 #include "services/profile/edit_quotas.h"
@@ -82,7 +83,7 @@ ProfileViewModel::ProfileViewModel()
 QString ProfileViewModel::nameChangeNote() const
 {
     const int left = DisplayNameEditService::freeEditsRemaining().value();
-    return left > 0 ? freeChanges(QString::number(left)) : paidChange();
+    return left > 0 ? freeChanges(formatWithThousandsSeparator(left)) : paidChange();
 }
 
 double ProfileViewModel::levelProgress() const

@@ -21,7 +21,22 @@ PressableWidget {
     scale: lit ? 1.04 : 1
 
     Behavior on scale {
-        NumberAnimation { duration: 160; easing: Curves.easeOut }
+        NumberAnimation { duration: 160; easing: Curves.easeOutCubic }
+    }
+
+    // The soft glow of a tile under the pointer. Its ground is opaque, for the glow lies beneath the whole shape and
+    // would otherwise gild the tile's face.
+    Surface {
+        anchors.fill: parent
+        radius: 12
+        opacity: root.lit ? 1 : 0
+        visible: opacity > 0
+        fill: "#241A12"
+        shadows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.45), 14)]
+
+        Behavior on opacity {
+            NumberAnimation { duration: 160 }
+        }
     }
 
     Rectangle {
@@ -30,6 +45,14 @@ PressableWidget {
         color: root.selected ? Qt.alpha(AppColors.amber, 0.18) : root.lit ? Qt.alpha(AppColors.amber, 0.1) : Qt.alpha("black", 0.15)
         border.width: root.selected || root.lit ? 2 : 1
         border.color: Qt.alpha(AppColors.amber, root.selected ? 1 : root.lit ? 0.75 : 0.3)
+
+        Behavior on color {
+            ColorAnimation { duration: 160 }
+        }
+
+        Behavior on border.color {
+            ColorAnimation { duration: 160 }
+        }
     }
 
     ColumnLayout {

@@ -22,7 +22,7 @@ ConstrainedDialogChild {
             visible: !root.codeStep
             field: root.vm.phone
             autoFocus: true
-            onSubmitted: root.vm.requestCode()
+            // Unlike the sign-in, a code is only asked for with the button.
         }
 
         SmsCodeField {

@@ -8,14 +8,19 @@ QString CardDeckOption::backAsset() const
 std::span<const CardDeckOption> CardDeckCatalog::all()
 {
     static const CardDeckOption decks[]{
-        {standardId, {.fa = "استاندارد", .en = "Standard", .ar = "قياسي", .tr = "Standart"}, "standard"},
         {"card-deck-lapis", {.fa = "لاجورد", .en = "Lapis", .ar = "لازورد", .tr = "Lacivert"}, "lapis"},
         {"card-deck-crimson", {.fa = "یاقوت", .en = "Crimson", .ar = "قرمزي", .tr = "Kızıl"}, "crimson"},
         {"card-deck-midnight",
          {.fa = "نیمه‌شب", .en = "Midnight", .ar = "منتصف الليل", .tr = "Gece Yarısı"},
          "midnight"},
+        {standardId, {.fa = "استاندارد", .en = "Standard", .ar = "قياسي", .tr = "Standart"}, "standard"},
     };
     return decks;
+}
+
+CardDeckOption CardDeckCatalog::standard()
+{
+    return all().back();
 }
 
 std::optional<CardDeckOption> CardDeckCatalog::byId(const QString& id)

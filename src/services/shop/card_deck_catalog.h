@@ -18,8 +18,9 @@ namespace CardDeckCatalog {
 
 inline constexpr auto standardId = "card-deck-standard";
 
-// The standard deck comes first.
+// The standard deck comes last, so that the decks a player has bought lead the choice.
 std::span<const CardDeckOption> all();
+CardDeckOption standard();
 std::optional<CardDeckOption> byId(const QString& id);
 
 } // namespace CardDeckCatalog

@@ -69,6 +69,11 @@ void markPrompted(const QString& id)
     state().promptedIds.insert(id);
 }
 
+void unmarkPrompted(const QString& id)
+{
+    state().promptedIds.erase(id);
+}
+
 Task<> acknowledge(QString id)
 {
     if (id.isEmpty())

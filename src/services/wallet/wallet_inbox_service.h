@@ -26,6 +26,8 @@ const Event<>& promptDue();
 
 // Before an item's dialog is queued, and after it has closed.
 void markPrompted(const QString& id);
+// For an item whose dialog went with its page before the player saw it, so that it is shown on a later occasion.
+void unmarkPrompted(const QString& id);
 Task<> acknowledge(QString id);
 
 void resetForSignOut();

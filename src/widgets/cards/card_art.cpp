@@ -9,7 +9,7 @@ namespace {
 
 CardDeckOption deckOf(const QString& id)
 {
-    return CardDeckCatalog::byId(id).value_or(CardDeckCatalog::all().front());
+    return CardDeckCatalog::byId(id).value_or(CardDeckCatalog::standard());
 }
 
 CardSuit suitOf(const QString& cardId)

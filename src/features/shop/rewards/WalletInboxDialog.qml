@@ -45,7 +45,7 @@ ConstrainedDialogChild {
             Layout.fillWidth: true
             Layout.topMargin: 6
             label: Lang.pick({ en: "OK", tr: "Tamam", fa: "باشه", ar: "حسناً" })
-            onClicked: root.vm.close()
+            onClicked: root.vm.accept()
         }
     }
 }

@@ -7,17 +7,28 @@ namespace {
 
 Task<> presentInboxItem(WalletInboxItem item)
 {
-    co_await Navigator::show<WalletInboxViewModel>(item);
-    WalletInboxService::acknowledge(item.id);
+    // An item that is waiting at start is first shown over the splash, which takes it along when it gives way. Only
+    // the player's own tap tells the server that it has been seen.
+    if (co_await Navigator::show<WalletInboxViewModel>(item) == true)
+        WalletInboxService::acknowledge(item.id);
+    else
+        WalletInboxService::unmarkPrompted(item.id);
 }
 
 } // namespace
 
 Task<> presentWalletInboxDialogs(RunningPrompt running)
 {
-    // Asked anew each time: items may come in, or the player may sign out, while one is shown.
-    while (WalletInboxService::hasUnpromptedItems()) {
-        const auto item = WalletInboxService::unpromptedPending().front();
+    // Asked anew each time: items may come in, or the player may sign out, while one is shown. Each is offered once
+    // here, so that one that was not seen waits for the next occasion.
+    std::set<QString> offered;
+    for (;;) {
+        auto items = WalletInboxService::unpromptedPending();
+        std::erase_if(items, [&](const WalletInboxItem& item) { return offered.contains(item.id); });
+        if (items.empty())
+            co_return;
+        const auto item = items.front();
+        offered.insert(item.id);
         WalletInboxService::markPrompted(item.id);
         co_await running.enqueue("wallet-inbox-" + item.id, [item](RunningPrompt) { return presentInboxItem(item); });
     }
