@@ -175,6 +175,17 @@ TEST_F(TableOverlays, ExitShowsOnlyOnceTheCoinsHaveLanded)
     EXPECT_TRUE(rig.item("exitMatch").isEnabled());
 }
 
+TEST_F(TableOverlays, TheHakemsCrownLandsWhereHisSeatThenWearsIt)
+{
+    sitDown({});
+    ASSERT_TRUE(player.playUntil([&] { return rig.find("crownFlight") != nullptr; }, 1h));
+    const auto& seat = rig.item(QString("seat%1").arg(int(player.state().hakem)));
+    rig.wait(800ms);
+    const auto* crown = seat.property("crownBadge").value<QQuickItem*>();
+    const auto worn = crown->mapToScene({crown->width() / 2, crown->height() / 2});
+    EXPECT_LT((centreOf(rig.item("crownFlight")) - worn).manhattanLength(), 1.5);
+}
+
 TEST_F(TableOverlays, AnotherPlayersGiftFliesFromSeatToSeat)
 {
     playWith(0);

@@ -26,6 +26,7 @@ Item {
     readonly property bool isPartner: seat === 2
     readonly property bool isLeft: seat === 3
     readonly property bool golden: vip && !disconnected
+    readonly property alias crownBadge: face.crownBadge
 
     signal giftRequested
 
