@@ -8,6 +8,20 @@
 
 namespace {
 
+// Whether `upper` is painted after `lower`, by their order under the nearest item that holds both.
+bool paintsAbove(const QQuickItem* upper, const QQuickItem* lower)
+{
+    for (; upper; upper = upper->parentItem()) {
+        for (const QQuickItem* under = lower; under; under = under->parentItem()) {
+            if (under->parentItem() == upper->parentItem() && upper->parentItem()) {
+                const auto order = upper->parentItem()->childItems();
+                return order.indexOf(upper) > order.indexOf(under);
+            }
+        }
+    }
+    return false;
+}
+
 class TableOverlays : public testing::Test {
 protected:
     void sitDown(const QJsonObject& account)
@@ -184,6 +198,23 @@ TEST_F(TableOverlays, TheHakemsCrownLandsWhereHisSeatThenWearsIt)
     const auto* crown = seat.property("crownBadge").value<QQuickItem*>();
     const auto worn = crown->mapToScene({crown->width() / 2, crown->height() / 2});
     EXPECT_LT((centreOf(rig.item("crownFlight")) - worn).manhattanLength(), 1.5);
+}
+
+TEST_F(TableOverlays, ThePlayersCardLiesAboveTheHandFromItsFlightToItsGathering)
+{
+    sitDown({});
+    const auto restsInTrick = [&] {
+        const auto& state = player.state();
+        return std::ranges::find(state.currentTrick, HokmSeat::you, &HokmTrickPlay::seat) != state.currentTrick.end()
+            && state.flyingPlaySeat != HokmSeat::you && !state.trickCollectAnimating
+            && state.handAt(HokmSeat::you).size() > 1;
+    };
+    ASSERT_TRUE(player.playUntil(restsInTrick));
+    const auto* played = rig.findAll("trickCard").first();
+    for (const auto* held : rig.findAll("handCard"))
+        EXPECT_TRUE(paintsAbove(played, held));
+    // It flies above the hand, so landing must not put it under.
+    EXPECT_TRUE(paintsAbove(played, rig.findAll("handCard").last()));
 }
 
 TEST_F(TableOverlays, AnotherPlayersGiftFliesFromSeatToSeat)
