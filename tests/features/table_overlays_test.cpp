@@ -79,6 +79,13 @@ TEST_F(TableOverlays, EmojisAreBoughtOnceAndThenShowAtTheSeat)
     rig.click("unlockChat");
     EXPECT_EQ(coinsOnServer(), 50);
     rig.click("emoji_1");
+    // It is the player's turn, and the hand must stay in sight.
+    const auto& bubble = rig.item("bubble-0");
+    const double bubbleBottom = bubble.mapToScene({0, bubble.height()}).y();
+    for (const auto* card : player.handCards()) {
+        const auto top = std::min({card->mapToScene({0, 0}).y(), card->mapToScene({card->width(), 0}).y()});
+        EXPECT_LT(bubbleBottom, top);
+    }
     rig.click("bubble-0");
     EXPECT_FALSE(rig.find("bubble-0"));
 
