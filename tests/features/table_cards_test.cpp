@@ -53,6 +53,11 @@ TEST(TableCards, CardsLeaveThePilesFromWhereTheyLay)
     const auto gathering = sceneWithPiles(HokmPhase::roundTricksCollect, {4, 3});
     expectSameCards(FlyingCards::roundTricksCollect(gathering, 0), pilesOf(gathering));
 
+    // And they end as the deck that is drawn next, not above it.
+    const auto deck = RestingCards::deckPile(gathering.geometry, 7, 0);
+    for (const auto& card : FlyingCards::roundTricksCollect(gathering, 1))
+        EXPECT_TRUE(std::ranges::any_of(deck, [&](const CardSprite& lying) { return lying.center == card.center; }));
+
     auto scoring = sceneWithPiles(HokmPhase::handScoreCollect, {7, 3});
     scoring.state.handScoreCollectTeam = 0;
     expectSameCards(FlyingCards::handScoreCollect(scoring, 0), pilesOf(scoring).mid(0, 7));

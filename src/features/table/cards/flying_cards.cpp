@@ -182,19 +182,20 @@ CardSprites roundTricksCollect(const TableScene& scene, double t)
 {
     const auto& geometry = scene.geometry;
     const double progress = Ease::inOutCubic(t);
-    const double stackStep = 0.11 * geometry.cardSize().height() * progress;
+    // The cards settle into the deck as the table then draws it, so that nothing jumps when the deck takes over.
+    const auto deck = RestingCards::deckPile(geometry, fullDeckSize, 0);
 
     CardSprites cards;
     for (const auto side : TableSide::allIn(scene.state)) {
         for (int slot = 0; slot < side.tricks(scene.state); ++slot) {
             // It grows from its place in the pile into a card of the deck.
             const auto lying = lyingInPile(geometry.felt(), side, slot);
-            const auto to = geometry.center() - QPointF(0, double(cards.size()) * stackStep);
-            cards << CardSprite{.angle = shortestTurn(lying.angle) * (1 - progress),
+            const auto& landing = deck[std::min(cards.size(), deck.size() - 1)];
+            cards << CardSprite{.center = between(lying.center, landing.center, progress),
+                                .angle = shortestTurn(lying.angle) * (1 - progress),
                                 .width = geometry.cardWidth,
                                 .scale = std::lerp(lying.width / geometry.cardWidth, 1, progress),
-                                .elevation = 4 + qRound(2 * progress)}
-                         .standingAt(between(bottomOf(lying), to, progress));
+                                .elevation = 4 + qRound(2 * progress)};
         }
     }
     return cards;
