@@ -229,7 +229,7 @@ TEST_F(TableOverlays, AnotherPlayersGiftFliesFromSeatToSeat)
     playWith(0);
     Q_EMIT player.table().gifts()->flyBetweenSeats("🌹", 1, 3);
     EXPECT_LT((centreOf(rig.item("giftFlight")) - centreOf(rig.item("seat1"))).manhattanLength(), 5);
-    rig.wait(660ms);
-    const auto& receiver = rig.item("seat3");
-    EXPECT_LT((centreOf(rig.item("giftFlight")) - receiver.mapToScene({receiver.width(), 0})).manhattanLength(), 25);
+    rig.wait(690ms);
+    // On the corner that then shows the gift.
+    EXPECT_LT((centreOf(rig.item("giftFlight")) - centreOf(rig.item("giftCorner3"))).manhattanLength(), 1.5);
 }
