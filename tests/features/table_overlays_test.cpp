@@ -8,6 +8,20 @@
 
 namespace {
 
+// Whether `upper` is painted after `lower`, by their order under the nearest item that holds both.
+bool paintsAbove(const QQuickItem* upper, const QQuickItem* lower)
+{
+    for (; upper; upper = upper->parentItem()) {
+        for (const QQuickItem* under = lower; under; under = under->parentItem()) {
+            if (under->parentItem() == upper->parentItem() && upper->parentItem()) {
+                const auto order = upper->parentItem()->childItems();
+                return order.indexOf(upper) > order.indexOf(under);
+            }
+        }
+    }
+    return false;
+}
+
 class TableOverlays : public testing::Test {
 protected:
     void sitDown(const QJsonObject& account)
@@ -65,6 +79,13 @@ TEST_F(TableOverlays, EmojisAreBoughtOnceAndThenShowAtTheSeat)
     rig.click("unlockChat");
     EXPECT_EQ(coinsOnServer(), 50);
     rig.click("emoji_1");
+    // It is the player's turn, and the hand must stay in sight.
+    const auto& bubble = rig.item("bubble-0");
+    const double bubbleBottom = bubble.mapToScene({0, bubble.height()}).y();
+    for (const auto* card : player.handCards()) {
+        const auto top = std::min({card->mapToScene({0, 0}).y(), card->mapToScene({card->width(), 0}).y()});
+        EXPECT_LT(bubbleBottom, top);
+    }
     rig.click("bubble-0");
     EXPECT_FALSE(rig.find("bubble-0"));
 
@@ -175,12 +196,40 @@ TEST_F(TableOverlays, ExitShowsOnlyOnceTheCoinsHaveLanded)
     EXPECT_TRUE(rig.item("exitMatch").isEnabled());
 }
 
+TEST_F(TableOverlays, TheHakemsCrownLandsWhereHisSeatThenWearsIt)
+{
+    sitDown({});
+    ASSERT_TRUE(player.playUntil([&] { return rig.find("crownFlight") != nullptr; }, 1h));
+    const auto& seat = rig.item(QString("seat%1").arg(int(player.state().hakem)));
+    rig.wait(800ms);
+    const auto* crown = seat.property("crownBadge").value<QQuickItem*>();
+    const auto worn = crown->mapToScene({crown->width() / 2, crown->height() / 2});
+    EXPECT_LT((centreOf(rig.item("crownFlight")) - worn).manhattanLength(), 1.5);
+}
+
+TEST_F(TableOverlays, ThePlayersCardLiesAboveTheHandFromItsFlightToItsGathering)
+{
+    sitDown({});
+    const auto restsInTrick = [&] {
+        const auto& state = player.state();
+        return std::ranges::find(state.currentTrick, HokmSeat::you, &HokmTrickPlay::seat) != state.currentTrick.end()
+            && state.flyingPlaySeat != HokmSeat::you && !state.trickCollectAnimating
+            && state.handAt(HokmSeat::you).size() > 1;
+    };
+    ASSERT_TRUE(player.playUntil(restsInTrick));
+    const auto* played = rig.findAll("trickCard").first();
+    for (const auto* held : rig.findAll("handCard"))
+        EXPECT_TRUE(paintsAbove(played, held));
+    // It flies above the hand, so landing must not put it under.
+    EXPECT_TRUE(paintsAbove(played, rig.findAll("handCard").last()));
+}
+
 TEST_F(TableOverlays, AnotherPlayersGiftFliesFromSeatToSeat)
 {
     playWith(0);
     Q_EMIT player.table().gifts()->flyBetweenSeats("🌹", 1, 3);
     EXPECT_LT((centreOf(rig.item("giftFlight")) - centreOf(rig.item("seat1"))).manhattanLength(), 5);
-    rig.wait(660ms);
-    const auto& receiver = rig.item("seat3");
-    EXPECT_LT((centreOf(rig.item("giftFlight")) - receiver.mapToScene({receiver.width(), 0})).manhattanLength(), 25);
+    rig.wait(690ms);
+    // On the corner that then shows the gift.
+    EXPECT_LT((centreOf(rig.item("giftFlight")) - centreOf(rig.item("giftCorner3"))).manhattanLength(), 1.5);
 }

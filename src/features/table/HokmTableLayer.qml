@@ -72,6 +72,7 @@ Item {
                         width: board.felt.width
                         height: board.felt.height
                         vm: root.vm.chat
+                        handTop: root.vm.board.handTop - y
                     }
                 }
             }

@@ -78,10 +78,6 @@ Item {
         WonTrickCountBadge {}
     }
 
-    TrickView {
-        vm: root.vm
-    }
-
     MouseArea {
         readonly property rect area: root.vm.geometry.dropZone
 
@@ -98,6 +94,12 @@ Item {
     HokmSeatHandFan {
         hand: root.vm.hand
         tableAsset: root.vm.tableAsset
+    }
+
+    // Over the hand, which the player's own card overlaps: it flies there above the hand and leaves for the pile above it,
+    // and must not dip under the hand in between.
+    TrickView {
+        vm: root.vm
     }
 
     TableHint {

@@ -34,6 +34,8 @@ class TableBoardViewModel : public ViewModel {
     // The seat whose turn is timed, or -1, and the share of its time that is left.
     Q_PROPERTY(int timedSeat READ timedSeat NOTIFY turnClockChanged)
     Q_PROPERTY(double turnProgress READ turnProgress NOTIFY turnClockChanged)
+    // The top of the player's fan when the hand is full: what is shown above the hand keeps clear of it.
+    Q_PROPERTY(double handTop MEMBER m_handTop NOTIFY changed)
 
 public:
     TableBoardViewModel(GameplayLevel level, QString tableAsset);
@@ -66,6 +68,7 @@ Q_SIGNALS:
 private:
     void refresh();
     void refreshMotions();
+    double fullHandTop() const;
 
     const GameplayLevel m_level;
     QString m_tableAsset;
@@ -81,4 +84,5 @@ private:
     CardLayer m_flying;
     ListModel<TableBadge> m_trickBadges;
     ListModel<TableBadge> m_scoreBadges;
+    double m_handTop = 0;
 };

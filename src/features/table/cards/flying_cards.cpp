@@ -70,6 +70,18 @@ void carryToPile(CardSprite& card, const CardSprite& slot, double progress)
         card.face.reset();
 }
 
+// A card of a pile as the pile draws it, so that a card that leaves the pile starts from where it lay.
+CardSprite lyingInPile(QRectF felt, TableSide side, int slot)
+{
+    const auto pose = Pile::slotOnBoard(felt, side.orientation(), slot);
+    return {.center = pose.center, .angle = pose.angle, .width = Pile::slotCardWidth(felt), .elevation = 1};
+}
+
+QPointF bottomOf(const CardSprite& card)
+{
+    return card.center + Fan::rotated({0, card.scale * Fan::cardHeightFor(card.width) / 2}, card.angle);
+}
+
 void sink(CardSprite& card, const CardSprite& slot, double progress)
 {
     const double depth = Ease::in(Ease::interval(progress, 0, 0.45));
@@ -152,10 +164,15 @@ CardSprites handScoreCollect(const TableScene& scene, double t)
     CardSprites cards;
     for (int index = 0; index < count; ++index) {
         const double progress = Ease::inOutCubic(Ease::interval(Ease::inOutCubic(t), 0.12 * index / count, 1));
-        const auto from =
-            tricks > 0 ? Pile::slotOnBoard(felt, side->orientation(), index * tricks / count).center : badge;
+        // A card leaves the pile as it lay there, and straightens on its way.
+        const auto lying = tricks > 0 ? std::optional(lyingInPile(felt, *side, index * tricks / count)) : std::nullopt;
+        const auto from = lying ? bottomOf(*lying) : badge;
+        const double startScale = lying ? lying->width / width : 1;
         const QPointF hop(0, -0.35 * Fan::cardHeightFor(width) * std::sin(pi * progress));
-        cards << CardSprite{.width = width, .scale = 1 - 0.22 * progress, .elevation = 6 + qRound(4 * progress)}
+        cards << CardSprite{.angle = lying ? shortestTurn(lying->angle) * (1 - progress) : 0,
+                            .width = width,
+                            .scale = std::lerp(startScale, 1 - 0.22, progress),
+                            .elevation = 6 + qRound(4 * progress)}
                      .standingAt(between(from, badge, progress) + hop);
     }
     return cards;
@@ -165,17 +182,20 @@ CardSprites roundTricksCollect(const TableScene& scene, double t)
 {
     const auto& geometry = scene.geometry;
     const double progress = Ease::inOutCubic(t);
-    const double stackStep = 0.11 * geometry.cardSize().height() * progress;
+    // The cards settle into the deck as the table then draws it, so that nothing jumps when the deck takes over.
+    const auto deck = RestingCards::deckPile(geometry, fullDeckSize, 0);
 
     CardSprites cards;
     for (const auto side : TableSide::allIn(scene.state)) {
         for (int slot = 0; slot < side.tricks(scene.state); ++slot) {
-            const auto from = Pile::slotOnBoard(geometry.felt(), side.orientation(), slot);
-            const auto to = geometry.center() - QPointF(0, double(cards.size()) * stackStep);
-            cards << CardSprite{.angle = from.angle * (1 - progress),
+            // It grows from its place in the pile into a card of the deck.
+            const auto lying = lyingInPile(geometry.felt(), side, slot);
+            const auto& landing = deck[std::min(cards.size(), deck.size() - 1)];
+            cards << CardSprite{.center = between(lying.center, landing.center, progress),
+                                .angle = shortestTurn(lying.angle) * (1 - progress),
                                 .width = geometry.cardWidth,
-                                .elevation = 4 + qRound(2 * progress)}
-                         .standingAt(between(from.center, to, progress));
+                                .scale = std::lerp(lying.width / geometry.cardWidth, 1, progress),
+                                .elevation = 4 + qRound(2 * progress)};
         }
     }
     return cards;

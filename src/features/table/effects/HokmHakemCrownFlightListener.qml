@@ -14,13 +14,14 @@ Item {
         target: root.vm
 
         function onRevealed(seat: int, mirrored: bool) {
-            const target = root.seats[seat];
+            // It lands on the seat's own crown, which then takes its place.
+            const target = (root.seats[seat] as HokmPlayerSeat)?.crownBadge ?? null;
             if (!target)
                 return;
             flight.createObject(root, {
                 start: root.mapToItem(null, root.width / 2, root.height / 2),
                 target,
-                landing: Qt.point(mirrored ? 4 : target.width - 4, 1.5),
+                landing: Qt.point(target.width / 2, target.height / 2),
                 tilt: mirrored ? -24 : 24
             });
         }

@@ -26,6 +26,9 @@ Item {
     readonly property bool isPartner: seat === 2
     readonly property bool isLeft: seat === 3
     readonly property bool golden: vip && !disconnected
+    readonly property alias crownBadge: face.crownBadge
+    // Where a gift lands, also while it is hidden.
+    readonly property alias giftCorner: corner
 
     signal giftRequested
 
@@ -142,6 +145,8 @@ Item {
 
     // In the corner that faces the middle of the table.
     SeatGiftCorner {
+        id: corner
+
         objectName: "giftCorner" + root.seat
         x: root.isPartner || root.isLeft ? root.width - width + 8 : -8
         y: root.isPartner ? root.height - height + 8 : -8

@@ -15,6 +15,8 @@ Item {
     property bool crownOnLeft
     property bool timed
     property alias turnProgress: timer.progress
+    // Also while it is hidden: the crown's flight lands on it.
+    readonly property alias crownBadge: crown
 
     width: size + 3
     height: width

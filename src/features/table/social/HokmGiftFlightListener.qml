@@ -10,10 +10,11 @@ Item {
     // The items of the seats, by their numbers.
     required property var seats
 
+    // It lands on the seat's gift corner, which then shows the gift.
     function fly(emoji: string, start: point, seat: int) {
-        const target = seats[seat];
+        const target = (seats[seat] as HokmPlayerSeat)?.giftCorner ?? null;
         if (target)
-            flight.createObject(root, { emoji, start, target, landing: flow.giftCornerOf(seat, target.width, target.height) });
+            flight.createObject(root, { emoji, start, target, landing: Qt.point(target.width / 2, target.height / 2) });
     }
 
     Connections {

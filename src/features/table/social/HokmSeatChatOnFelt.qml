@@ -6,6 +6,8 @@ Item {
     id: root
 
     required property TableChatViewModel vm
+    // In the layer's coordinates. The player's own bubble stands above the hand, which it would otherwise cover.
+    property real handTop: height
 
     // Clear of the score badges on the rim.
     readonly property real inset: 24
@@ -21,7 +23,8 @@ Item {
 
             objectName: `bubble-${seat}`
             x: root.inset + edge.x * (root.width - 2 * root.inset - width)
-            y: root.inset + edge.y * (root.height - 2 * root.inset - height)
+            y: seat === 0 ? Math.min(root.height - root.inset, root.handTop - 8) - height
+                : root.inset + edge.y * (root.height - 2 * root.inset - height)
             onClicked: root.vm.dismiss(seat)
         }
     }

@@ -33,19 +33,6 @@ HokmGiftFlow::HokmGiftFlow(AuthoritativeHokmController& controller)
     });
 }
 
-QPointF HokmGiftFlow::giftCornerOf(int seat, double width, double height)
-{
-    const QRectF inner = QRectF(0, 0, width, height).adjusted(2, 2, -2, -2);
-    switch (static_cast<HokmSeat>(seat)) {
-    case HokmSeat::partner:
-        return inner.bottomRight();
-    case HokmSeat::opponentLeft:
-        return inner.topRight();
-    default:
-        return inner.topLeft();
-    }
-}
-
 Task<> HokmGiftFlow::chooseFor(HokmSeat seat)
 {
     const auto selection = co_await Navigator::show<HokmGiftDrawerViewModel>(m_controller.giftsSentThisMatch());

@@ -18,8 +18,6 @@ public:
     explicit HokmGiftFlow(AuthoritativeHokmController& controller);
 
     Q_INVOKABLE void open(int seat) { chooseFor(static_cast<HokmSeat>(seat)); }
-    // Where a gift lands on a seat of that size: the corner that faces the middle of the table.
-    Q_INVOKABLE static QPointF giftCornerOf(int seat, double width, double height);
 
 Q_SIGNALS:
     void flyFromTile(const QString& emoji, QPointF tileCentre, int toSeat);
