@@ -158,6 +158,26 @@ TEST_F(Presentation, ATableThatIsBehindFastForwards)
     EXPECT_EQ(yourTurnSounds(), 1);
 }
 
+TEST_F(Presentation, AnOverTrumpOnTheLastCardShakesOnUntilTheTrickIsGone)
+{
+    const HokmTrick overTrumpedLast{{you, {spades, two}},
+                                    {opponentRight, {spades, king}},
+                                    {partner, {hearts, two}},
+                                    {opponentLeft, {hearts, five}}};
+    start({.phase = "playing", .cards = 4, .tricks = {1, 0}});
+    show({.phase = "trick_reveal", .cards = 3, .trick = overTrumpedLast, .tricks = {1, 0}});
+    pass(3 * 235ms + 185ms);
+    EXPECT_EQ(state().trumpOverCrackCardId, "5_of_hearts");
+    pass(50ms);
+    EXPECT_EQ(state().phase, HokmPhase::playing);
+    EXPECT_TRUE(state().isBusy);
+    show({.phase = "trick_collect", .cards = 3, .trick = overTrumpedLast, .tricks = {1, 1}});
+    EXPECT_TRUE(state().trickCollectAnimating);
+    EXPECT_EQ(state().trumpOverCrackSeat, opponentLeft);
+    EXPECT_EQ(state().trumpOverCrackCardId, "5_of_hearts");
+    EXPECT_TRUE(state().triggerTableShake);
+}
+
 TEST_F(Presentation, ATrickIsCollectedOnceAndHoldsBackTheNextView)
 {
     start({.phase = "trick_reveal", .cards = 4, .trick = fullTrick, .tricks = {1, 0}});

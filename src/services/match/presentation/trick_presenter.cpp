@@ -106,6 +106,8 @@ Task<> TrickPresenter::advance(HokmGameState target, ServerPhase phase, Pace pac
 
     if (phase == ServerPhase::trickReveal) {
         target.turnTimeRemaining.reset();
+        // A trump on the last card of the trick is still shaking and cracking the table.
+        target.copyTrumpEffectsFrom(shown);
         m_table.present(std::move(target));
     } else if (phase == ServerPhase::trickCollect) {
         startCollect(std::move(target));
@@ -210,6 +212,7 @@ void TrickPresenter::startCollect(HokmGameState target)
     target.trickPileDisplayTeamTricks = shown.teamTricks;
     target.trickPileDisplayPlayerTricks = shown.playerTricks;
     target.turnTimeRemaining.reset();
+    target.copyTrumpEffectsFrom(shown);
     m_parkedTrickView.reset();
     m_table.present(std::move(target));
 }
