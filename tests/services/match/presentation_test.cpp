@@ -1,5 +1,6 @@
 #include "services/backend/unstable_link_service.h"
 #include "services/match/scripted_match.h"
+#include "support/platform_doubles.h"
 
 using enum HokmSeat;
 using enum CardSuit;
@@ -9,7 +10,14 @@ using testing::SizeIs;
 
 namespace {
 
-using Presentation = ScriptedMatch;
+struct Presentation : ScriptedMatch {
+    FakeAudio& audio = installDouble<FakeAudio>();
+
+    qsizetype yourTurnSounds() const
+    {
+        return std::ranges::count(audio.effects, QString("its_your_turn.mp3"), &FakeAudio::Effect::name);
+    }
+};
 
 const HokmTrick fullTrick{
     {opponentRight, {clubs, ace}}, {partner, {hearts, two}}, {opponentLeft, {hearts, five}}, {you, {spades, ace}}};
@@ -122,6 +130,8 @@ TEST_F(Presentation, CardsFlyOneByOneAndKeepWhatChangesMeanwhile)
     controller->selectCard("2_of_spades");
     push(MatchOpcode::tableChat, {{"kind", "chat_unlock"}, {"emoji_unlocked", true}});
     pass(235ms);
+    // Each card that lands hands the turn on as the view has it.
+    EXPECT_EQ(yourTurnSounds(), 1);
     EXPECT_TRUE(state().triggerTrumpShake);
     pass(235ms);
     EXPECT_EQ(state().trumpOverCrackSeat, opponentLeft);
@@ -129,6 +139,7 @@ TEST_F(Presentation, CardsFlyOneByOneAndKeepWhatChangesMeanwhile)
     EXPECT_FALSE(state().canHumanPlay());
     pass(235ms);
     EXPECT_TRUE(state().canHumanPlay());
+    EXPECT_EQ(yourTurnSounds(), 3);
     EXPECT_EQ(state().selectedCardId, "2_of_spades");
     EXPECT_TRUE(state().chatEmojiUnlocked);
 }
@@ -144,6 +155,27 @@ TEST_F(Presentation, ATableThatIsBehindFastForwards)
               .tricks = {1, 0}});
     pass(235ms + 2 * 45ms);
     EXPECT_TRUE(state().canHumanPlay());
+    EXPECT_EQ(yourTurnSounds(), 1);
+}
+
+TEST_F(Presentation, AnOverTrumpOnTheLastCardShakesOnUntilTheTrickIsGone)
+{
+    const HokmTrick overTrumpedLast{{you, {spades, two}},
+                                    {opponentRight, {spades, king}},
+                                    {partner, {hearts, two}},
+                                    {opponentLeft, {hearts, five}}};
+    start({.phase = "playing", .cards = 4, .tricks = {1, 0}});
+    show({.phase = "trick_reveal", .cards = 3, .trick = overTrumpedLast, .tricks = {1, 0}});
+    pass(3 * 235ms + 185ms);
+    EXPECT_EQ(state().trumpOverCrackCardId, "5_of_hearts");
+    pass(50ms);
+    EXPECT_EQ(state().phase, HokmPhase::playing);
+    EXPECT_TRUE(state().isBusy);
+    show({.phase = "trick_collect", .cards = 3, .trick = overTrumpedLast, .tricks = {1, 1}});
+    EXPECT_TRUE(state().trickCollectAnimating);
+    EXPECT_EQ(state().trumpOverCrackSeat, opponentLeft);
+    EXPECT_EQ(state().trumpOverCrackCardId, "5_of_hearts");
+    EXPECT_TRUE(state().triggerTableShake);
 }
 
 TEST_F(Presentation, ATrickIsCollectedOnceAndHoldsBackTheNextView)

@@ -98,11 +98,16 @@ Task<> TrickPresenter::advance(HokmGameState target, ServerPhase phase, Pace pac
     if (phase == ServerPhase::trickCollect && !m_collectedTrick.isEmpty() && target.currentTrick == m_collectedTrick)
         co_return;
 
-    for (auto next = shown.currentTrick.size(); next < target.currentTrick.size(); ++next)
+    for (auto next = shown.currentTrick.size(); next < target.currentTrick.size(); ++next) {
         co_await animatePlay(target.currentTrick[next], target, pace);
+        if (next + 1 < target.currentTrick.size())
+            showTurnBetweenPlays(target, pace);
+    }
 
     if (phase == ServerPhase::trickReveal) {
         target.turnTimeRemaining.reset();
+        // A trump on the last card of the trick is still shaking and cracking the table.
+        target.copyTrumpEffectsFrom(shown);
         m_table.present(std::move(target));
     } else if (phase == ServerPhase::trickCollect) {
         startCollect(std::move(target));
@@ -207,6 +212,7 @@ void TrickPresenter::startCollect(HokmGameState target)
     target.trickPileDisplayTeamTricks = shown.teamTricks;
     target.trickPileDisplayPlayerTricks = shown.playerTricks;
     target.turnTimeRemaining.reset();
+    target.copyTrumpEffectsFrom(shown);
     m_parkedTrickView.reset();
     m_table.present(std::move(target));
 }
@@ -220,6 +226,18 @@ void TrickPresenter::handOverTurn(HokmGameState target)
     target.copyTrumpEffectsFrom(m_table.state());
     m_turnClock.stamp(target);
     m_table.present(std::move(target));
+}
+
+// Each card that lands hands the turn on as the view has it, as a single card would. The next card leaves at once, so
+// only the cue of the player's turn is heard.
+void TrickPresenter::showTurnBetweenPlays(const HokmGameState& target, Pace pace)
+{
+    if (pace == Pace::normal)
+        announceTurn(target.currentTurn);
+    m_table.present([&](HokmGameState& state) {
+        state.currentTurn = target.currentTurn;
+        m_turnClock.stamp(state);
+    });
 }
 
 void TrickPresenter::announceTurn(std::optional<HokmSeat> next) const

@@ -27,6 +27,7 @@ private:
     void land(PlayingCard card);
     void startCollect(HokmGameState target);
     void handOverTurn(HokmGameState target);
+    void showTurnBetweenPlays(const HokmGameState& target, Pace pace);
     void announceTurn(std::optional<HokmSeat> next) const;
 
     MatchTable& m_table;
