@@ -52,6 +52,13 @@ FocusScope {
             leftMargin: horizontalAlignment === TextInput.AlignHCenter ? suffixRoom : 12
             rightMargin: suffixRoom
         }
+        // An empty centred field would draw its cursor through the middle of the hint: it stands at the hint's
+        // leading edge instead, where the first letter will appear.
+        readonly property real hintRoom: horizontalAlignment === TextInput.AlignHCenter && placeholder.visible
+            ? Math.min(placeholder.contentWidth, width) : 0
+
+        leftPadding: Lang.rtl ? hintRoom : 0
+        rightPadding: Lang.rtl ? 0 : hintRoom
         focus: true
         activeFocusOnTab: !readOnly
         clip: true
