@@ -16,14 +16,21 @@ namespace {
 
 struct Listeners : Owner {};
 
+// The entry screens hold what the server reports until home is ready, whose entry prompts then show it.
+void maybeShowWalletInboxAtHome()
+{
+    if (MatchResultPendingService::homeReady())
+        maybeShowWalletInboxDialogs();
+}
+
 } // namespace
 
 void FeaturePrompts::install()
 {
     auto& listeners = processWide<Listeners>();
     listeners.watch(MatchResultPendingService::promptDue(), maybeShowDeferredMatchResultDialogs);
-    listeners.watch(WalletInboxService::promptDue(), maybeShowWalletInboxDialogs);
-    listeners.watch(BackendBootstrap::promptsDue(), maybeShowWalletInboxDialogs);
+    listeners.watch(WalletInboxService::promptDue(), maybeShowWalletInboxAtHome);
+    listeners.watch(BackendBootstrap::promptsDue(), maybeShowWalletInboxAtHome);
     listeners.watch(HallOfFameService::promptDue(), maybeShowHallOfFameAwardDialogs);
     listeners.watch(BackendBootstrap::promptsDue(), maybeShowHallOfFameAwardDialogs);
     listeners.watch(RankingPendingService::promptDue(), maybeShowRankingRewardDialogs);

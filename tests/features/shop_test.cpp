@@ -1,5 +1,6 @@
 #include "rig/view_rig.h"
 #include "services/locale/locale_service.h"
+#include "services/navigation/screen_stack.h"
 #include "services/shop/open_shop.h"
 #include "services/shop/selected_card_deck_service.h"
 #include "services/shop/shop_entitlements_service.h"
@@ -84,13 +85,21 @@ TEST_F(ShopFlow, AWatchedVideoIsClaimedAgainUntilTheServerConfirmsIt)
     EXPECT_EQ(rig.server().calls("ad_session_complete").size(), 5 + 4);
 }
 
-// A gift that came while the player was away is shown at home, even though the splash took it along when it first
-// came up, and only the player's tap acknowledges it.
+// A gift that came while the player was away waits for home rather than coming up over the splash, and only the
+// player's tap acknowledges it.
 TEST_F(ShopFlow, AGiftThatWaitedIsAcknowledgedOnlyOnceSeen)
 {
-    rig.prepareAccount = [](TestServer& server) { server.control("inbox", {{"delta", 1200}}); };
-    rig.startSignedIn();
+    bool overSplash = false;
+    const auto watching = ScreenStack::instance().changed().subscribe([&] {
+        const auto screens = ScreenStack::instance().openScreens();
+        const auto opened = [&](const QString& view) {
+            return std::ranges::any_of(screens, [&](const Screen* screen) { return screen->options().view == view; });
+        };
+        overSplash |= opened("Splash/SplashScreen") && opened("Shop/WalletInboxDialog");
+    });
+    rig.startSignedIn({}, [&] { rig.server().control("inbox", {{"delta", 1200}}); });
     rig.item("acknowledgeInbox");
+    EXPECT_FALSE(overSplash);
     EXPECT_TRUE(rig.server().calls("inbox_ack").empty());
     rig.click("acknowledgeInbox");
     EXPECT_TRUE(rig.waitUntil([&] { return rig.server().calls("inbox_ack").size() == 1; }));

@@ -40,7 +40,14 @@ Task<> ProfileSetupViewModel::submit()
         co_return;
     update(m_submitting, true);
 
-    if (const auto failure = co_await storeProfile(name, ProfileAvatarResolver::assetFor(m_avatarId))) {
+    std::optional<QString> failure;
+    try {
+        failure = co_await storeProfile(name, ProfileAvatarResolver::assetFor(m_avatarId));
+    } catch (const std::exception&) {
+        // The call has logged what went wrong; the player may try again.
+        failure = AuthTexts::failed();
+    }
+    if (failure) {
         m_name.setError(*failure);
         update(m_submitting, false);
     } else {

@@ -65,6 +65,8 @@ Rectangle {
             weight: Font.Bold
             leading: 1.4
             color: AppColors.paleGold
+            maximumLineCount: root.vm.blocked ? 3 : 2
+            elide: Text.ElideRight
         }
     }
 }

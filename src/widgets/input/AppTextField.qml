@@ -52,6 +52,13 @@ FocusScope {
             leftMargin: horizontalAlignment === TextInput.AlignHCenter ? suffixRoom : 12
             rightMargin: suffixRoom
         }
+        // An empty centred field would draw its cursor through the middle of the hint: it stands at the hint's
+        // leading edge instead, where the first letter will appear.
+        readonly property real hintRoom: horizontalAlignment === TextInput.AlignHCenter && placeholder.visible
+            ? Math.min(placeholder.contentWidth + 4, width) : 0
+
+        leftPadding: hintReading.rightToLeft ? hintRoom : 0
+        rightPadding: hintReading.rightToLeft ? 0 : hintRoom
         focus: true
         activeFocusOnTab: !readOnly
         clip: true
@@ -86,6 +93,17 @@ FocusScope {
         horizontalAlignment: input.horizontalAlignment
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+    }
+
+    // Which way the hint reads, whatever the language: a number's hint runs left to right in Persian too.
+    Text {
+        id: hintReading
+
+        readonly property bool rightToLeft: effectiveHorizontalAlignment === Text.AlignRight
+
+        visible: false
+        LayoutMirroring.enabled: false
+        text: placeholder.text
     }
 
     Row {

@@ -75,5 +75,6 @@ QString WelcomeRewardViewModel::giftTickets() const
 
 QString WelcomeRewardViewModel::vipDays() const
 {
-    return vipDaysRow(formatWithThousandsSeparator(m_offer.vipDays));
+    // Days are written in plain digits in every language, unlike the amounts above them.
+    return vipDaysRow(QString::number(m_offer.vipDays));
 }

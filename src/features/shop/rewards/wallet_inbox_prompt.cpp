@@ -7,8 +7,8 @@ namespace {
 
 Task<> presentInboxItem(WalletInboxItem item)
 {
-    // An item that is waiting at start is first shown over the splash, which takes it along when it gives way. Only
-    // the player's own tap tells the server that it has been seen.
+    // Only the player's own tap tells the server that it has been seen; one closed otherwise waits for the next
+    // occasion.
     if (co_await Navigator::show<WalletInboxViewModel>(item) == true)
         WalletInboxService::acknowledge(item.id);
     else
