@@ -89,6 +89,7 @@ void HostviewEngine::openView(QSize physicalSize)
 {
     m_view = std::make_unique<QQuickWindow>();
     m_view->setColor(Qt::black);
+    m_timeline = FrameTimeline::attachIfAsked(*m_view);
     m_view->setIcon(QIcon(m_assetFolder + "/assets/images/icons/app_icon.png"));
     m_view->resize(physicalSize / m_view->devicePixelRatio());
     m_registrar.emplace(m_channels, *m_view);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/platform/app_entry.h"
+#include "hostview/engine/frame_timeline.h"
 #include "hostview/registrar.h"
 
 #include <QGuiApplication>
@@ -32,6 +33,7 @@ private:
     QString m_assetFolder;
     AppEntry* m_entry = nullptr;
     std::unique_ptr<QQuickWindow> m_view;
+    std::unique_ptr<FrameTimeline> m_timeline;
     bool m_embedded = false;
     PlatformChannels m_channels;
     std::optional<HostviewRegistrar> m_registrar;

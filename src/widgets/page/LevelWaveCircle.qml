@@ -22,18 +22,25 @@ Rectangle {
 
         readonly property int steps: 24
         property int step: 0
+        property int stepsLeft: 3 * steps
 
         anchors { fill: parent; margins: 2.5 }
         phase: step / steps
     }
 
-    // A slow wave needs few frames, and each one redraws the whole window.
+    // A slow wave needs few frames, and each one redraws the whole window. After a few whole turns it rests, so that a
+    // page left open draws nothing, and moves again when the page is shown again.
     Timer {
-        running: root.visible && root.enabled
+        running: root.visible && root.enabled && wave.stepsLeft > 0
         repeat: true
         interval: 100
-        onTriggered: wave.step = (wave.step + 1) % wave.steps
+        onTriggered: {
+            wave.step = (wave.step + 1) % wave.steps;
+            --wave.stepsLeft;
+        }
     }
+
+    onVisibleChanged: if (visible) wave.stepsLeft = 3 * wave.steps
 
     PaintedText {
         anchors { fill: parent; margins: 5 }

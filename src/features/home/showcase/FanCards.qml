@@ -2,7 +2,8 @@ import QtQuick
 import Hokm.Home
 import Hokm.Widgets
 
-// Four suit cards that fan open and then float among golden sparks. Lengths are those of a piece of 360 × 200.
+// Four suit cards that fan open and then float among golden sparks for a while, and come to rest: a home screen left
+// open draws nothing. Lengths are those of a piece of 360 × 200.
 Item {
     id: root
 
@@ -25,7 +26,8 @@ Item {
         from: 0
         to: 1
         duration: 3000
-        loops: Animation.Infinite
+        // A whole turn ends where it began, so the float stops without a jump.
+        loops: 3
     }
 
     Repeater {
