@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int defaultSteps = 60;
+constexpr int defaultSteps = 120;
 // The mean number of steps between two walks home.
 constexpr int meanExcursion = 30;
 // The back actions, way-out buttons and pauses that may be needed on the way home.
@@ -111,6 +111,7 @@ class Clicker : public testing::TestWithParam<quint32> {
 protected:
     Clicker()
         : m_random(GetParam())
+        , m_fates(GetParam())
     {
         LocaleService::setLocale(allLanguages[pick(allLanguages.size())]);
     }
@@ -118,6 +119,7 @@ protected:
     void roam(int steps)
     {
         rig.startSignedIn();
+        rig.server().setFates([this](const QString&) { return m_flaky ? flakyFate() : Fate::answered; });
         for (m_step = 1; m_step <= steps && !HasFailure(); ++m_step) {
             SCOPED_TRACE(where());
             moveTheLink();
@@ -159,12 +161,24 @@ private:
             note("the sockets are cut");
             rig.server().cutSockets();
         }
+        if (chance(0.03)) {
+            m_flaky = !m_flaky;
+            note(m_flaky ? "requests get lost" : "requests arrive");
+        }
         if (chance(0.05)) {
             const std::array latencies{10ms, 150ms, 800ms, 3000ms};
             const auto latency = latencies[pick(latencies.size())];
             note(QString("latency %1 ms").arg(latency.count()));
             rig.server().setLatency(latency);
         }
+    }
+
+    // Apart from the walk's own dice, so that the walk does not change with the number of requests.
+    Fate flakyFate()
+    {
+        const std::array fates{Fate::lost, Fate::replyLost, Fate::unreachable, Fate::refused};
+        return std::bernoulli_distribution(0.15)(m_fates) ? fates[std::uniform_int_distribution(0, 3)(m_fates)]
+                                                          : Fate::answered;
     }
 
     QList<QQuickItem*> clickable()
@@ -211,12 +225,16 @@ private:
         }
     }
 
-    // The menus are on every page; a walker that favoured nothing would spend its steps on them.
+    // The menus and the header are on every page; a walker that favoured nothing would spend its steps on them and
+    // seldom reach a table.
     void clickSomethingNew(const QList<QQuickItem*>& items)
     {
+        static const QRegularExpression everywhere("/(menu|header)-");
         std::vector<double> weights;
-        for (const QQuickItem* item : items)
-            weights.push_back(1.0 / (1 + m_clicks[describe(*item)]));
+        for (const QQuickItem* item : items) {
+            const auto name = describe(*item);
+            weights.push_back((name.contains(everywhere) ? 0.1 : 1.0) / (1 + m_clicks[name]));
+        }
         QQuickItem* item = items[std::discrete_distribution<int>(weights.begin(), weights.end())(m_random)];
         const auto name = describe(*item);
         ++m_clicks[name];
@@ -229,6 +247,7 @@ private:
     {
         note("goes home from " + describeStack());
         m_outage = 0;
+        m_flaky = false;
         rig.server().setReachable(true);
         rig.server().setLatency(10ms);
         if (!rig.waitUntil([] { return AppGates::cover().value() == AppGate::none; }, 60s)) {
@@ -251,8 +270,9 @@ private:
         rig.press(Qt::Key_Escape);
         const auto after = ScreenStack::instance().openScreens();
         if (after.size() > before.size()) {
-            // The back action asks first, as the table does before leaving a match.
-            if (rig.find("yes")) {
+            // The back action asks first, as the table does before leaving a match, and its yes may count down.
+            const auto yes = [&] { return rig.find("yes") && rig.find("yes")->isEnabled(); };
+            if (rig.find("yes") && rig.waitUntil(yes, 15s)) {
                 note("back, and yes");
                 rig.click(*rig.find("yes"));
                 return;
@@ -279,9 +299,11 @@ private:
     }
 
     std::mt19937 m_random;
+    std::mt19937 m_fates;
     std::map<QString, int> m_clicks;
     int m_step = 0;
     int m_outage = 0;
+    bool m_flaky = false;
 };
 
 } // namespace
