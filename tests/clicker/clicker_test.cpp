@@ -217,8 +217,8 @@ private:
             rig.wait(span);
         } else if (roll < 29) {
             // The full-screen window meets screens of every size.
-            const std::array sizes{QSize(1280, 720), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080),
-                                   QSize(2560, 1080), QSize(1600, 1200)};
+            const std::array sizes{QSize(1280, 720),  QSize(1024, 768),  QSize(1366, 768),
+                                   QSize(1920, 1080), QSize(2560, 1080), QSize(1600, 1200)};
             const auto size = sizes[pick(sizes.size())];
             note(QString("resizes to %1 x %2").arg(size.width()).arg(size.height()));
             rig.window().resize(size);
