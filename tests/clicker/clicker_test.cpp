@@ -11,11 +11,11 @@
 #include "rig/view_rig.h"
 #include "services/locale/locale_service.h"
 #include "services/maintenance/app_gates.h"
+#include "services/navigation/routes.h"
 #include "services/navigation/screen_stack.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
-#include <QTest>
 
 #include <map>
 #include <random>
@@ -99,6 +99,12 @@ bool isHome()
         || dynamic_cast<const TermsAcceptanceViewModel*>(page) || dynamic_cast<const ProfileSetupViewModel*>(page);
 }
 
+bool isAtTable()
+{
+    return std::ranges::any_of(ScreenStack::instance().openScreens(),
+                               [](const Screen* screen) { return screen->routeName() == Routes::hokmPlay.name; });
+}
+
 QString describeStack()
 {
     QStringList screens;
@@ -124,7 +130,8 @@ protected:
             SCOPED_TRACE(where());
             moveTheLink();
             act();
-            if (chance(1.0 / meanExcursion))
+            // A match is where most can go wrong, and it takes many steps to reach one.
+            if (chance(1.0 / (isAtTable() ? 4 * meanExcursion : meanExcursion)))
                 goHome();
         }
         m_step = steps;
