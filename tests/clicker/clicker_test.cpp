@@ -8,6 +8,7 @@
 #include "features/profile_setup/profile_setup_view_model.h"
 #include "features/sign_in/auth_landing_view_model.h"
 #include "features/terms/terms_acceptance_view_model.h"
+#include "rig/table_player.h"
 #include "rig/view_rig.h"
 #include "services/locale/locale_service.h"
 #include "services/maintenance/app_gates.h"
@@ -236,8 +237,48 @@ private:
             note(QString("clicks at %1, %2").arg(point.x()).arg(point.y()));
             rig.clickAt(point);
             rig.settle();
+        } else if (roll < 45 && isAtTable() && rig.find("tableLayer")) {
+            playWhatIsDue();
+        } else if (roll < 50 && isHome() && m_outage == 0 && !m_flaky) {
+            sitAtATable();
         } else if (const auto items = clickable(); !items.isEmpty()) {
             clickSomethingNew(items);
+        }
+    }
+
+    // A card or a trump by the means a player has, whatever lies over the table: a drawer or a dialog may take the
+    // click.
+    void playWhatIsDue()
+    {
+        TablePlayer player(rig);
+        const auto cards = player.playableCards();
+        if (player.state().canHumanPlay() && !cards.isEmpty()) {
+            const QQuickItem& card = *cards[pick(cards.size())];
+            note("plays " + card.property("cardId").toString());
+            if (chance(0.5)) {
+                rig.drag(TablePlayer::gripOn(card), player.middleOfTable());
+            } else {
+                rig.clickAt(TablePlayer::gripOn(card));
+                rig.clickAt(player.middleOfTable());
+            }
+            rig.settle();
+        } else if (auto* suit = rig.find(QString("trump-suit-%1").arg(pick(4)))) {
+            note("chooses " + suit->objectName());
+            rig.click(*suit);
+        } else {
+            note("waits for a turn");
+            rig.wait(2s);
+        }
+    }
+
+    // The way to a table through the levels is long, and the walk seldom follows it to the end.
+    void sitAtATable()
+    {
+        note("sits at a ranked table");
+        try {
+            TablePlayer(rig).openRankedTable();
+        } catch (const std::exception& error) {
+            note(QString("found no table: ") + error.what());
         }
     }
 
