@@ -100,6 +100,11 @@ bool isHome()
         || dynamic_cast<const TermsAcceptanceViewModel*>(page) || dynamic_cast<const ProfileSetupViewModel*>(page);
 }
 
+bool isOnHomePage()
+{
+    return isHome() && dynamic_cast<const HomeViewModel*>(ScreenStack::instance().top());
+}
+
 bool isAtTable()
 {
     return std::ranges::any_of(ScreenStack::instance().openScreens(),
@@ -239,7 +244,7 @@ private:
             rig.settle();
         } else if (roll < 45 && isAtTable() && rig.find("tableLayer")) {
             playWhatIsDue();
-        } else if (roll < 50 && isHome() && m_outage == 0 && !m_flaky) {
+        } else if (roll < 50 && isOnHomePage() && m_outage == 0 && !m_flaky) {
             sitAtATable();
         } else if (const auto items = clickable(); !items.isEmpty()) {
             clickSomethingNew(items);
