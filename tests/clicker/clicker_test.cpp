@@ -159,7 +159,8 @@ private:
 
     void note(const QString& action) { std::printf("clicker %d: %s\n", m_step, qUtf8Printable(action)); }
 
-    // An outage covers the pages with a gate of its own; sockets also drop without one, and replies slow down.
+    // An outage covers the pages with a gate of its own; sockets also drop without one, the server restarts, and
+    // replies slow down or get lost.
     void moveTheLink()
     {
         if (m_outage > 0 && --m_outage == 0) {
@@ -173,6 +174,10 @@ private:
         if (chance(0.04)) {
             note("the sockets are cut");
             rig.server().cutSockets();
+        }
+        if (chance(0.01)) {
+            note("the server restarts, and its matches are gone");
+            rig.server().restart();
         }
         if (chance(0.03)) {
             m_flaky = !m_flaky;
