@@ -109,8 +109,9 @@ bool ViewRig::QuietWindow::event(QEvent* event)
     return event->type() == QEvent::UpdateRequest || QQuickWindow::event(event);
 }
 
-ViewRig::ViewRig()
-    : m_animations(std::make_unique<AnimationDriver>())
+ViewRig::ViewRig(TestServerOptions server)
+    : m_server(server)
+    , m_animations(std::make_unique<AnimationDriver>())
 {
     qInstallMessageHandler(failOnWarning);
     m_uncaughtErrors = AppLogger::records().subscribe(

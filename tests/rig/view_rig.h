@@ -15,7 +15,7 @@ class ClientApp;
 class ViewRig {
 public:
     // The window is 1280 × 720 unless HOKM_WINDOW_SIZE says otherwise.
-    ViewRig();
+    explicit ViewRig(TestServerOptions server = {});
     ~ViewRig();
 
     // Starts the client with whatever the preferences hold by now, and lets its local start-up finish.

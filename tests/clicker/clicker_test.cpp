@@ -1,0 +1,384 @@
+// A player who clicks at random through the real client while the link to the server comes and goes. Whatever it
+// meets, the client must not crash or warn, and every page must lead back home.
+//
+// CTest roams a few seeds briefly. scripts/clicker roams longer: HOKM_CLICKER_STEPS sets the length and
+// HOKM_CLICKER_SEED the one seed to roam, so that `scripts/clicker STEP SEED` walks a failure again.
+
+#include "features/home/home_view_model.h"
+#include "features/profile_setup/profile_setup_view_model.h"
+#include "features/sign_in/auth_landing_view_model.h"
+#include "features/terms/terms_acceptance_view_model.h"
+#include "rig/table_player.h"
+#include "rig/view_rig.h"
+#include "services/locale/locale_service.h"
+#include "services/maintenance/app_gates.h"
+#include "services/navigation/routes.h"
+#include "services/navigation/screen_stack.h"
+
+#include <QQuickItem>
+#include <QRegularExpression>
+
+#include <map>
+#include <random>
+
+namespace {
+
+constexpr int defaultSteps = 120;
+// The mean number of steps between two walks home.
+constexpr int meanExcursion = 30;
+// The back actions, way-out buttons and pauses that may be needed on the way home.
+constexpr int maxWayHomeMoves = 24;
+
+// What players type, besides plain letters.
+const QStringList typedTexts{
+    "Sohrab",          "سهراب ۱۲۳",  "مرحبا بك", "Çağrı Öztürk", "09123456789", "🂡🃁 ♠♥", "<b>x</b> %1 &amp;",
+    QString(300, 'w'), "\u202Eevil", "   ",      "CONFIRM",      "0",           "-1",    "99999999999999999999",
+};
+
+// Buttons that lead away from where they stand.
+const QRegularExpression
+    wayOutName("^(back|cancel|no|later|gotIt|rewardGotIt|exitMatch|leaveTable|close.*|back[A-Z].*|acknowledge.*)$");
+
+int envOr(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+std::vector<quint32> seeds()
+{
+    if (qEnvironmentVariableIsSet("HOKM_CLICKER_SEED"))
+        return {quint32(envOr("HOKM_CLICKER_SEED", 1))};
+    return {1, 2, 3};
+}
+
+double effectiveOpacity(const QQuickItem& item)
+{
+    double opacity = 1;
+    for (const QQuickItem* level = &item; level; level = level->parentItem())
+        opacity *= level->opacity();
+    return opacity;
+}
+
+void collectShown(const QQuickItem& parent, QList<QQuickItem*>& items)
+{
+    for (QQuickItem* child : parent.childItems()) {
+        if (child->isVisible() && child->opacity() > 0) {
+            items << child;
+            collectShown(*child, items);
+        }
+    }
+}
+
+QString describe(const QQuickItem& item)
+{
+    QString name = item.objectName();
+    if (name.isEmpty())
+        name = QString(item.metaObject()->className()).section("_QML", 0, 0);
+    for (const QQuickItem* parent = item.parentItem(); parent && name.count('/') < 2; parent = parent->parentItem()) {
+        if (!parent->objectName().isEmpty())
+            name = parent->objectName() + '/' + name;
+    }
+    return name;
+}
+
+bool isAtRest()
+{
+    return std::ranges::all_of(ScreenStack::instance().layers(),
+                               [](const auto& screen) { return screen->stage().value() == Screen::Stage::open; });
+}
+
+// Where the way home ends: home itself, or the entry screens of a player who signed out.
+bool isHome()
+{
+    const auto open = ScreenStack::instance().openScreens();
+    if (open.size() != 1 || !isAtRest())
+        return false;
+    const Screen* page = open.front();
+    return dynamic_cast<const HomeViewModel*>(page) || dynamic_cast<const AuthLandingViewModel*>(page)
+        || dynamic_cast<const TermsAcceptanceViewModel*>(page) || dynamic_cast<const ProfileSetupViewModel*>(page);
+}
+
+bool isOnHomePage()
+{
+    return isHome() && dynamic_cast<const HomeViewModel*>(ScreenStack::instance().top());
+}
+
+bool isAtTable()
+{
+    return std::ranges::any_of(ScreenStack::instance().openScreens(),
+                               [](const Screen* screen) { return screen->routeName() == Routes::hokmPlay.name; });
+}
+
+QString describeStack()
+{
+    QStringList screens;
+    for (const Screen* screen : ScreenStack::instance().openScreens())
+        screens << (screen->routeName().isEmpty() ? screen->options().view : screen->routeName());
+    return screens.join(" > ");
+}
+
+class Clicker : public testing::TestWithParam<quint32> {
+protected:
+    Clicker()
+        : m_random(GetParam())
+        , m_fates(GetParam())
+    {
+        LocaleService::setLocale(allLanguages[pick(allLanguages.size())]);
+    }
+
+    void roam(int steps)
+    {
+        rig.startSignedIn();
+        rig.server().setFates([this](const QString&) { return m_flaky ? flakyFate() : Fate::answered; });
+        for (m_step = 1; m_step <= steps && !HasFailure(); ++m_step) {
+            SCOPED_TRACE(where());
+            moveTheLink();
+            act();
+            // A match is where most can go wrong, and it takes many steps to reach one.
+            if (chance(1.0 / (isAtTable() ? 4 * meanExcursion : meanExcursion)))
+                goHome();
+        }
+        m_step = steps;
+        SCOPED_TRACE(where());
+        if (!HasFailure())
+            goHome();
+    }
+
+    ViewRig rig{TestServerOptions{.seed = GetParam()}};
+
+private:
+    std::string where() const
+    {
+        return QString("seed %1, step %2; again: scripts/clicker %2 %1").arg(GetParam()).arg(m_step).toStdString();
+    }
+
+    int pick(qsizetype count) { return std::uniform_int_distribution<int>(0, int(count) - 1)(m_random); }
+    bool chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
+
+    void note(const QString& action) { std::printf("clicker %d: %s\n", m_step, qUtf8Printable(action)); }
+
+    // An outage covers the pages with a gate of its own; sockets also drop without one, the server restarts, and
+    // replies slow down or get lost.
+    void moveTheLink()
+    {
+        if (m_outage > 0 && --m_outage == 0) {
+            note("the link is back");
+            rig.server().setReachable(true);
+        } else if (m_outage == 0 && chance(0.04)) {
+            m_outage = 1 + pick(10);
+            note(QString("the link goes for %1 steps").arg(m_outage));
+            rig.server().setReachable(false);
+        }
+        if (chance(0.04)) {
+            note("the sockets are cut");
+            rig.server().cutSockets();
+        }
+        if (chance(0.01)) {
+            note("the server restarts, and its matches are gone");
+            rig.server().restart();
+        }
+        if (chance(0.03)) {
+            m_flaky = !m_flaky;
+            note(m_flaky ? "requests get lost" : "requests arrive");
+        }
+        if (chance(0.05)) {
+            const std::array latencies{10ms, 150ms, 800ms, 3000ms};
+            const auto latency = latencies[pick(latencies.size())];
+            note(QString("latency %1 ms").arg(latency.count()));
+            rig.server().setLatency(latency);
+        }
+    }
+
+    // Apart from the walk's own dice, so that the walk does not change with the number of requests.
+    Fate flakyFate()
+    {
+        const std::array fates{Fate::lost, Fate::replyLost, Fate::unreachable, Fate::refused};
+        return std::bernoulli_distribution(0.15)(m_fates) ? fates[std::uniform_int_distribution(0, 3)(m_fates)]
+                                                          : Fate::answered;
+    }
+
+    QList<QQuickItem*> clickable()
+    {
+        QList<QQuickItem*> items;
+        collectShown(*rig.window().contentItem(), items);
+        const QRectF window(QPointF(), rig.window().size());
+        items.removeIf([&](const QQuickItem* item) {
+            return !(item->acceptedMouseButtons() & Qt::LeftButton) || !item->isEnabled()
+                || item->inherits("QQuickFlickable") || item->width() < 1 || item->height() < 1
+                || effectiveOpacity(*item) < 0.05 || !window.contains(centreOf(*item));
+        });
+        return items;
+    }
+
+    void act()
+    {
+        const int roll = pick(100);
+        QQuickItem* focused = rig.window().activeFocusItem();
+        const bool typing = focused && (focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"));
+        if (roll < 10) {
+            note("back");
+            rig.press(Qt::Key_Escape);
+        } else if (roll < 20 && typing) {
+            const auto& text = typedTexts[pick(typedTexts.size())];
+            note("types " + text.left(24) + " into " + describe(*focused));
+            if (chance(0.3))
+                rig.press(Qt::Key_A, Qt::ControlModifier);
+            rig.type(text);
+            if (chance(0.3))
+                rig.press(chance(0.5) ? Qt::Key_Return : Qt::Key_Backspace);
+            rig.settle();
+        } else if (roll < 28) {
+            const auto span = Milliseconds(500 + pick(20'000));
+            note(QString("waits %1 ms").arg(span.count()));
+            rig.wait(span);
+        } else if (roll < 29) {
+            // The full-screen window meets screens of every size.
+            const std::array sizes{QSize(1280, 720),  QSize(1024, 768),  QSize(1366, 768),
+                                   QSize(1920, 1080), QSize(2560, 1080), QSize(1600, 1200)};
+            const auto size = sizes[pick(sizes.size())];
+            note(QString("resizes to %1 x %2").arg(size.width()).arg(size.height()));
+            rig.window().resize(size);
+            rig.window().contentItem()->setSize(size);
+            rig.settle();
+        } else if (roll < 32) {
+            const QPointF point(pick(rig.window().width()), pick(rig.window().height()));
+            note(QString("clicks at %1, %2").arg(point.x()).arg(point.y()));
+            rig.clickAt(point);
+            rig.settle();
+        } else if (roll < 45 && isAtTable() && rig.find("tableLayer")) {
+            playWhatIsDue();
+        } else if (roll < 50 && isOnHomePage() && m_outage == 0 && !m_flaky) {
+            sitAtATable();
+        } else if (const auto items = clickable(); !items.isEmpty()) {
+            clickSomethingNew(items);
+        }
+    }
+
+    // A card or a trump by the means a player has, whatever lies over the table: a drawer or a dialog may take the
+    // click.
+    void playWhatIsDue()
+    {
+        TablePlayer player(rig);
+        const auto cards = player.playableCards();
+        if (player.state().canHumanPlay() && !cards.isEmpty()) {
+            const QQuickItem& card = *cards[pick(cards.size())];
+            note("plays " + card.property("cardId").toString());
+            if (chance(0.5)) {
+                rig.drag(TablePlayer::gripOn(card), player.middleOfTable());
+            } else {
+                rig.clickAt(TablePlayer::gripOn(card));
+                rig.clickAt(player.middleOfTable());
+            }
+            rig.settle();
+        } else if (auto* suit = rig.find(QString("trump-suit-%1").arg(pick(4)))) {
+            note("chooses " + suit->objectName());
+            rig.click(*suit);
+        } else {
+            note("waits for a turn");
+            rig.wait(2s);
+        }
+    }
+
+    // The way to a table through the levels is long, and the walk seldom follows it to the end.
+    void sitAtATable()
+    {
+        note("sits at a ranked table");
+        try {
+            TablePlayer(rig).openRankedTable();
+        } catch (const std::exception& error) {
+            note(QString("found no table: ") + error.what());
+        }
+    }
+
+    // The menus and the header are on every page; a walker that favoured nothing would spend its steps on them and
+    // seldom reach a table.
+    void clickSomethingNew(const QList<QQuickItem*>& items)
+    {
+        static const QRegularExpression everywhere("/(menu|header)-");
+        std::vector<double> weights;
+        for (const QQuickItem* item : items) {
+            const auto name = describe(*item);
+            weights.push_back((name.contains(everywhere) ? 0.1 : 1.0) / (1 + m_clicks[name]));
+        }
+        QQuickItem* item = items[std::discrete_distribution<int>(weights.begin(), weights.end())(m_random)];
+        const auto name = describe(*item);
+        ++m_clicks[name];
+        note("clicks " + name);
+        rig.click(*item);
+    }
+
+    // Brings the link back and walks home by back actions and way-out buttons, as a lost player would.
+    void goHome()
+    {
+        note("goes home from " + describeStack());
+        m_outage = 0;
+        m_flaky = false;
+        rig.server().setReachable(true);
+        rig.server().setLatency(10ms);
+        if (!rig.waitUntil([] { return AppGates::cover().value() == AppGate::none; }, 60s)) {
+            ADD_FAILURE() << "a gate stays a minute after the link is back, over " << describeStack().toStdString();
+            return;
+        }
+        for (int move = 0; move < maxWayHomeMoves; ++move) {
+            rig.waitUntil(isAtRest, 2s);
+            if (isHome())
+                return;
+            takeAWayOut();
+        }
+        if (!rig.waitUntil(isHome, 5s))
+            ADD_FAILURE() << "no way home from " << describeStack().toStdString();
+    }
+
+    void takeAWayOut()
+    {
+        const auto before = ScreenStack::instance().openScreens();
+        rig.press(Qt::Key_Escape);
+        const auto after = ScreenStack::instance().openScreens();
+        if (after.size() > before.size()) {
+            // The back action asks first, as the table does before leaving a match, and its yes may count down.
+            const auto yes = [&] { return rig.find("yes") && rig.find("yes")->isEnabled(); };
+            if (rig.find("yes") && rig.waitUntil(yes, 15s)) {
+                note("back, and yes");
+                rig.click(*rig.find("yes"));
+                return;
+            }
+        }
+        if (after != before) {
+            note("back");
+            return;
+        }
+        auto items = clickable();
+        // A button's name is on the control, and what takes the click is the mouse area inside it.
+        items.removeIf([](const QQuickItem* item) {
+            return !wayOutName.match(item->objectName()).hasMatch()
+                && !(item->parentItem() && wayOutName.match(item->parentItem()->objectName()).hasMatch());
+        });
+        if (!items.isEmpty()) {
+            note("way out: " + describe(*items.last()));
+            rig.click(*items.last());
+            return;
+        }
+        // A queue or a loading page leads on by itself.
+        note("waits for a way out of " + describeStack());
+        rig.wait(5s);
+    }
+
+    std::mt19937 m_random;
+    std::mt19937 m_fates;
+    std::map<QString, int> m_clicks;
+    int m_step = 0;
+    int m_outage = 0;
+    bool m_flaky = false;
+};
+
+} // namespace
+
+TEST_P(Clicker, NeverCrashesWarnsOrStrandsThePlayer)
+{
+    roam(envOr("HOKM_CLICKER_STEPS", defaultSteps));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Clicker, testing::ValuesIn(seeds()),
+                         [](const auto& info) { return std::to_string(info.param); });
