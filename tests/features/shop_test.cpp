@@ -88,7 +88,7 @@ TEST_F(ShopFlow, AWatchedVideoIsClaimedAgainUntilTheServerConfirmsIt)
 // came up, and only the player's tap acknowledges it.
 TEST_F(ShopFlow, AGiftThatWaitedIsAcknowledgedOnlyOnceSeen)
 {
-    rig.beforeStart = [](TestServer& server) { server.control("inbox", {{"delta", 1200}}); };
+    rig.prepareAccount = [](TestServer& server) { server.control("inbox", {{"delta", 1200}}); };
     rig.startSignedIn();
     rig.item("acknowledgeInbox");
     EXPECT_TRUE(rig.server().calls("inbox_ack").empty());

@@ -143,6 +143,8 @@ TEST_P(WholeMatch, OnlyAFiveSecondAbsenceAsksForTheTableAgain)
     EXPECT_EQ(appLifecycle().value(), AppLifecycleState::resumed);
     EXPECT_EQ(awayFor(4900ms), 0);
     EXPECT_EQ(awayFor(5s), 1);
+    // The table says goodbye to the server when the rig closes it, after the counter above has gone.
+    rig.server().dropMessages({});
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeMatch,

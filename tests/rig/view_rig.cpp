@@ -165,8 +165,8 @@ void ViewRig::startSignedIn(const QJsonObject& account, const std::function<void
     m_server.control("vip", {{"days", 0}});
     m_server.control("skip_tutorial");
     m_server.control("account", account);
-    if (beforeStart)
-        beforeStart(m_server);
+    if (prepareAccount)
+        prepareAccount(m_server);
     await(PlayerStateRepository::syncAndApply());
     if (beforeStart)
         beforeStart();

@@ -29,7 +29,7 @@ public:
     // Leaves the reminder to register a mobile number, which startSignedIn() otherwise closes, on the screen.
     bool keepSecureAccountReminder = false;
     // Runs in startSignedIn() once the account exists, before the client starts: for what awaits the player.
-    std::function<void(TestServer&)> beforeStart;
+    std::function<void(TestServer&)> prepareAccount;
 
     QQuickWindow& window() { return m_window; }
     TestServer& server() { return m_server; }
