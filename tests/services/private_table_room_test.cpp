@@ -183,3 +183,33 @@ TEST_F(PrivateTableRoom, TheRoomRejoinsAfterAnOutageAndTellsOnceWhenItsMatchIsGo
     EXPECT_EQ(reasons, std::vector<QString>{"unavailable"});
     await(connection->dispose());
 }
+
+// A rejoin still waiting for its answer when the room goes must come to nothing: not a join, nor a touch of what is
+// gone.
+TEST_F(PrivateTableRoom, ARejoinThatOutlivesItsRoomEndsQuietly)
+{
+    int joins = 0;
+    bool holdJoins = false;
+    server.dropMessages([&](const QByteArray& message) {
+        if (!message.contains("match_join"))
+            return false;
+        ++joins;
+        return holdJoins;
+    });
+    auto args = await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3}));
+    ASSERT_TRUE(args);
+    testClock().advance(1s);
+    holdJoins = true;
+    const int joinsBefore = joins;
+    auto rejoin = args->connection->ensureJoined();
+    testClock().advance(1s);
+    ASSERT_EQ(joins, joinsBefore + 1);
+    ASSERT_FALSE(rejoin.isDone());
+
+    const auto dispose = args->connection->dispose();
+    await(dispose);
+    args.reset();
+    testClock().advance(20s);
+    EXPECT_TRUE(rejoin.isDone());
+    EXPECT_EQ(joins, joinsBefore + 1);
+}
