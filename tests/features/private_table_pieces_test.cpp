@@ -42,6 +42,27 @@ TEST(PrivateTablePieces, TheHoldShowsTheLeaverBeforeThoseWhoReconnectAndNothingW
     EXPECT_FALSE(notices.holdActive());
 }
 
+TEST(PrivateTablePieces, TheNoticesStandStillWhileThePageIsCovered)
+{
+    CasualTableNoticesViewModel notices;
+    int redraws = 0;
+    QObject::connect(&notices, &ViewModel::changed, [&] { ++redraws; });
+    notices.setHostOfflineCloseAt(Clock::now().addSecs(125));
+    testClock().advance(3s);
+    EXPECT_GE(redraws, 3);
+
+    notices.setCovered(true);
+    redraws = 0;
+    testClock().advance(10s);
+    EXPECT_EQ(redraws, 0);
+
+    notices.setCovered(false);
+    EXPECT_EQ(redraws, 1) << "the notice catches up at once";
+    EXPECT_TRUE(notices.hostOffline().startsWith("1:52"));
+    testClock().advance(2s);
+    EXPECT_GE(redraws, 3);
+}
+
 TEST(PrivateTablePieces, ALobbySeatsEachSlotWhereItsRoleSits)
 {
     CasualTableSession session{.maxPlayers = 3};

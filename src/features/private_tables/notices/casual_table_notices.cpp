@@ -53,9 +53,18 @@ void CasualTableNoticesViewModel::setHold(std::optional<CasualLeaveClosing> clos
     planTicks();
 }
 
+void CasualTableNoticesViewModel::setCovered(bool covered)
+{
+    if (std::exchange(m_covered, covered) == covered)
+        return;
+    if (!covered)
+        Q_EMIT changed();
+    planTicks();
+}
+
 void CasualTableNoticesViewModel::planTicks()
 {
-    if (!m_hostOfflineCloseAt && !holdActive())
+    if (m_covered || (!m_hostOfflineCloseAt && !holdActive()))
         return m_tick.stop();
     if (!m_tick.isActive())
         m_tick.startRepeating(redrawPeriod, [this] { Q_EMIT changed(); });
