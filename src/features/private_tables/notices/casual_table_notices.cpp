@@ -1,5 +1,6 @@
 #include "features/private_tables/notices/casual_table_notices.h"
 
+#include "core/text/formats.h"
 #include "core/text/localized_text.h"
 
 namespace {
@@ -84,7 +85,7 @@ QString CasualTableNoticesViewModel::leaver() const
 
 QString CasualTableNoticesViewModel::closesIn() const
 {
-    return m_closing ? gameClosesIn(QString::number(m_closing->remainingSeconds())) : QString();
+    return m_closing ? gameClosesIn(formatWithThousandsSeparator(m_closing->remainingSeconds())) : QString();
 }
 
 QVariantList CasualTableNoticesViewModel::waits() const
