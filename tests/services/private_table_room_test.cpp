@@ -1,6 +1,7 @@
 #include "core/data/json.h"
 #include "server/online_test.h"
 #include "server/test_player.h"
+#include "services/backend/nakama_client_service.h"
 #include "services/backend/nakama_websocket_service.h"
 #include "services/match/match_opcode.h"
 #include "services/tables/casual_room_connection.h"
@@ -142,6 +143,24 @@ TEST_F(PrivateTableRoom, AHostWhoGoesBeforeTheLobbyOpensGetsTheSeatAndTheStakeBa
     EXPECT_EQ(coins(), before);
     EXPECT_EQ(server.calls("exclusive_table_close").size(), 1);
     EXPECT_TRUE(await(CasualRoomConnection::createRemote(PeriodTableDraft{})));
+}
+
+// The server seats a player at the call, before the match is joined: one who is turned away after it must get up again.
+TEST_F(PrivateTableRoom, AJoinThatCannotReachItsMatchGivesTheSeatAndTheStakeBack)
+{
+    friendOfHost.control("account", {{"coins", 50'000}});
+    const auto number = friendOfHost.rpc("exclusive_table_create", {{"entry_coins", 2000}})["table_number"].toString();
+    const auto coins = [this] {
+        return server.control("account", {{"user_id", NakamaClientService::userId()}})["coins"].toInteger();
+    };
+    const auto before = coins();
+    server.dropMessages([](const QByteArray& message) { return message.contains("match_join"); });
+    EXPECT_FALSE(await(CasualRoomConnection::joinRemote(CasualTableKind::exclusive, number)));
+    EXPECT_EQ(server.calls("exclusive_table_close").size(), 1);
+    EXPECT_EQ(coins(), before);
+    server.dropMessages([](const QByteArray&) { return false; });
+    EXPECT_TRUE(await(CasualRoomConnection::joinRemote(CasualTableKind::exclusive, number)))
+        << "the player is free to sit down again";
 }
 
 TEST_F(PrivateTableRoom, TheRoomRejoinsAfterAnOutageAndTellsOnceWhenItsMatchIsGone)
