@@ -44,8 +44,10 @@ TableRules rulesOf(const Call& call, Mode mode)
                      .level = levelFor(call),
                      .handCount = payload["hand_count"].valueOr(5),
                      .style = payload["table_id"].valueOr<QString>("free")};
-    require(rules.handCount == 3 || rules.handCount == 5 || rules.handCount == 7, invalidArgument,
-            "invalid hand_count");
+    // Seven hands are for four players only, as the client's forms offer them.
+    const bool handsFit =
+        rules.handCount == 3 || rules.handCount == 5 || (rules.handCount == 7 && rules.playerCount() == 4);
+    require(handsFit, invalidArgument, "invalid hand_count");
     if (mode == Mode::friendly)
         return rules;
 
@@ -121,7 +123,7 @@ void keepBotTablesOpen(Server& server, const Level* level)
     for (const auto& offer : botTables) {
         const TableRules rules{.mode = Mode::exclusive,
                                .level = level,
-                               .handCount = offer.handCount,
+                               .handCount = level->playerCount == 3 ? std::min(offer.handCount, 5) : offer.handCount,
                                .entryCoins = offer.entryCoins,
                                .prizeCoins = 2 * offer.entryCoins,
                                .minLevel = offer.minLevel,

@@ -48,6 +48,7 @@ TEST_F(PrivateTables, RefusalsUseTheWordsThatTheClientKnows)
     EXPECT_EQ(ali.refusalOf("period_room_create"), "gameplay_locked");
     EXPECT_EQ(bita.refusalOf("exclusive_table_create", {{"entry_coins", 6000}}), "insufficient_coins");
     EXPECT_EQ(bita.refusalOf("exclusive_table_create", {{"entry_coins", -1000}}), "invalid entry_coins");
+    EXPECT_EQ(bita.refusalOf("period_room_create", {{"max_players", 3}, {"hand_count", 7}}), "invalid hand_count");
     EXPECT_EQ(bita.refusalOf("period_room_create", {{"table_id", "table3"}}), "table design not owned");
     bita.control("entitlements", {{"table_subscriptions", QJsonObject{{"game-table-3", "2099-01-01T00:00:00Z"}}}});
     EXPECT_EQ(bita.refusalOf("period_room_create", {{"table_id", "table3"}}), "");
@@ -89,7 +90,10 @@ TEST_F(PrivateTables, OnlyTheHostsCloseCallClosesTheTable)
 
 TEST_F(PrivateTables, ATableHostedByABotStartsAndPaysItsPrize)
 {
-    const auto row = Json(ali.rpc("exclusive_table_list", {{"max_players", 3}}))["tables"].items().at(0);
+    const auto rows = Json(ali.rpc("exclusive_table_list", {{"max_players", 3}}))["tables"].items();
+    for (const auto& each : rows)
+        EXPECT_LE(each["hand_count"].required<int>(), 5) << "seven hands are for four players";
+    const auto row = rows.at(0);
     EXPECT_FALSE(row["host_name"].text().isEmpty());
     ali.playsByItself = true;
     ali.join(ali.rpc("exclusive_table_join", {{"table_number", row["table_number"].text()}})["match_id"].toString());

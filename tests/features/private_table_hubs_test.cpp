@@ -4,6 +4,7 @@
 #include "server/test_player.h"
 #include "services/account/player_state_repository.h"
 #include "services/backend/server_result.h"
+#include "services/game/active_match_session_service.h"
 #include "services/game/gameplay_lock_service.h"
 #include "services/locale/locale_service.h"
 #include "services/navigation/navigator.h"
@@ -341,8 +342,10 @@ TEST_F(PrivateTableHubs, TheFriendlyHubIsCoveredWithoutVip)
 
 TEST_F(PrivateTableHubs, ATableIsDeletedOnlyAfterTheCountdown)
 {
+    LocaleService::setLocale(Language::fa);
     auto answer = Navigator::push(Routes::tableDeleteConfirmDialog);
     rig.settle();
+    EXPECT_TRUE(rig.showsText("بله (۵)")) << "the seconds in the language's digits";
     rig.clickAt({5, 5});
     rig.click("yes");
     rig.wait(3s);
@@ -360,6 +363,35 @@ TEST_F(PrivateTableHubs, ATableIsDeletedOnlyAfterTheCountdown)
     EXPECT_EQ(refusal.result(), false);
 }
 
+TEST_F(PrivateTableHubs, TheHostDeletesTheTableFromItsLobbyAndIsBackAtTheHub)
+{
+    becomeVip();
+    rig.click("period_game");
+    rig.click("createFor-4");
+    rig.click("createTable");
+    ASSERT_TRUE(rig.waitUntil([&] { return isShowing(Routes::periodPlay.name); }));
+    rig.settle();
+
+    rig.click("deleteTable");
+    rig.item("tableDeleteDialog");
+    rig.click("no");
+    rig.settle();
+    EXPECT_TRUE(isShowing(Routes::periodPlay.name));
+    EXPECT_EQ(callsOf("period_room_close"), 0);
+
+    // The top bar's button, once the greeting above it has gone, asks the host the same question.
+    ASSERT_TRUE(rig.waitUntil([&] { return !rig.showsText("Game room created!"); }, 10s));
+    rig.click("leaveTable");
+    rig.item("tableDeleteDialog");
+    rig.wait(5s);
+    rig.click("yes");
+    ASSERT_TRUE(rig.waitUntil([&] { return isShowing(Routes::periodGame.name); }));
+    EXPECT_EQ(callsOf("period_room_close"), 1);
+    EXPECT_FALSE(ActiveMatchSessionService::readSnapshot());
+    await(GameplayLockService::refresh());
+    EXPECT_EQ(GameplayLockService::activeMatchId(), "");
+}
+
 TEST_F(PrivateTableHubs, TheCreationPageIsForFourPlayersUnlessAskedForThree)
 {
     becomeVip();
@@ -372,6 +404,11 @@ TEST_F(PrivateTableHubs, TheCreationPageIsForFourPlayersUnlessAskedForThree)
     Navigator::push(Routes::periodCreateTable);
     rig.settle();
     EXPECT_TRUE(rig.showsText("Create 4-player table") && rig.showsText("7 hands"));
+    LocaleService::setLocale(Language::fa);
+    rig.settle();
+    EXPECT_TRUE(rig.showsText("۷ دست")) << "in the language's digits";
+    LocaleService::setLocale(Language::en);
+    rig.settle();
     rig.click("createTable");
     EXPECT_TRUE(rig.waitUntil([&] { return isShowing(Routes::periodPlay.name); }));
     const auto sent = rig.server().calls("period_room_create").back();

@@ -1,6 +1,7 @@
 #include "features/private_tables/lobby/casual_lobby_state.h"
 #include "features/private_tables/notices/casual_table_notices.h"
 #include "features/private_tables/pieces/private_table_pieces.h"
+#include "services/locale/locale_service.h"
 #include "support/test_environment.h"
 
 TEST(PrivateTablePieces, TheNoticesCountDownInTheirOwnFormat)
@@ -36,10 +37,34 @@ TEST(PrivateTablePieces, TheHoldShowsTheLeaverBeforeThoseWhoReconnectAndNothingW
                     {{.name = "Sara", .deadline = Clock::now().addSecs(90)}});
     EXPECT_TRUE(notices.holdIsLeave());
     EXPECT_TRUE(notices.leaver().contains("Kian"));
-    EXPECT_TRUE(notices.closesIn().contains("8"));
+    LocaleService::setLocale(Language::en);
+    EXPECT_EQ(notices.closesIn(), "Game closes in 8");
+    LocaleService::setLocale(Language::fa);
+    EXPECT_EQ(notices.closesIn(), "بسته شدن بازی تا ۸");
 
     notices.setHold(std::nullopt, {});
     EXPECT_FALSE(notices.holdActive());
+}
+
+TEST(PrivateTablePieces, TheNoticesStandStillWhileThePageIsCovered)
+{
+    CasualTableNoticesViewModel notices;
+    int redraws = 0;
+    QObject::connect(&notices, &ViewModel::changed, [&] { ++redraws; });
+    notices.setHostOfflineCloseAt(Clock::now().addSecs(125));
+    testClock().advance(3s);
+    EXPECT_GE(redraws, 3);
+
+    notices.setCovered(true);
+    redraws = 0;
+    testClock().advance(10s);
+    EXPECT_EQ(redraws, 0);
+
+    notices.setCovered(false);
+    EXPECT_EQ(redraws, 1) << "the notice catches up at once";
+    EXPECT_TRUE(notices.hostOffline().startsWith("1:52"));
+    testClock().advance(2s);
+    EXPECT_GE(redraws, 3);
 }
 
 TEST(PrivateTablePieces, ALobbySeatsEachSlotWhereItsRoleSits)

@@ -1,6 +1,7 @@
 #include "core/data/json.h"
 #include "server/online_test.h"
 #include "server/test_player.h"
+#include "services/backend/nakama_client_service.h"
 #include "services/backend/nakama_websocket_service.h"
 #include "services/match/match_opcode.h"
 #include "services/tables/casual_room_connection.h"
@@ -144,6 +145,24 @@ TEST_F(PrivateTableRoom, AHostWhoGoesBeforeTheLobbyOpensGetsTheSeatAndTheStakeBa
     EXPECT_TRUE(await(CasualRoomConnection::createRemote(PeriodTableDraft{})));
 }
 
+// The server seats a player at the call, before the match is joined: one who is turned away after it must get up again.
+TEST_F(PrivateTableRoom, AJoinThatCannotReachItsMatchGivesTheSeatAndTheStakeBack)
+{
+    friendOfHost.control("account", {{"coins", 50'000}});
+    const auto number = friendOfHost.rpc("exclusive_table_create", {{"entry_coins", 2000}})["table_number"].toString();
+    const auto coins = [this] {
+        return server.control("account", {{"user_id", NakamaClientService::userId()}})["coins"].toInteger();
+    };
+    const auto before = coins();
+    server.dropMessages([](const QByteArray& message) { return message.contains("match_join"); });
+    EXPECT_FALSE(await(CasualRoomConnection::joinRemote(CasualTableKind::exclusive, number)));
+    EXPECT_EQ(server.calls("exclusive_table_close").size(), 1);
+    EXPECT_EQ(coins(), before);
+    server.dropMessages([](const QByteArray&) { return false; });
+    EXPECT_TRUE(await(CasualRoomConnection::joinRemote(CasualTableKind::exclusive, number)))
+        << "the player is free to sit down again";
+}
+
 TEST_F(PrivateTableRoom, TheRoomRejoinsAfterAnOutageAndTellsOnceWhenItsMatchIsGone)
 {
     std::vector<QByteArray> sent;
@@ -182,4 +201,34 @@ TEST_F(PrivateTableRoom, TheRoomRejoinsAfterAnOutageAndTellsOnceWhenItsMatchIsGo
     testClock().advance(30s);
     EXPECT_EQ(reasons, std::vector<QString>{"unavailable"});
     await(connection->dispose());
+}
+
+// A rejoin still waiting for its answer when the room goes must come to nothing: not a join, nor a touch of what is
+// gone.
+TEST_F(PrivateTableRoom, ARejoinThatOutlivesItsRoomEndsQuietly)
+{
+    int joins = 0;
+    bool holdJoins = false;
+    server.dropMessages([&](const QByteArray& message) {
+        if (!message.contains("match_join"))
+            return false;
+        ++joins;
+        return holdJoins;
+    });
+    auto args = await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3}));
+    ASSERT_TRUE(args);
+    testClock().advance(1s);
+    holdJoins = true;
+    const int joinsBefore = joins;
+    auto rejoin = args->connection->ensureJoined();
+    testClock().advance(1s);
+    ASSERT_EQ(joins, joinsBefore + 1);
+    ASSERT_FALSE(rejoin.isDone());
+
+    const auto dispose = args->connection->dispose();
+    await(dispose);
+    args.reset();
+    testClock().advance(20s);
+    EXPECT_TRUE(rejoin.isDone());
+    EXPECT_EQ(joins, joinsBefore + 1);
 }

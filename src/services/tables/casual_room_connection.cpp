@@ -70,6 +70,18 @@ RpcResult noted(RpcResult reply)
     return reply;
 }
 
+// The server has already seated the player, perhaps for a stake: a table that its match cannot be joined for is left
+// again, or the seat would be kept with nothing on the screen to leave it by.
+Task<std::shared_ptr<CasualRoomConnection>> connectOrLeave(CasualTableSession values)
+{
+    const auto kind = values.kind;
+    const auto matchId = values.matchId;
+    auto connection = co_await CasualRoomConnection::connect(std::move(values));
+    if (!connection)
+        co_await RoomsRepository::closeCasualTable(kind, matchId);
+    co_return connection;
+}
+
 } // namespace
 
 CasualRoomConnection::CasualRoomConnection(Private, CasualTableSession values)
@@ -115,18 +127,18 @@ Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::create(Exclusi
     const auto number = textIn(reply, "table_number");
     if (!matchId || !number)
         co_return nullptr;
-    co_return co_await connect({.kind = CasualTableKind::exclusive,
-                                .tableNumber = *number,
-                                .tableStyle = draft.tableStyle,
-                                .maxPlayers = draft.maxPlayers,
-                                .entryCoins = draft.entryCoins,
-                                .prizeCoins = 2 * draft.entryCoins,
-                                .minLevel = draft.minLevel,
-                                .handCount = draft.handCount,
-                                .allowsHitting = draft.allowsHitting,
-                                .isPrivate = draft.isPrivate,
-                                .isHost = true,
-                                .matchId = *matchId});
+    co_return co_await connectOrLeave({.kind = CasualTableKind::exclusive,
+                                       .tableNumber = *number,
+                                       .tableStyle = draft.tableStyle,
+                                       .maxPlayers = draft.maxPlayers,
+                                       .entryCoins = draft.entryCoins,
+                                       .prizeCoins = 2 * draft.entryCoins,
+                                       .minLevel = draft.minLevel,
+                                       .handCount = draft.handCount,
+                                       .allowsHitting = draft.allowsHitting,
+                                       .isPrivate = draft.isPrivate,
+                                       .isHost = true,
+                                       .matchId = *matchId});
 }
 
 Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::create(PeriodTableDraft draft)
@@ -136,13 +148,13 @@ Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::create(PeriodT
     const auto code = textIn(reply, "room_code");
     if (!matchId || !code)
         co_return nullptr;
-    co_return co_await connect({.kind = CasualTableKind::friendly,
-                                .tableNumber = *code,
-                                .tableStyle = draft.tableStyle,
-                                .maxPlayers = draft.maxPlayers,
-                                .handCount = draft.handCount,
-                                .isHost = true,
-                                .matchId = *matchId});
+    co_return co_await connectOrLeave({.kind = CasualTableKind::friendly,
+                                       .tableNumber = *code,
+                                       .tableStyle = draft.tableStyle,
+                                       .maxPlayers = draft.maxPlayers,
+                                       .handCount = draft.handCount,
+                                       .isHost = true,
+                                       .matchId = *matchId});
 }
 
 Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::join(CasualTableKind kind, QString typed)
@@ -158,7 +170,7 @@ Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::join(CasualTab
     if (!matchId)
         co_return nullptr;
     // Guesses, which the first snapshot replaces.
-    co_return co_await connect({
+    co_return co_await connectOrLeave({
         .kind = kind,
         .tableNumber = textIn(reply, exclusive ? "table_number" : "room_code").value_or(digits),
         .tableStyle = PeriodGameTablesData::byCatalogId(textIn(reply, "table_id").value_or(QString()))
@@ -201,7 +213,8 @@ Task<std::optional<CasualPlayRouteArgs>> CasualRoomConnection::joinRemote(Casual
         heard = false;
     }
     if (!heard) {
-        co_await connection->dispose();
+        // Told, so that the seat that the server gave, and a stake, are not kept for a player who was turned away.
+        co_await connection->dispose(true);
         co_return std::nullopt;
     }
     co_return CasualPlayRouteArgs{.session = connection->toTableSession(), .connection = connection};

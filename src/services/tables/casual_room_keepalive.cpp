@@ -85,8 +85,12 @@ Task<> CasualRoomKeepalive::rejoin()
 
     MatchJoinOutcome outcome = failed;
     {
-        // An error passes on to the caller, but must not leave the keepalive joining for ever.
-        const auto doneJoining = qScopeGuard([this] { m_joining = false; });
+        // An error passes on to the caller, but must not leave the keepalive joining for ever. A keepalive that has
+        // gone unwinds this with its own cancellation, and is then not to be touched.
+        const auto doneJoining = qScopeGuard([this, alive = lifetime()] {
+            if (!alive.expired())
+                m_joining = false;
+        });
         if (!NakamaWebsocketService::isConnected()) {
             outcome = co_await NakamaWebsocketService::rejoinMatch(m_matchId, outageRejoin);
         } else {

@@ -237,7 +237,7 @@ PressableWidget {
                 }
                 Divider {}
                 Stat {
-                    caption: Lang.pick({ fa: "تعداد دست", en: "Hands", ar: "الأيدي", tr: "El sayısı" })
+                    caption: Lang.pick({ fa: "تعداد دست", en: "Hands", ar: "الجولات", tr: "El sayısı" })
                     value: root.handsText
                     icon: "style"
                 }

@@ -1,5 +1,6 @@
 #include "features/private_tables/notices/casual_table_notices.h"
 
+#include "core/text/formats.h"
 #include "core/text/localized_text.h"
 
 namespace {
@@ -53,9 +54,18 @@ void CasualTableNoticesViewModel::setHold(std::optional<CasualLeaveClosing> clos
     planTicks();
 }
 
+void CasualTableNoticesViewModel::setCovered(bool covered)
+{
+    if (std::exchange(m_covered, covered) == covered)
+        return;
+    if (!covered)
+        Q_EMIT changed();
+    planTicks();
+}
+
 void CasualTableNoticesViewModel::planTicks()
 {
-    if (!m_hostOfflineCloseAt && !holdActive())
+    if (m_covered || (!m_hostOfflineCloseAt && !holdActive()))
         return m_tick.stop();
     if (!m_tick.isActive())
         m_tick.startRepeating(redrawPeriod, [this] { Q_EMIT changed(); });
@@ -75,7 +85,7 @@ QString CasualTableNoticesViewModel::leaver() const
 
 QString CasualTableNoticesViewModel::closesIn() const
 {
-    return m_closing ? gameClosesIn(QString::number(m_closing->remainingSeconds())) : QString();
+    return m_closing ? gameClosesIn(formatWithThousandsSeparator(m_closing->remainingSeconds())) : QString();
 }
 
 QVariantList CasualTableNoticesViewModel::waits() const

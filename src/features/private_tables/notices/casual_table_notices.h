@@ -36,6 +36,8 @@ public:
 
     void setHostOfflineCloseAt(std::optional<QDateTime> closeAt);
     void setHold(std::optional<CasualLeaveClosing> closing, QList<CasualDisconnectWait> waits);
+    // A covered page counts nothing down; the notices catch up when it is seen again.
+    void setCovered(bool covered);
 
     QString hostOffline() const;
     bool holdActive() const { return m_closing || !m_waits.isEmpty(); }
@@ -56,4 +58,5 @@ private:
     std::optional<CasualLeaveClosing> m_closing;
     QList<CasualDisconnectWait> m_waits;
     Timer m_tick;
+    bool m_covered = false;
 };

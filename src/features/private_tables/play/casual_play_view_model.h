@@ -61,6 +61,8 @@ public:
 private:
     void onShown() override;
     void onBack() override { leave(); }
+    void onCovered() override { m_notices.setCovered(true); }
+    void onUncovered() override { m_notices.setCovered(false); }
     void onClosed() override;
 
     void onLobbyUpdate(const CasualLobbySnapshot& snapshot);
