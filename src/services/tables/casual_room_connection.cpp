@@ -82,6 +82,16 @@ Task<std::shared_ptr<CasualRoomConnection>> connectOrLeave(CasualTableSession va
     co_return connection;
 }
 
+// A created table opens even when its lobby is slow to speak: the host's seat is known without it.
+Task<std::optional<CasualPlayRouteArgs>> routeToCreated(Task<std::shared_ptr<CasualRoomConnection>> creating)
+{
+    auto connection = co_await creating;
+    if (!connection)
+        co_return std::nullopt;
+    co_await guarded(connection->waitForLobbySnapshot());
+    co_return CasualPlayRouteArgs{.session = connection->toTableSession(), .connection = connection};
+}
+
 } // namespace
 
 CasualRoomConnection::CasualRoomConnection(Private, CasualTableSession values)
@@ -183,20 +193,12 @@ Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::join(CasualTab
 
 Task<std::optional<CasualPlayRouteArgs>> CasualRoomConnection::createRemote(ExclusiveTableDraft draft)
 {
-    auto connection = co_await create(draft);
-    if (!connection)
-        co_return std::nullopt;
-    co_await guarded(connection->waitForLobbySnapshot());
-    co_return CasualPlayRouteArgs{.session = connection->toTableSession(), .connection = connection};
+    return routeToCreated(create(draft));
 }
 
 Task<std::optional<CasualPlayRouteArgs>> CasualRoomConnection::createRemote(PeriodTableDraft draft)
 {
-    auto connection = co_await create(draft);
-    if (!connection)
-        co_return std::nullopt;
-    co_await guarded(connection->waitForLobbySnapshot());
-    co_return CasualPlayRouteArgs{.session = connection->toTableSession(), .connection = connection};
+    return routeToCreated(create(draft));
 }
 
 Task<std::optional<CasualPlayRouteArgs>> CasualRoomConnection::joinRemote(CasualTableKind kind, QString typed)
