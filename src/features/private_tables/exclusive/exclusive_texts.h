@@ -12,20 +12,6 @@ inline constexpr LocalizedText noTablesFound{
     .tr = "Masa bulunamadı",
 };
 
-inline constexpr LocalizedText joinFailed{
-    .fa = "ورود به میز ممکن نشد. دوباره تلاش کنید.",
-    .en = "Could not join the table. Try again.",
-    .ar = "تعذّر الانضمام إلى الطاولة. حاول مرة أخرى.",
-    .tr = "Masaya katılınamadı. Tekrar deneyin.",
-};
-
-inline constexpr LocalizedText createFailed{
-    .fa = "ساخت میز ممکن نشد. دوباره تلاش کنید.",
-    .en = "Could not create the table. Try again.",
-    .ar = "تعذّر إنشاء الطاولة. حاول مرة أخرى.",
-    .tr = "Masa kurulamadı. Tekrar deneyin.",
-};
-
 inline constexpr LocalizedText vipRequired{
     .fa = "برای ساخت میز اختصاصی، تهیه اشتراک VIP لازم است.",
     .en = "A VIP subscription is required to create a private table.",

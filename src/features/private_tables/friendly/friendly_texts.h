@@ -19,20 +19,6 @@ inline constexpr LocalizedText noTableWithCode{
     .tr = "Bu koda sahip masa bulunamadı.",
 };
 
-inline constexpr LocalizedText joinFailed{
-    .fa = "ورود به میز ممکن نشد. دوباره تلاش کنید.",
-    .en = "Could not join the table. Try again.",
-    .ar = "تعذّر الانضمام إلى الطاولة. حاول مرة أخرى.",
-    .tr = "Masaya katılınamadı. Tekrar deneyin.",
-};
-
-inline constexpr LocalizedText createFailed{
-    .fa = "ساخت میز ممکن نشد. دوباره تلاش کنید.",
-    .en = "Could not create the table. Try again.",
-    .ar = "تعذّر إنشاء الطاولة. حاول مرة أخرى.",
-    .tr = "Masa kurulamadı. Tekrar deneyin.",
-};
-
 // %1 is the player count.
 inline constexpr LocalizedText createTableTitle{
     .fa = "میز %1 نفره بساز",
