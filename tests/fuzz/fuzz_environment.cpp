@@ -1,7 +1,5 @@
 #include "fuzz/fuzz_environment.h"
 
-#include "core/data/assets.h"
-#include "core/data/preferences.h"
 #include "core/logging/app_logger.h"
 #include "support/test_environment.h"
 
@@ -32,8 +30,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static const auto* application = new QGuiApplication(*argc, *argv);
     (void)application;
     AppLogger::configure({.enableConsole = false});
-    Clock::install(testClock());
-    Assets::setFolder(testAssetFolder());
-    Preferences::open(testDataFolder());
+    installTestEnvironment();
     return 0;
 }

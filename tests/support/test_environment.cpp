@@ -1,5 +1,7 @@
 #include "support/test_environment.h"
 
+#include "core/data/assets.h"
+#include "core/data/preferences.h"
 #include "core/process_wide.h"
 
 #include <QTemporaryDir>
@@ -18,6 +20,13 @@ QString testDataFolder()
 {
     static const QTemporaryDir folder;
     return folder.path();
+}
+
+void installTestEnvironment()
+{
+    Clock::install(testClock());
+    Assets::setFolder(testAssetFolder());
+    Preferences::open(testDataFolder());
 }
 
 void PrintTo(const QString& text, std::ostream* out)

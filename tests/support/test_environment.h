@@ -9,6 +9,8 @@
 VirtualClock& testClock();
 QString testAssetFolder();
 QString testDataFolder();
+// Puts this process on the virtual clock, the built asset folder and an empty preferences store.
+void installTestEnvironment();
 
 // Lets virtual time pass until the task is done, and gives its result.
 template <class T>

@@ -1,6 +1,4 @@
 // In a file of its own, so that a program with another main() can use the rest of the library.
-#include "core/data/assets.h"
-#include "core/data/preferences.h"
 #include "support/test_environment.h"
 
 #include <QGuiApplication>
@@ -14,8 +12,6 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", testDataFolder().toLocal8Bit());
     const QGuiApplication application(argc, argv);
 
-    Clock::install(testClock());
-    Assets::setFolder(testAssetFolder());
-    Preferences::open(testDataFolder());
+    installTestEnvironment();
     return RUN_ALL_TESTS();
 }
