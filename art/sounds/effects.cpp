@@ -187,17 +187,6 @@ Stereo playerJoined()
     return inRoom(sound, 0.4);
 }
 
-Stereo shutter()
-{
-    Stereo sound;
-    sound.add(0, rustle({3600, 2600, 0.0005, 0.03, 1.5}));
-    sound.add(0, woodBlock(1250, 0.03), 0.5);
-    sound.add(0.012, rustle({1500, 2400, 0.03, 0.05, 3}), 0.15);
-    sound.add(0.085, rustle({2600, 1600, 0.0005, 0.05, 1.5, 1}), 0.9);
-    sound.add(0.085, woodBlock(720, 0.05), 0.6);
-    return sound;
-}
-
 // One beat for each number of the 3-2-1 on screen.
 Stereo countdown()
 {
@@ -256,7 +245,6 @@ constexpr auto allEffects = std::to_array<Effect>({
     {"music/the_sound_of_coins_increasing_during_a_purchase_and_being_added.mp3", coinsAdded, -24},
     {"music/the_sound_of_claiming_free_coins.mp3", rewardClaimed, -22},
     {"music/user_joined_in_room_exclusive_and_period_game.mp3", playerJoined, -22},
-    {"music/screenshot_profile_state.mp3", shutter, -26},
     {"music/timer_countdown.mp3", countdown, -21},
     {"music/vin_game.mp3", matchWon, -18},
     {"music/losse_game.mp3", matchLost, -20},

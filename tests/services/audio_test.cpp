@@ -174,8 +174,7 @@ TEST_F(Audio, EveryEffectHasItsFile)
     EXPECT_EQ(takeEffectCount(), tableSounds);
     for (void (*play)() :
          {HokmSoundService::playCollect, CoinSoundService::playEntryDeduction, CoinSoundService::playCoinsAdded,
-          CoinSoundService::playFreeRewardClaim, CardEntranceSoundService::play, ProfileShareSoundService::play,
-          TimerCountdownSoundService::play}) {
+          CoinSoundService::playFreeRewardClaim, CardEntranceSoundService::play, TimerCountdownSoundService::play}) {
         play();
         EXPECT_EQ(takeEffectCount(), 1);
     }

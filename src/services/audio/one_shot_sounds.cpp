@@ -13,7 +13,6 @@ struct Players {
     SfxPlayer freeRewardClaim{"sounds/music/the_sound_of_claiming_free_coins.mp3", 0.85};
     SfxPlayer cardEntrance{"sounds/card_entrance.mp3"};
     SfxPlayer roomJoin{"sounds/music/user_joined_in_room_exclusive_and_period_game.mp3"};
-    SfxPlayer profileShare{"sounds/music/screenshot_profile_state.mp3"};
     SfxPlayer countdown{"sounds/music/timer_countdown.mp3"};
     SfxPlayer matchWon{"sounds/music/vin_game.mp3"};
     SfxPlayer matchLost{"sounds/music/losse_game.mp3"};
@@ -76,11 +75,6 @@ void CasualRoomJoinSoundService::playTimes(int count)
 {
     for (int i = 0; i < count; ++i)
         play();
-}
-
-void ProfileShareSoundService::play()
-{
-    players().profileShare.play();
 }
 
 void TimerCountdownSoundService::play()

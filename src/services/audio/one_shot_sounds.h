@@ -23,10 +23,6 @@ void play();
 void playTimes(int count);
 } // namespace CasualRoomJoinSoundService
 
-namespace ProfileShareSoundService {
-void play();
-}
-
 namespace TimerCountdownSoundService {
 void play();
 }
