@@ -82,22 +82,3 @@ Task<bool> recordCasualMatch(QString matchId, QString mode, bool won)
 }
 
 } // namespace ProfileRepository
-
-Task<UniqueIdCheckResult> UniqueIdRepository::check(QString value)
-{
-    using enum UniqueIdCheckResult;
-    const auto reply = co_await Rpc::call("unique_id_check", {{"value", value.trimmed()}});
-    if (!reply)
-        co_return unknown;
-    if ((*reply)["available"].ifType<bool>() == true)
-        co_return available;
-    const auto reason = (*reply)["reason"].raw().toString();
-    if (reason == "inappropriate")
-        co_return inappropriate;
-    co_return reason == "invalid" ? invalid : taken;
-}
-
-Task<RpcResult> UniqueIdRepository::registerId(const QString& value)
-{
-    return Rpc::call("unique_id_register", {{"value", value.trimmed()}});
-}

@@ -4,7 +4,6 @@
 #include "services/backend/nakama_client_service.h"
 
 enum class DisplayNameUpdateResult { success, failed, inappropriate, notEnoughAs, invalid };
-enum class UniqueIdCheckResult { available, taken, inappropriate, invalid, unknown };
 
 namespace ProfileRepository {
 
@@ -19,10 +18,3 @@ Task<> pushLocalProfileIfNeeded();
 Task<bool> recordCasualMatch(QString matchId, QString mode, bool won);
 
 } // namespace ProfileRepository
-
-namespace UniqueIdRepository {
-
-Task<UniqueIdCheckResult> check(QString value);
-Task<RpcResult> registerId(const QString& value);
-
-} // namespace UniqueIdRepository

@@ -54,9 +54,4 @@ Task<RpcResult> academyRewardClaim(int lessonCount)
     return Rpc::call("academy_reward_claim", {{"lesson_count", lessonCount}});
 }
 
-Task<RpcResult> referralApply(const QString& code)
-{
-    return Rpc::call("referral_apply", {{"code", code}});
-}
-
 } // namespace RewardsRepository

@@ -1,4 +1,4 @@
-// The calls around a rewarded video, the academy's reward and an invitation code.
+// The calls around a rewarded video and the academy's reward.
 #pragma once
 
 #include "core/async/task.h"
@@ -12,7 +12,5 @@ Task<RpcResult> adSessionClaim();
 
 Task<RpcResult> academyRewardGet();
 Task<RpcResult> academyRewardClaim(int lessonCount);
-
-Task<RpcResult> referralApply(const QString& code);
 
 } // namespace RewardsRepository
