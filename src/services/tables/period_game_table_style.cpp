@@ -33,11 +33,6 @@ QString PeriodGameTableStyle::tableAsset() const
     return "assets/images/tables/" + nameOf(id, "free", "table_") + ".png";
 }
 
-QString PeriodGameTableStyle::roomBackgroundAsset() const
-{
-    return "assets/images/tables/table_bg/table_desktop_bg_" + nameOf(id, "free", {}) + ".jpg";
-}
-
 bool PeriodGameTableStyle::isOwned() const
 {
     return PeriodGameTableAccess::isOwned(*this);

@@ -27,7 +27,6 @@ struct PeriodGameTableStyle {
     // Its name in the shop and the entitlements; empty for the free table.
     QString ownershipId() const;
     QString tableAsset() const;
-    QString roomBackgroundAsset() const;
     bool isOwned() const;
 
     bool operator==(const PeriodGameTableStyle& other) const { return id == other.id; }
