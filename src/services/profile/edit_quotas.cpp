@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int uniqueIdPriceInAs = 5;
-
 struct State {
     Observable<int> nameEdits{freeEditAllowance};
     Observable<int> uniqueIdChanges{freeEditAllowance};
@@ -47,16 +45,6 @@ namespace UniqueIdEditService {
 const Observable<int>& freeChangesRemaining()
 {
     return processWide<State>().uniqueIdChanges;
-}
-
-bool requiresPayment()
-{
-    return freeChangesRemaining().value() < 1;
-}
-
-bool canAfford(qint64 asBalance)
-{
-    return !requiresPayment() || asBalance >= uniqueIdPriceInAs;
 }
 
 void applyFromServer(int freeChanges)

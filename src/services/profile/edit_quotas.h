@@ -3,8 +3,6 @@
 
 #include "core/async/observable.h"
 
-#include <QtGlobal>
-
 inline constexpr int freeEditAllowance = 2;
 
 // What is left of the allowance after that many changes.
@@ -21,8 +19,6 @@ void resetForSignOut();
 namespace UniqueIdEditService {
 
 const Observable<int>& freeChangesRemaining();
-bool requiresPayment();
-bool canAfford(qint64 asBalance);
 void applyFromServer(int freeChanges);
 void resetForSignOut();
 

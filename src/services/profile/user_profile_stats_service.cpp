@@ -76,11 +76,6 @@ void applyFromJson(const Json& gifts)
     state().gifts.set(ProfileStatsMapper::giftsFromJson(gifts));
 }
 
-Task<bool> refreshFromServer()
-{
-    return refresh(&PlayerState::gifts, applyFromJson);
-}
-
 void resetForSignOut()
 {
     state().gifts.set({});

@@ -23,7 +23,6 @@ namespace UserGiftsService {
 const Observable<GiftCounts>& received();
 
 void applyFromJson(const Json& gifts);
-Task<bool> refreshFromServer();
 void resetForSignOut();
 
 } // namespace UserGiftsService
