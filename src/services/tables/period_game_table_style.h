@@ -3,7 +3,6 @@
 
 #include "core/data/enum_names.h"
 
-#include <QPainterPath>
 #include <QString>
 
 #include <optional>
@@ -49,18 +48,3 @@ bool isOwned(const PeriodGameTableStyle& style);
 std::vector<PeriodGameTableStyle> tablesWithOwnership();
 
 } // namespace PeriodGameTableAccess
-
-// The felt of a table: an octagon whose lower corners are cut deeper than its upper ones.
-namespace PeriodTableShapeGeometry {
-
-struct FeltBounds {
-    QPointF centre;
-    QRectF felt;
-};
-
-// The factors are half the share of the box that the felt takes in each direction.
-FeltBounds feltBounds(QSizeF size, double heightFactor, double widthFactor);
-// Empty for a box without area.
-QPainterPath feltPath(const PeriodGameTableStyle& style, QSizeF size);
-
-} // namespace PeriodTableShapeGeometry
