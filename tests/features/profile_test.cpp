@@ -4,6 +4,7 @@
 #include "services/navigation/navigator.h"
 #include "services/profile/profile_viewer_data.h"
 #include "services/profile/user_profile_service.h"
+#include "services/toast/app_top_toast.h"
 #include "services/unions/union_service.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(Profile, TheViewerShowsNoIdOrFiguresUntilTheServerGivesThem)
     EXPECT_FALSE(rig.find("retry"));
 }
 
-TEST_F(Profile, AnOwnerGivesAMemberAnotherRole)
+TEST_F(Profile, AnOwnerGivesAMemberAnotherRoleAndThenRemovesThem)
 {
     rig.startSignedIn({{"coins", 80'000}});
     ASSERT_TRUE(await(UnionService::create({.name = "Royal Flush", .flagId = "union-flag-3"})).ok());
@@ -114,4 +115,11 @@ TEST_F(Profile, AnOwnerGivesAMemberAnotherRole)
     const auto member = std::ranges::find(members, bita.userId(), &UnionMemberEntry::userId);
     ASSERT_NE(member, members.end());
     EXPECT_EQ(member->role, UnionAdminAccessOption::admin);
+
+    rig.click("role-remove");
+    EXPECT_TRUE(rig.waitUntil([&] { return rig.showsText("The member has been removed from the union."); }));
+    EXPECT_EQ(AppTopToast::current().value()->options.icon, ToastIcon::memberRemoved);
+    EXPECT_TRUE(rig.waitUntil([&] { return !rig.find("profileViewer"); }));
+    const auto& left = UnionService::snapshot().value().myUnion->members;
+    EXPECT_EQ(std::ranges::find(left, bita.userId(), &UnionMemberEntry::userId), left.end());
 }

@@ -7,7 +7,6 @@
 // What kind of message it is; the look is otherwise the same.
 enum class ToastIcon {
     success,
-    alreadyDone,
     failure,
     offline,
     maintenance,
@@ -24,9 +23,7 @@ enum class ToastIcon {
     sent,
     writeMessage,
     enterName,
-    verified,
     gift,
-    copied,
     reward,
     flag,
     memberRemoved,

@@ -14,11 +14,11 @@ constexpr double dismissSpeed = 420;
 // The banner's bar is full until this much is left.
 constexpr seconds bannerBarSpan = 1h;
 
-constexpr auto glyphs = enumNames<ToastIcon>(
-    "check_circle", "check_circle_outline", "error_outline", "wifi_off", "engineering", "info_outline", "lock",
-    "phonelink_lock", "schedule", "block", "monetization_on", "groups", "group_off", "search_off", "hourglass_top",
-    "mark_email_read", "edit_note", "edit", "verified", "card_giftcard", "content_copy", "bolt", "flag",
-    "person_remove", "delete", "logout", "play_circle_outline", "videocam_off");
+constexpr auto glyphs =
+    enumNames<ToastIcon>("check_circle", "error_outline", "wifi_off", "engineering", "info_outline", "lock",
+                         "phonelink_lock", "schedule", "block", "monetization_on", "groups", "group_off", "search_off",
+                         "hourglass_top", "mark_email_read", "edit_note", "edit", "card_giftcard", "bolt", "flag",
+                         "person_remove", "delete", "logout", "play_circle_outline", "videocam_off");
 
 double fractionOf(seconds part, seconds whole)
 {

@@ -95,7 +95,7 @@ Task<> ProfileViewerViewModel::applyRole(UnionAdminAccessOption role)
     if (!result.ok())
         co_return AppTopToast::show(UnionService::errorMessage(result.error), {.icon = ToastIcon::refused});
     if (role == UnionAdminAccessOption::removeFromTeam) {
-        AppTopToast::show(memberRemoved(), {.icon = ToastIcon::success});
+        AppTopToast::show(memberRemoved(), {.icon = ToastIcon::memberRemoved});
         co_return close();
     }
     m_data.admin->currentRole = role;
