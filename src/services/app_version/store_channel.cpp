@@ -33,11 +33,6 @@ QString AppBuildInfo::storeChannel()
     return channelKeys.nameOf(currentStoreChannel());
 }
 
-QString AppBuildInfo::versionLabel(const QString& version, Label label)
-{
-    return 'v' + version + (label == Label::withChannel ? '_' + storeChannel() : QString());
-}
-
 QString AppBuildInfo::fallbackStoreUrl(const QString& channelName)
 {
     return ExternalLinks::configured()["storePages"][channelKeys.nameOf(parseStoreChannel(channelName))]

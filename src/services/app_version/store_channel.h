@@ -15,9 +15,6 @@ namespace AppBuildInfo {
 // The current channel, as the server names it.
 QString storeChannel();
 
-enum class Label { versionOnly, withChannel };
-QString versionLabel(const QString& version, Label label);
-
 QString fallbackStoreUrl(const QString& channelName);
 
 } // namespace AppBuildInfo
