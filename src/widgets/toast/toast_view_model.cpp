@@ -19,6 +19,7 @@ constexpr auto glyphs =
                          "phonelink_lock", "schedule", "block", "monetization_on", "groups", "group_off", "search_off",
                          "hourglass_top", "mark_email_read", "edit_note", "edit", "card_giftcard", "bolt", "flag",
                          "person_remove", "delete", "logout", "play_circle_outline", "videocam_off");
+static_assert(glyphs.names.size() == std::size_t(ToastIcon::noVideo) + 1, "every toast icon has one glyph");
 
 double fractionOf(seconds part, seconds whole)
 {
