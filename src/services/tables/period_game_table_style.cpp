@@ -33,11 +33,6 @@ QString PeriodGameTableStyle::tableAsset() const
     return "assets/images/tables/" + nameOf(id, "free", "table_") + ".png";
 }
 
-QString PeriodGameTableStyle::roomBackgroundAsset() const
-{
-    return "assets/images/tables/table_bg/table_desktop_bg_" + nameOf(id, "free", {}) + ".jpg";
-}
-
 bool PeriodGameTableStyle::isOwned() const
 {
     return PeriodGameTableAccess::isOwned(*this);
@@ -77,34 +72,4 @@ std::vector<PeriodGameTableStyle> PeriodGameTableAccess::tablesWithOwnership()
     for (auto& style : styles)
         style.unlocked = isOwned(style);
     return styles;
-}
-
-PeriodTableShapeGeometry::FeltBounds PeriodTableShapeGeometry::feltBounds(QSizeF size, double heightFactor,
-                                                                          double widthFactor)
-{
-    const QPointF centre(size.width() / 2, size.height() / 2);
-    const QSizeF felt(2 * widthFactor * size.width(), 2 * heightFactor * size.height());
-    return {centre, QRectF(centre - QPointF(felt.width() / 2, felt.height() / 2), felt)};
-}
-
-QPainterPath PeriodTableShapeGeometry::feltPath(const PeriodGameTableStyle&, QSizeF size)
-{
-    const auto box = feltBounds(size, 0.5, 0.5).felt;
-    QPainterPath path;
-    if (box.width() <= 0 || box.height() <= 0)
-        return path;
-    const double inset = 0.2 * box.width();
-    const double cut = 0.088 * box.height();
-    const double upper = box.top() + 2.38 * cut;
-    const double lower = box.bottom() - 2.55 * cut;
-    path.moveTo(box.left() + inset, box.top());
-    path.lineTo(box.right() - inset, box.top());
-    path.lineTo(box.right(), upper);
-    path.lineTo(box.right(), lower);
-    path.lineTo(box.right() - inset, box.bottom());
-    path.lineTo(box.left() + inset, box.bottom());
-    path.lineTo(box.left(), lower);
-    path.lineTo(box.left(), upper);
-    path.closeSubpath();
-    return path;
 }

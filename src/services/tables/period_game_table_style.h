@@ -3,7 +3,6 @@
 
 #include "core/data/enum_names.h"
 
-#include <QPainterPath>
 #include <QString>
 
 #include <optional>
@@ -14,20 +13,16 @@ enum class PeriodGameTableId { free, table1, table2, table3, table4, table5, tab
 inline constexpr auto periodGameTableIdNames = enumNames<PeriodGameTableId>(
     "free", "table1", "table2", "table3", "table4", "table5", "table6", "table7", "table8", "table9", "table10");
 
-enum class PeriodTableShape { octagon };
-
 struct PeriodGameTableStyle {
     PeriodGameTableId id = PeriodGameTableId::free;
     // Whether the player may choose it, as last read; no part of which style it is.
     bool unlocked = false;
-    PeriodTableShape shape = PeriodTableShape::octagon;
 
     // Its name in table requests and lobbies.
     QString serverId() const;
     // Its name in the shop and the entitlements; empty for the free table.
     QString ownershipId() const;
     QString tableAsset() const;
-    QString roomBackgroundAsset() const;
     bool isOwned() const;
 
     bool operator==(const PeriodGameTableStyle& other) const { return id == other.id; }
@@ -50,18 +45,3 @@ bool isOwned(const PeriodGameTableStyle& style);
 std::vector<PeriodGameTableStyle> tablesWithOwnership();
 
 } // namespace PeriodGameTableAccess
-
-// The felt of a table: an octagon whose lower corners are cut deeper than its upper ones.
-namespace PeriodTableShapeGeometry {
-
-struct FeltBounds {
-    QPointF centre;
-    QRectF felt;
-};
-
-// The factors are half the share of the box that the felt takes in each direction.
-FeltBounds feltBounds(QSizeF size, double heightFactor, double widthFactor);
-// Empty for a box without area.
-QPainterPath feltPath(const PeriodGameTableStyle& style, QSizeF size);
-
-} // namespace PeriodTableShapeGeometry
