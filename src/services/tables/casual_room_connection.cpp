@@ -5,7 +5,6 @@
 #include "services/backend/nakama_websocket_service.h"
 #include "services/match/match_opcode.h"
 #include "services/matchmaking/lobby_link.h"
-#include "services/profile/local_user_profile.h"
 #include "services/profile/user_level_service.h"
 #include "services/profile/user_profile_service.h"
 #include "services/vip/vip_subscription_service.h"
