@@ -1,7 +1,6 @@
-// The lobby of a private table, held on the shared socket from the moment the player creates or joins the table
+// The lobby of a private table on the shared socket, from the moment the player creates or joins the table
 // (CasualTableEntry) until its match begins: snapshots of the seats, the table's close, the start of play, and the
-// host's start and a leave. The play screen owns it; it detaches it when play begins, and disposes of it when it
-// closes.
+// host's start and a leave. The play screen owns it, detaches it when play begins and disposes of it when it closes.
 #pragma once
 
 #include "core/async/event.h"
