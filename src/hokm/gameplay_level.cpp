@@ -160,11 +160,6 @@ QString GameplayLevel::playTableAsset() const
     return QString("assets/images/tables/table_%1.png").arg(ofLevel(looks, id).table);
 }
 
-QString GameplayLevel::playBackgroundAsset() const
-{
-    return QString("assets/images/tables/table_bg/table_desktop_bg_%1.jpg").arg(ofLevel(looks, id).table);
-}
-
 QColor GameplayLevel::playTableFelt() const
 {
     return blendedOver(accent, 0.24F, panelColor);

@@ -38,7 +38,6 @@ struct GameplayLevel {
 
     QString matchingBackgroundAsset(double availableWidth) const;
     QString playTableAsset() const;
-    QString playBackgroundAsset() const;
     QColor playTableFelt() const;
     QColor playTableFeltHighlight() const;
 

@@ -94,11 +94,6 @@ bool HokmGameState::humanCanSeeOwnCards() const
     return !isCollectingHands(phase) && !isAnyOf(phase, {lobby, hakemSelection});
 }
 
-bool HokmGameState::showHandsOnTable() const
-{
-    return !isCollectingHands(phase) || anyHandHasCards();
-}
-
 bool HokmGameState::showHakemBadge() const
 {
     return hakemCrownLanded
@@ -127,14 +122,6 @@ void HokmGameState::clearTrickCollect()
     trickCollectAnimating = false;
     trickPileDisplayTeamTricks.reset();
     trickPileDisplayPlayerTricks.reset();
-}
-
-void HokmGameState::clearHandScoreCollect()
-{
-    handScoreCollectTeam.reset();
-    handScoreCollectSeat.reset();
-    handScoreCollectDelta = 0;
-    handScoreCollectHakemWon = false;
 }
 
 void HokmGameState::copyChatFrom(const HokmGameState& other)

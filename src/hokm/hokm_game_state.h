@@ -160,13 +160,11 @@ struct HokmGameState {
     bool canSlamTable() const;
     bool canShowQuickMessages() const;
     bool humanCanSeeOwnCards() const;
-    bool showHandsOnTable() const;
     bool showHakemBadge() const;
 
     void clearDealFlights();
     void clearPlayFlight();
     void clearTrickCollect();
-    void clearHandScoreCollect();
     void copyChatFrom(const HokmGameState& other);
     void copyTrumpEffectsFrom(const HokmGameState& other);
 

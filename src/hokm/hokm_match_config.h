@@ -22,7 +22,6 @@ struct HokmMatchConfig {
     // In the order of play, the local player first.
     std::span<const HokmSeat> seats() const;
     int seatCount() const { return static_cast<int>(seats().size()); }
-    int burnedCardCount() const { return isTeamGame ? 0 : 1; }
     // The cards that each seat receives in each pass of the second deal.
     QList<int> secondDealBatches() const { return QList<int>(isTeamGame ? 2 : 3, 4); }
     int cardsPerPlayer() const;

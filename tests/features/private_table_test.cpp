@@ -12,6 +12,7 @@
 #include "services/match/match_opcode.h"
 #include "services/navigation/navigator.h"
 #include "services/tables/casual_room_connection.h"
+#include "services/tables/casual_table_entry.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ protected:
 
 TEST_F(PrivateTable, AFriendJoinsByTheCodeAndTheMatchIsPlayedToItsEnd)
 {
-    open(await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3})));
+    open(await(CasualTableEntry::create(PeriodTableDraft{.handCount = 3})));
     EXPECT_TRUE(rig.showsText("Game room created! Invite your friends"));
     EXPECT_TRUE(rig.showsText("Delete table"));
     EXPECT_FALSE(rig.find("emojis")) << "no chat in a lobby";
@@ -111,8 +112,7 @@ TEST_F(PrivateTable, AFriendJoinsByTheCodeAndTheMatchIsPlayedToItsEnd)
 TEST_F(PrivateTable, AnExclusiveTablePaysItsPrizeToTheWinner)
 {
     const auto before = std::array{coinsOnServer(), bita.coins(), kian.coins()};
-    open(await(
-        CasualRoomConnection::createRemote(ExclusiveTableDraft{.maxPlayers = 3, .entryCoins = 1000, .handCount = 3})));
+    open(await(CasualTableEntry::create(ExclusiveTableDraft{.maxPlayers = 3, .entryCoins = 1000, .handCount = 3})));
     EXPECT_TRUE(rig.showsText("Vorav Azevorize table created! Waiting for players"));
     const auto number = rig.item("tableCode").property("text").toString();
     sitDown(bita, "exclusive_table_join", {{"table_number", number}});
@@ -146,7 +146,7 @@ TEST_F(PrivateTable, AnExclusiveTablePaysItsPrizeToTheWinner)
 TEST_F(PrivateTable, ACloseOrAStartThatComesBeforeTheScreenIsNotLost)
 {
     const auto closing = kian.rpc("period_room_create", {{"hand_count", 3}});
-    auto args = await(CasualRoomConnection::joinRemote(CasualTableKind::friendly, closing["room_code"].toString()));
+    auto args = await(CasualTableEntry::join(CasualTableKind::friendly, closing["room_code"].toString()));
     ASSERT_TRUE(args);
     kian.rpc("period_room_close", {{"match_id", closing["match_id"]}});
     ASSERT_TRUE(rig.waitUntil([&] { return args->connection->closeReason().has_value(); }, 5s));
@@ -158,7 +158,7 @@ TEST_F(PrivateTable, ACloseOrAStartThatComesBeforeTheScreenIsNotLost)
 
     const auto starting = bita.rpc("period_room_create", {{"hand_count", 3}});
     EXPECT_EQ(bita.join(starting["match_id"].toString()), "");
-    args = await(CasualRoomConnection::joinRemote(CasualTableKind::friendly, starting["room_code"].toString()));
+    args = await(CasualTableEntry::join(CasualTableKind::friendly, starting["room_code"].toString()));
     ASSERT_TRUE(args);
     ASSERT_TRUE(rig.waitUntil([&] { return args->connection->toTableSession().isFull(); }, 1min));
     bita.playsByItself = true;
@@ -173,8 +173,7 @@ TEST_F(PrivateTable, ACloseOrAStartThatComesBeforeTheScreenIsNotLost)
 TEST_F(PrivateTable, ASnapshotThatComesWhileAGuestLeavesSavesNothingAgain)
 {
     const auto hosted = bita.rpc("period_room_create", {{"hand_count", 3}});
-    const auto args =
-        await(CasualRoomConnection::joinRemote(CasualTableKind::friendly, hosted["room_code"].toString()));
+    const auto args = await(CasualTableEntry::join(CasualTableKind::friendly, hosted["room_code"].toString()));
     ASSERT_TRUE(args);
     const auto connection = args->connection;
     open(args);
@@ -202,7 +201,7 @@ TEST_F(PrivateTable, ASnapshotThatComesWhileAGuestLeavesSavesNothingAgain)
 
 TEST_F(PrivateTable, TheLobbyLeadsWithTheReadySnapshotWhenPlayFollowsAtOnce)
 {
-    const auto args = await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3}));
+    const auto args = await(CasualTableEntry::create(PeriodTableDraft{.handCount = 3}));
     ASSERT_TRUE(args);
     std::vector<QString> heard;
     const auto snapshots = args->connection->lobby().subscribe(
@@ -227,7 +226,7 @@ TEST_F(PrivateTable, AMatchInPlayIsResumedAndLeavingItLosesIt)
     const auto hosted = bita.rpc("period_room_create", {{"hand_count", 3}});
     EXPECT_EQ(bita.join(hosted["match_id"].toString()), "");
     bita.playsByItself = true;
-    open(await(CasualRoomConnection::joinRemote(CasualTableKind::friendly, hosted["room_code"].toString())));
+    open(await(CasualTableEntry::join(CasualTableKind::friendly, hosted["room_code"].toString())));
     ASSERT_TRUE(rig.waitUntil([&] { return screen()->isFull(); }, 1min));
     bita.send(MatchOpcode::startTable);
     ASSERT_TRUE(player.playUntilOwnTurn());
@@ -286,7 +285,7 @@ TEST_F(PrivateTable, ALockedTableCannotBeChosenButTheOneThatWasGivenCanBeConfirm
 
 TEST_F(PrivateTable, AFriendWhoLeavesTheMatchClosesTheTableAfterANotice)
 {
-    open(await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3})));
+    open(await(CasualTableEntry::create(PeriodTableDraft{.handCount = 3})));
     sitDown(bita, "period_room_join", {{"code", rig.item("tableCode").property("text").toString()}});
     ASSERT_TRUE(rig.waitUntil([&] { return screen()->isFull(); }, 1min));
     rig.click("startGame");

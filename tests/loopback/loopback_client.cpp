@@ -14,6 +14,7 @@
 #include "services/profile/profile_repository.h"
 #include "services/profile/user_profile_service.h"
 #include "services/tables/casual_room_connection.h"
+#include "services/tables/casual_table_entry.h"
 #include "services/vip/vip_subscription_service.h"
 
 #include <QCoreApplication>
@@ -141,7 +142,7 @@ Task<> playOut(std::shared_ptr<CasualRoomConnection> room)
 Task<> hostFriendlyTable()
 {
     co_await signInWithVip();
-    const auto args = co_await CasualRoomConnection::createRemote(PeriodTableDraft{.maxPlayers = 3, .handCount = 3});
+    const auto args = co_await CasualTableEntry::create(PeriodTableDraft{.maxPlayers = 3, .handCount = 3});
     require(args.has_value(), "the friendly table is made");
     const auto room = args->connection;
     QFile code(sharedFile);
@@ -159,7 +160,7 @@ Task<> joinFriendlyTable()
     QFile code(sharedFile);
     co_await waitFor([&code] { return code.exists() && code.size() > 0; }, "the host tells the code");
     require(code.open(QIODevice::ReadOnly), "the code can be read");
-    const auto args = co_await CasualRoomConnection::joinRemote(CasualTableKind::friendly, code.readAll());
+    const auto args = co_await CasualTableEntry::join(CasualTableKind::friendly, code.readAll());
     require(args.has_value() && !args->session.isHost, "the friend sits down by the code");
     co_await playOut(args->connection);
 }

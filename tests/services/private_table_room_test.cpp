@@ -5,6 +5,7 @@
 #include "services/backend/nakama_websocket_service.h"
 #include "services/match/match_opcode.h"
 #include "services/tables/casual_room_connection.h"
+#include "services/tables/casual_table_entry.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(PrivateTableLobby, ReadsWhatTheServerSaysAndKeepsNothingOfAMalformedSnapsho
 
 TEST_F(PrivateTableRoom, AFriendJoinsByTheCodeAndTheHostStartsTheMatch)
 {
-    const auto args = await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3}));
+    const auto args = await(CasualTableEntry::create(PeriodTableDraft{.handCount = 3}));
     ASSERT_TRUE(args);
     const auto connection = args->connection;
     ASSERT_TRUE(connection);
@@ -99,14 +100,14 @@ TEST_F(PrivateTableRoom, AFriendJoinsByTheCodeAndTheHostStartsTheMatch)
 
 TEST_F(PrivateTableRoom, JoiningTakesOnlyTheDigitsAndKeepsTheRefusal)
 {
-    EXPECT_FALSE(await(CasualRoomConnection::joinRemote(CasualTableKind::friendly, "abc")));
-    EXPECT_TRUE(CasualRoomConnection::lastFailure().text.isEmpty());
-    EXPECT_FALSE(await(CasualRoomConnection::joinRemote(CasualTableKind::friendly, "99-99 9")));
-    EXPECT_TRUE(CasualRoomConnection::lastFailure().mentions("table not found"));
+    EXPECT_FALSE(await(CasualTableEntry::join(CasualTableKind::friendly, "abc")));
+    EXPECT_TRUE(CasualTableEntry::lastFailure().text.isEmpty());
+    EXPECT_FALSE(await(CasualTableEntry::join(CasualTableKind::friendly, "99-99 9")));
+    EXPECT_TRUE(CasualTableEntry::lastFailure().mentions("table not found"));
 
     const auto created = friendOfHost.rpc("exclusive_table_create", {{"entry_coins", 1000}});
     const auto number = created["table_number"].toString();
-    const auto args = await(CasualRoomConnection::joinRemote(CasualTableKind::exclusive, " " + number + " "));
+    const auto args = await(CasualTableEntry::join(CasualTableKind::exclusive, " " + number + " "));
     ASSERT_TRUE(args);
     EXPECT_FALSE(args->session.isHost);
     EXPECT_EQ(args->session.tableNumber, number);
@@ -119,8 +120,7 @@ TEST_F(PrivateTableRoom, JoiningTakesOnlyTheDigitsAndKeepsTheRefusal)
 TEST_F(PrivateTableRoom, TheHostsLeaveClosesTheTableForItsGuests)
 {
     const auto created = friendOfHost.rpc("period_room_create", {{"hand_count", 3}});
-    const auto args =
-        await(CasualRoomConnection::joinRemote(CasualTableKind::friendly, created["room_code"].toString()));
+    const auto args = await(CasualTableEntry::join(CasualTableKind::friendly, created["room_code"].toString()));
     ASSERT_TRUE(args);
     std::vector<QString> reasons;
     const auto subscription =
@@ -135,14 +135,14 @@ TEST_F(PrivateTableRoom, AHostWhoGoesBeforeTheLobbyOpensGetsTheSeatAndTheStakeBa
 {
     const auto coins = [this] { return server.control("account")["coins"].toInteger(); };
     const auto before = coins();
-    const auto args = await(CasualRoomConnection::createRemote(ExclusiveTableDraft{.entryCoins = 2000}));
+    const auto args = await(CasualTableEntry::create(ExclusiveTableDraft{.entryCoins = 2000}));
     ASSERT_TRUE(args);
     EXPECT_EQ(coins(), before - 2000);
     // What a hub does when it has closed while the table was being made.
     await(args->connection->dispose(true));
     EXPECT_EQ(coins(), before);
     EXPECT_EQ(server.calls("exclusive_table_close").size(), 1);
-    EXPECT_TRUE(await(CasualRoomConnection::createRemote(PeriodTableDraft{})));
+    EXPECT_TRUE(await(CasualTableEntry::create(PeriodTableDraft{})));
 }
 
 // The server seats a player at the call, before the match is joined: one who is turned away after it must get up again.
@@ -155,11 +155,11 @@ TEST_F(PrivateTableRoom, AJoinThatCannotReachItsMatchGivesTheSeatAndTheStakeBack
     };
     const auto before = coins();
     server.dropMessages([](const QByteArray& message) { return message.contains("match_join"); });
-    EXPECT_FALSE(await(CasualRoomConnection::joinRemote(CasualTableKind::exclusive, number)));
+    EXPECT_FALSE(await(CasualTableEntry::join(CasualTableKind::exclusive, number)));
     EXPECT_EQ(server.calls("exclusive_table_close").size(), 1);
     EXPECT_EQ(coins(), before);
     server.dropMessages([](const QByteArray&) { return false; });
-    EXPECT_TRUE(await(CasualRoomConnection::joinRemote(CasualTableKind::exclusive, number)))
+    EXPECT_TRUE(await(CasualTableEntry::join(CasualTableKind::exclusive, number)))
         << "the player is free to sit down again";
 }
 
@@ -171,7 +171,7 @@ TEST_F(PrivateTableRoom, TheRoomRejoinsAfterAnOutageAndTellsOnceWhenItsMatchIsGo
             sent.push_back(message);
         return false;
     });
-    const auto args = await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3}));
+    const auto args = await(CasualTableEntry::create(PeriodTableDraft{.handCount = 3}));
     ASSERT_TRUE(args);
     const auto connection = args->connection;
     testClock().advance(1s);
@@ -215,7 +215,7 @@ TEST_F(PrivateTableRoom, ARejoinThatOutlivesItsRoomEndsQuietly)
         ++joins;
         return holdJoins;
     });
-    auto args = await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 3}));
+    auto args = await(CasualTableEntry::create(PeriodTableDraft{.handCount = 3}));
     ASSERT_TRUE(args);
     testClock().advance(1s);
     holdJoins = true;

@@ -8,6 +8,7 @@
 #include "services/game/gameplay_levels_service.h"
 #include "services/match/match_opcode.h"
 #include "services/tables/casual_room_connection.h"
+#include "services/tables/casual_table_entry.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ Task<Seating> exclusiveMatch(Dice& dice, TestServer& server)
 {
     grantVip(server);
     const int players = playerCount(dice);
-    co_return co_await hostAndStart(co_await CasualRoomConnection::createRemote(ExclusiveTableDraft{
+    co_return co_await hostAndStart(co_await CasualTableEntry::create(ExclusiveTableDraft{
                                         .maxPlayers = players,
                                         .entryCoins = dice.oneOf(std::array<qint64, 3>{1000, 5000, 20'000}),
                                         .handCount = handCount(dice, players),
@@ -93,7 +94,7 @@ Task<Seating> friendlyMatch(Dice& dice, TestServer& server)
 {
     grantVip(server);
     const int players = playerCount(dice);
-    co_return co_await hostAndStart(co_await CasualRoomConnection::createRemote(
+    co_return co_await hostAndStart(co_await CasualTableEntry::create(
                                         PeriodTableDraft{.maxPlayers = players, .handCount = handCount(dice, players)}),
                                     server);
 }

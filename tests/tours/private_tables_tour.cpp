@@ -8,6 +8,7 @@
 #include "services/match/match_opcode.h"
 #include "services/navigation/navigator.h"
 #include "services/tables/casual_room_connection.h"
+#include "services/tables/casual_table_entry.h"
 #include "tours/tour.h"
 #include "widgets/host/screen_host.h"
 
@@ -69,7 +70,7 @@ TEST_P(Tour, PrivateTablePlay)
     TablePlayer player(rig);
     TestPlayer bita(rig.server(), "Bita");
 
-    open(rig, await(CasualRoomConnection::createRemote(PeriodTableDraft{.handCount = 5})));
+    open(rig, await(CasualTableEntry::create(PeriodTableDraft{.handCount = 5})));
     rig.wait(1s);
     rig.shoot("friendly-lobby-host");
 
@@ -101,7 +102,7 @@ TEST_P(Tour, PrivateTableGuest)
     host.control("vip", {{"days", 1}});
     // The host has created the table and gone: the table waits for them a while.
     const auto table = host.rpc("exclusive_table_create", {{"entry_coins", 2000}, {"max_players", 4}});
-    open(rig, await(CasualRoomConnection::joinRemote(CasualTableKind::exclusive, table["table_number"].toString())));
+    open(rig, await(CasualTableEntry::join(CasualTableKind::exclusive, table["table_number"].toString())));
     rig.wait(6s);
     rig.item("hostOffline");
     EXPECT_FALSE(rig.find("tableCode")) << "only the host shows the number";

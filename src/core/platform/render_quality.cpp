@@ -2,14 +2,6 @@
 
 #include "core/platform/screen_info.h"
 
-#include <QtMath>
-
-int decodeWidthFor(double logicalWidth, double devicePixelRatio, double scaleHeadroom)
-{
-    constexpr int step = 32;
-    return (qCeil(logicalWidth * devicePixelRatio * scaleHeadroom) + step - 1) / step * step;
-}
-
 bool RenderQuality::reducedEffects()
 {
     constexpr int veryLargeSide = 2800;

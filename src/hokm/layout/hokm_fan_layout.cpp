@@ -229,19 +229,9 @@ QPointF cardCenterFromBottomPivot(QPointF bottom, double cardHeight, double angl
     return bottom + rotated({0, -cardHeight / 2}, angle);
 }
 
-QPointF cardBottomRect(QPointF bottom, QSizeF card)
-{
-    return bottom - QPointF(card.width() / 2, card.height());
-}
-
 QPointF cardCenterRect(QPointF center, QSizeF card)
 {
     return center - QPointF(card.width(), card.height()) / 2;
-}
-
-QPointF dealTableCenter(QPointF point, QSizeF outerSize, QSizeF tableSize)
-{
-    return point + QPointF((outerSize.width() - tableSize.width()) / 2, 0);
 }
 
 } // namespace HokmFanLayout

@@ -59,10 +59,6 @@ QPointF cardBottomCenterOnBoardFromPose(QSizeF board, const HokmFan& fan, FanCar
 double globalCardAngle(const HokmFan& fan, int index);
 double globalCardAngleFromPose(FanCardPose pose, HokmSeat seat);
 QPointF cardCenterFromBottomPivot(QPointF bottom, double cardHeight, double angle);
-// The top left corner of an upright card.
-QPointF cardBottomRect(QPointF bottom, QSizeF card);
 QPointF cardCenterRect(QPointF center, QSizeF card);
-// A point of the table area, within the wider board that is centred around it.
-QPointF dealTableCenter(QPointF point, QSizeF outerSize, QSizeF tableSize);
 
 } // namespace HokmFanLayout

@@ -1,13 +1,10 @@
 #include "services/tables/casual_room_connection.h"
 
 #include "core/async/waiting.h"
-#include "core/process_wide.h"
 #include "services/audio/one_shot_sounds.h"
 #include "services/backend/nakama_websocket_service.h"
-#include "services/backend/rpc.h"
 #include "services/match/match_opcode.h"
 #include "services/matchmaking/lobby_link.h"
-#include "services/profile/local_user_profile.h"
 #include "services/profile/user_level_service.h"
 #include "services/profile/user_profile_service.h"
 #include "services/vip/vip_subscription_service.h"
@@ -17,16 +14,6 @@ namespace {
 
 constexpr auto pauseAfterClose = 250ms;
 
-QString digitsOf(const QString& typed)
-{
-    QString digits;
-    for (const QChar character : typed) {
-        if (character >= '0' && character <= '9')
-            digits += character;
-    }
-    return digits;
-}
-
 PeriodSeatRole roleForUiIndex(int index, int seatCount, const MatchingPlayerSlot& slot, int& opponentsSeen)
 {
     using enum PeriodSeatRole;
@@ -35,61 +22,6 @@ PeriodSeatRole roleForUiIndex(int index, int seatCount, const MatchingPlayerSlot
     if (slot.role == MatchingPlayerRole::you)
         return you;
     return opponentsSeen++ == 0 ? opponentRight : opponentLeft;
-}
-
-PeriodPlayerSlot seatOf(PeriodSeatRole role, const MatchingPlayerSlot& slot)
-{
-    if (!slot.isFound)
-        return {.role = role};
-    return {.role = role,
-            .name = slot.name,
-            .avatarAsset = slot.avatarAsset,
-            .level = slot.level,
-            .coins = slot.coins,
-            .cups = slot.cups,
-            .userId = slot.userId,
-            .isVip = slot.isVip,
-            .isBot = slot.isBot};
-}
-
-ServerError& lastFailureHeld()
-{
-    return processWide<ServerError>();
-}
-
-// What a reply to a create or join must name.
-std::optional<QString> textIn(const RpcResult& reply, const char* key)
-{
-    return reply ? (*reply)[key].ifType<QString>() : std::nullopt;
-}
-
-// Keeps the refusal for the screen that asked.
-RpcResult noted(RpcResult reply)
-{
-    lastFailureHeld() = reply ? ServerError() : reply.error();
-    return reply;
-}
-
-// The server has already seated the player, perhaps for a stake: a table that its match cannot be joined for is left
-// again, or the seat would be kept with nothing on the screen to leave it by.
-Task<std::shared_ptr<CasualRoomConnection>> connectOrLeave(CasualTableSession values)
-{
-    const auto kind = values.kind;
-    const auto matchId = values.matchId;
-    auto connection = co_await CasualRoomConnection::connect(std::move(values));
-    if (!connection)
-        co_await RoomsRepository::closeCasualTable(kind, matchId);
-    co_return connection;
-}
-
-// A created table opens even when its lobby is slow to speak: the host's seat is known without it.
-Task<std::optional<CasualPlayRouteArgs>> routeToCreated(Task<std::shared_ptr<CasualRoomConnection>> creating)
-{
-    auto connection = co_await creating;
-    if (!connection)
-        co_return std::nullopt;
-    co_await guarded(connection->waitForLobbySnapshot());
-    co_return CasualPlayRouteArgs{.session = connection->toTableSession(), .connection = connection};
 }
 
 } // namespace
@@ -128,103 +60,6 @@ Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::connect(Casual
     connection->m_keepalive->attach();
     CasualRoomJoinSoundService::warmUp();
     co_return connection;
-}
-
-Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::create(ExclusiveTableDraft draft)
-{
-    const auto reply = noted(co_await RoomsRepository::exclusiveCreate(draft));
-    const auto matchId = textIn(reply, "match_id");
-    const auto number = textIn(reply, "table_number");
-    if (!matchId || !number)
-        co_return nullptr;
-    co_return co_await connectOrLeave({.kind = CasualTableKind::exclusive,
-                                       .tableNumber = *number,
-                                       .tableStyle = draft.tableStyle,
-                                       .maxPlayers = draft.maxPlayers,
-                                       .entryCoins = draft.entryCoins,
-                                       .prizeCoins = 2 * draft.entryCoins,
-                                       .minLevel = draft.minLevel,
-                                       .handCount = draft.handCount,
-                                       .allowsHitting = draft.allowsHitting,
-                                       .isPrivate = draft.isPrivate,
-                                       .isHost = true,
-                                       .matchId = *matchId});
-}
-
-Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::create(PeriodTableDraft draft)
-{
-    const auto reply = noted(co_await RoomsRepository::periodCreate(draft));
-    const auto matchId = textIn(reply, "match_id");
-    const auto code = textIn(reply, "room_code");
-    if (!matchId || !code)
-        co_return nullptr;
-    co_return co_await connectOrLeave({.kind = CasualTableKind::friendly,
-                                       .tableNumber = *code,
-                                       .tableStyle = draft.tableStyle,
-                                       .maxPlayers = draft.maxPlayers,
-                                       .handCount = draft.handCount,
-                                       .isHost = true,
-                                       .matchId = *matchId});
-}
-
-Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::join(CasualTableKind kind, QString typed)
-{
-    const auto digits = digitsOf(typed);
-    lastFailureHeld() = {};
-    if (digits.isEmpty())
-        co_return nullptr;
-    const bool exclusive = kind == CasualTableKind::exclusive;
-    const auto reply =
-        noted(co_await (exclusive ? RoomsRepository::exclusiveJoin(digits) : RoomsRepository::periodJoin(digits)));
-    const auto matchId = textIn(reply, "match_id");
-    if (!matchId)
-        co_return nullptr;
-    // Guesses, which the first snapshot replaces.
-    co_return co_await connectOrLeave({
-        .kind = kind,
-        .tableNumber = textIn(reply, exclusive ? "table_number" : "room_code").value_or(digits),
-        .tableStyle = PeriodGameTablesData::byCatalogId(textIn(reply, "table_id").value_or(QString()))
-                          .value_or(PeriodGameTableStyle{}),
-        .entryCoins = exclusive ? 1000 : 0,
-        .prizeCoins = exclusive ? 2000 : 0,
-        .matchId = *matchId,
-    });
-}
-
-Task<std::optional<CasualPlayRouteArgs>> CasualRoomConnection::createRemote(ExclusiveTableDraft draft)
-{
-    return routeToCreated(create(draft));
-}
-
-Task<std::optional<CasualPlayRouteArgs>> CasualRoomConnection::createRemote(PeriodTableDraft draft)
-{
-    return routeToCreated(create(draft));
-}
-
-Task<std::optional<CasualPlayRouteArgs>> CasualRoomConnection::joinRemote(CasualTableKind kind, QString typed)
-{
-    auto connection = co_await join(kind, typed);
-    if (!connection)
-        co_return std::nullopt;
-    bool heard = true;
-    try {
-        co_await connection->waitForLobbySnapshot();
-    } catch (const TaskCancelled&) {
-        throw;
-    } catch (...) {
-        heard = false;
-    }
-    if (!heard) {
-        // Told, so that the seat that the server gave, and a stake, are not kept for a player who was turned away.
-        co_await connection->dispose(true);
-        co_return std::nullopt;
-    }
-    co_return CasualPlayRouteArgs{.session = connection->toTableSession(), .connection = connection};
-}
-
-const ServerError& CasualRoomConnection::lastFailure()
-{
-    return lastFailureHeld();
 }
 
 const Observable<bool>& CasualRoomConnection::reconnecting() const
@@ -358,7 +193,8 @@ PeriodSeats CasualRoomConnection::slotsFromMatching(const MatchingSlots& slots, 
     int opponentsSeen = 0;
     for (int index = 0; index < seatCount; ++index) {
         if (index < slots.size())
-            seats << seatOf(roleForUiIndex(index, seatCount, slots[index], opponentsSeen), slots[index]);
+            seats << PeriodPlayerSlot::fromMatching(roleForUiIndex(index, seatCount, slots[index], opponentsSeen),
+                                                    slots[index]);
         else
             seats << PeriodPlayerSlot::placeholder(order[index]);
     }

@@ -1,6 +1,6 @@
-// The lobby of a private table, held on the shared socket from the moment the player creates or joins the table until
-// its match begins: snapshots of the seats, the table's close, the start of play, and the host's start and a leave.
-// The play screen owns it; it detaches it when play begins, and disposes of it when it closes.
+// The lobby of a private table on the shared socket, from the moment the player creates or joins the table
+// (CasualTableEntry) until its match begins: snapshots of the seats, the table's close, the start of play, and the
+// host's start and a leave. The play screen owns it, detaches it when play begins and disposes of it when it closes.
 #pragma once
 
 #include "core/async/event.h"
@@ -24,19 +24,6 @@ public:
     // Joins the match of the table that `values` describes; null without a socket or when the join fails. The active
     // match resume opens a table again through it.
     static Task<std::shared_ptr<CasualRoomConnection>> connect(CasualTableSession values);
-    static Task<std::shared_ptr<CasualRoomConnection>> create(ExclusiveTableDraft draft);
-    static Task<std::shared_ptr<CasualRoomConnection>> create(PeriodTableDraft draft);
-    // The number or code as typed: all but its digits is dropped. Null, without a call, when no digit is left.
-    static Task<std::shared_ptr<CasualRoomConnection>> join(CasualTableKind kind, QString typed);
-
-    // Why the last create or join came to nothing: the server's refusal, or empty when it was not refused.
-    static const ServerError& lastFailure();
-
-    // The arguments of the play route for a new table: a created table opens even when its lobby is slow to speak,
-    // and a joined one is let go when it does not.
-    static Task<std::optional<CasualPlayRouteArgs>> createRemote(ExclusiveTableDraft draft);
-    static Task<std::optional<CasualPlayRouteArgs>> createRemote(PeriodTableDraft draft);
-    static Task<std::optional<CasualPlayRouteArgs>> joinRemote(CasualTableKind kind, QString typed);
 
     CasualRoomConnection(Private, CasualTableSession values);
     ~CasualRoomConnection();

@@ -98,20 +98,7 @@ ActiveMatchMode activeMatchModeOf(CasualTableKind kind)
 MatchingSlots ActiveMatchSnapshotSeats::slotsFromPeriod(const PeriodSeats& seats)
 {
     MatchingSlots slots;
-    for (const auto& seat : seats) {
-        const auto role = seat.role == PeriodSeatRole::you ? MatchingPlayerRole::you
-            : seat.role == PeriodSeatRole::partner         ? MatchingPlayerRole::partner
-                                                           : MatchingPlayerRole::opponent;
-        slots << MatchingPlayerSlot{.role = role,
-                                    .name = seat.name,
-                                    .avatarAsset = seat.avatarAsset,
-                                    .level = seat.level,
-                                    .coins = seat.coins,
-                                    .cups = seat.cups,
-                                    .userId = seat.userId,
-                                    .isVip = seat.isVip,
-                                    .isFound = seat.isOccupied(),
-                                    .isBot = seat.isBot};
-    }
+    for (const auto& seat : seats)
+        slots << seat.toMatching();
     return slots;
 }

@@ -13,13 +13,10 @@ enum class PeriodGameTableId { free, table1, table2, table3, table4, table5, tab
 inline constexpr auto periodGameTableIdNames = enumNames<PeriodGameTableId>(
     "free", "table1", "table2", "table3", "table4", "table5", "table6", "table7", "table8", "table9", "table10");
 
-enum class PeriodTableShape { octagon };
-
 struct PeriodGameTableStyle {
     PeriodGameTableId id = PeriodGameTableId::free;
     // Whether the player may choose it, as last read; no part of which style it is.
     bool unlocked = false;
-    PeriodTableShape shape = PeriodTableShape::octagon;
 
     // Its name in table requests and lobbies.
     QString serverId() const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/data/enum_names.h"
+#include "hokm/matching_player_slot.h"
 
 #include <QList>
 
@@ -28,6 +29,10 @@ struct PeriodPlayerSlot {
 
     bool isOccupied() const { return !name.isEmpty(); }
     static PeriodPlayerSlot placeholder(PeriodSeatRole role) { return {.role = role, .isBot = true}; }
+    // A place in the lobby, seated in `role`; one that nobody has been found for is empty.
+    static PeriodPlayerSlot fromMatching(PeriodSeatRole role, const MatchingPlayerSlot& slot);
+    // The seat as the match controller names it: the local player, the partner, or an opponent.
+    MatchingPlayerSlot toMatching() const;
 
     bool operator==(const PeriodPlayerSlot&) const = default;
 };

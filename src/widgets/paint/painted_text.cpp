@@ -44,7 +44,7 @@ void PaintedText::measure()
 
 void PaintedText::describeLook(QDataStream& key) const
 {
-    key << m_text << m_size << m_weight << m_letterSpacing << m_outline << m_outlineWidth;
+    key << m_text << m_size << m_weight << m_letterSpacing;
     describe(key, QVariantList{m_fill, m_shadows});
 }
 
@@ -64,19 +64,16 @@ RasterItem::Drawing PaintedText::drawing() const
     glyphs = QTransform::fromTranslate(box.center().x(), box.center().y()).scale(scale, scale).map(glyphs);
 
     const auto shadows = shadowsIn(m_shadows);
-    const double overhang = m_size / 3 + m_outlineWidth;
+    const double overhang = m_size / 3;
     double bleed = overhang;
     for (const auto& shadow : shadows)
         bleed = std::max(bleed, overhang + shadow.reach());
 
-    const auto paint = [=, fills = brushesFor(m_fill, box), outline = m_outline,
-                        outlineWidth = m_outlineWidth](QPainter& painter) {
+    const auto paint = [=, fills = brushesFor(m_fill, box)](QPainter& painter) {
         for (const auto& shadow : shadows) {
             drawBlurred(painter, box.adjusted(-bleed, -bleed, bleed, bleed), shadow.sigma(), shadow.color,
                         [&](QPainter& mask) { mask.fillPath(glyphs.translated(shadow.offset), Qt::black); });
         }
-        if (outlineWidth > 0)
-            painter.strokePath(glyphs, QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         for (const auto& brush : fills)
             painter.fillPath(glyphs, brush);
     };

@@ -1,4 +1,4 @@
-// A line of text with a gradient, an outline or soft shadows. It shrinks to fit its item and is centred in it.
+// A line of text with a gradient or soft shadows. It shrinks to fit its item and is centred in it.
 #pragma once
 
 #include "widgets/paint/raster_item.h"
@@ -13,8 +13,6 @@ class PaintedText : public RasterItem {
     // As for Surface.
     Q_PROPERTY(QVariant fill MEMBER m_fill NOTIFY lookChanged)
     Q_PROPERTY(QVariantList shadows MEMBER m_shadows NOTIFY lookChanged)
-    Q_PROPERTY(QColor outline MEMBER m_outline NOTIFY lookChanged)
-    Q_PROPERTY(double outlineWidth MEMBER m_outlineWidth NOTIFY lookChanged)
 
 public:
     explicit PaintedText(QQuickItem* parent = nullptr);
@@ -36,6 +34,4 @@ private:
     double m_letterSpacing = 0;
     QVariant m_fill = QColor(Qt::white);
     QVariantList m_shadows;
-    QColor m_outline = Qt::black;
-    double m_outlineWidth = 0;
 };

@@ -20,11 +20,6 @@ QString Lang::number(double value)
     return formatWithThousandsSeparator(qRound64(value));
 }
 
-QString Lang::latinNumber(double value) const
-{
-    return formatWithThousandsSeparator(qRound64(value), Language::en);
-}
-
 void Lang::bindCallerToLanguage()
 {
     static const auto codeProperty = staticMetaObject.property(staticMetaObject.indexOfProperty("code"));

@@ -21,8 +21,6 @@ public:
     Q_INVOKABLE QString pick(const QJSValue& texts);
     // With the language's digits and thousands separator.
     Q_INVOKABLE QString number(double value);
-    // "1,234" in every language.
-    Q_INVOKABLE QString latinNumber(double value) const;
 
 private:
     void bindCallerToLanguage();

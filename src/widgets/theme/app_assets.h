@@ -15,9 +15,9 @@ public:
     Q_INVOKABLE static QString avatar(const QString& idOrPath);
     Q_INVOKABLE static QString cupImage(const QString& cupId);
     Q_INVOKABLE static QString unionImage(const QString& logoId, const QString& flagId = {});
-    Q_INVOKABLE static QString splashVideoPath(int videoNumber);
+    static QString splashVideoPath(int videoNumber);
     Q_INVOKABLE static QString vipBadge(bool active, const QString& languageCode);
-    Q_INVOKABLE static QString shopSpeedImageFor(const QString& packId, const QString& languageCode);
+    static QString shopSpeedImageFor(const QString& packId, const QString& languageCode);
     Q_INVOKABLE static QString roomBackgroundForTable(const QString& tableAsset);
     Q_INVOKABLE static QString tableBackCardForTable(const QString& tableAsset);
 };

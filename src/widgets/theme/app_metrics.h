@@ -44,7 +44,6 @@ class AppBreakpoints {
     Q_PROPERTY(double gameplayHeadlineBottomSpacing READ gameplayHeadlineBottomSpacing CONSTANT)
     Q_PROPERTY(double homeSideRailWidth READ homeSideRailWidth CONSTANT)
     Q_PROPERTY(double homeHeaderRailWidth READ homeHeaderRailWidth CONSTANT)
-    Q_PROPERTY(double homeFanCardsVerticalOffset READ homeFanCardsVerticalOffset CONSTANT)
     Q_PROPERTY(double plainPageMaxWidth READ plainPageMaxWidth CONSTANT)
     Q_PROPERTY(int periodTablePickerCrossAxisCount READ periodTablePickerCrossAxisCount CONSTANT)
 

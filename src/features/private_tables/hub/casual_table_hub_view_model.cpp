@@ -7,6 +7,7 @@
 #include "services/game/room_entry_lock.h"
 #include "services/maintenance/maintenance_guard.h"
 #include "services/navigation/navigator.h"
+#include "services/tables/casual_table_entry.h"
 #include "services/toast/app_top_toast.h"
 #include "services/vip/vip_subscription_service.h"
 
@@ -44,18 +45,18 @@ bool CasualTableHubViewModel::vipActive() const
 
 Task<> CasualTableHubViewModel::create(ExclusiveTableDraft draft)
 {
-    return enter(TableEntryAction::create, [draft] { return CasualRoomConnection::createRemote(draft); });
+    return enter(TableEntryAction::create, [draft] { return CasualTableEntry::create(draft); });
 }
 
 Task<> CasualTableHubViewModel::create(PeriodTableDraft draft)
 {
-    return enter(TableEntryAction::create, [draft] { return CasualRoomConnection::createRemote(draft); });
+    return enter(TableEntryAction::create, [draft] { return CasualTableEntry::create(draft); });
 }
 
 Task<> CasualTableHubViewModel::join(QString tableNumber)
 {
     return enter(TableEntryAction::join,
-                 [kind = m_kind, tableNumber] { return CasualRoomConnection::joinRemote(kind, tableNumber); });
+                 [kind = m_kind, tableNumber] { return CasualTableEntry::join(kind, tableNumber); });
 }
 
 Task<bool> CasualTableHubViewModel::mayEnter()
@@ -89,7 +90,7 @@ Task<> CasualTableHubViewModel::enterUnlocked(TableEntryAction action, std::func
         co_return;
     if (!opened) {
         const auto icon = action == TableEntryAction::join ? ToastIcon::notFound : ToastIcon::failure;
-        AppTopToast::show(entryFailureText(m_kind, action, CasualRoomConnection::lastFailure()), {.icon = icon});
+        AppTopToast::show(entryFailureText(m_kind, action, CasualTableEntry::lastFailure()), {.icon = icon});
         co_return;
     }
     Navigator::push(m_kind == CasualTableKind::exclusive ? Routes::exclusivePlay : Routes::periodPlay, *opened);

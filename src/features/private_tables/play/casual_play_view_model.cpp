@@ -160,11 +160,7 @@ void CasualPlayViewModel::countdownDone()
 {
     if (isClosed() || m_started)
         return;
-    m_starting = false;
-    m_started = true;
-    Q_EMIT changed();
-    if (!initController())
-        failServerConnection(CasualPlayTexts::connectionFailed);
+    beginPlay();
 }
 
 void CasualPlayViewModel::onPlayLive()
@@ -181,6 +177,11 @@ void CasualPlayViewModel::enterStartedMatch()
         m_connection->detachForPlay();
     HokmMusicService::setActiveLevel(m_session.gameplayLevel().id);
     m_focus.upgrade();
+    beginPlay();
+}
+
+void CasualPlayViewModel::beginPlay()
+{
     m_starting = false;
     m_started = true;
     Q_EMIT changed();

@@ -73,6 +73,8 @@ private:
     void showLobby();
     void saveLobbyResume() const;
     void enterStartedMatch();
+    // The lobby gives way to the table: from the countdown's end, or from the first view of the match.
+    void beginPlay();
     bool initController();
     void failServerConnection(const QString& text);
     enum class ReasonSource { room, match };

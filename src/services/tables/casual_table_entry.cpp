@@ -1,0 +1,163 @@
+#include "services/tables/casual_table_entry.h"
+
+#include "core/async/waiting.h"
+#include "core/process_wide.h"
+#include "services/backend/rpc.h"
+#include "services/tables/casual_room_connection.h"
+
+namespace {
+
+using Connection = std::shared_ptr<CasualRoomConnection>;
+
+ServerError& lastFailureHeld()
+{
+    return processWide<ServerError>();
+}
+
+QString digitsOf(const QString& typed)
+{
+    QString digits;
+    for (const QChar character : typed) {
+        if (character >= '0' && character <= '9')
+            digits += character;
+    }
+    return digits;
+}
+
+// What a reply to a create or join must name.
+std::optional<QString> textIn(const RpcResult& reply, const char* key)
+{
+    return reply ? (*reply)[key].ifType<QString>() : std::nullopt;
+}
+
+// Keeps the refusal for the screen that asked.
+RpcResult noted(RpcResult reply)
+{
+    lastFailureHeld() = reply ? ServerError() : reply.error();
+    return reply;
+}
+
+const char* numberKeyOf(CasualTableKind kind)
+{
+    return kind == CasualTableKind::exclusive ? "table_number" : "room_code";
+}
+
+CasualTableSession hostedTable(const ExclusiveTableDraft& draft)
+{
+    return {.kind = CasualTableKind::exclusive,
+            .tableStyle = draft.tableStyle,
+            .maxPlayers = draft.maxPlayers,
+            .entryCoins = draft.entryCoins,
+            .prizeCoins = 2 * draft.entryCoins,
+            .minLevel = draft.minLevel,
+            .handCount = draft.handCount,
+            .allowsHitting = draft.allowsHitting,
+            .isPrivate = draft.isPrivate,
+            .isHost = true};
+}
+
+CasualTableSession hostedTable(const PeriodTableDraft& draft)
+{
+    return {.kind = CasualTableKind::friendly,
+            .tableStyle = draft.tableStyle,
+            .maxPlayers = draft.maxPlayers,
+            .handCount = draft.handCount,
+            .isHost = true};
+}
+
+// The server has already seated the player, perhaps for a stake: a table that its match cannot be joined for is left
+// again, or the seat would be kept with nothing on the screen to leave it by.
+Task<Connection> connectOrLeave(CasualTableSession values)
+{
+    const auto kind = values.kind;
+    const auto matchId = values.matchId;
+    auto connection = co_await CasualRoomConnection::connect(std::move(values));
+    if (!connection)
+        co_await RoomsRepository::closeCasualTable(kind, matchId);
+    co_return connection;
+}
+
+// The reply to a create names the table's match and its number or code.
+Task<Connection> openCreated(Task<RpcResult> creating, CasualTableSession table)
+{
+    const auto reply = noted(co_await creating);
+    const auto matchId = textIn(reply, "match_id");
+    const auto number = textIn(reply, numberKeyOf(table.kind));
+    if (!matchId || !number)
+        co_return nullptr;
+    table.tableNumber = *number;
+    table.matchId = *matchId;
+    co_return co_await connectOrLeave(std::move(table));
+}
+
+// A created table opens even when its lobby is slow to speak: the host's seat is known without it.
+Task<std::optional<CasualPlayRouteArgs>> routeToCreated(Task<Connection> creating)
+{
+    auto connection = co_await creating;
+    if (!connection)
+        co_return std::nullopt;
+    co_await guarded(connection->waitForLobbySnapshot());
+    co_return CasualPlayRouteArgs{.session = connection->toTableSession(), .connection = connection};
+}
+
+Task<Connection> connectJoined(CasualTableKind kind, QString digits)
+{
+    const bool exclusive = kind == CasualTableKind::exclusive;
+    const auto reply =
+        noted(co_await (exclusive ? RoomsRepository::exclusiveJoin(digits) : RoomsRepository::periodJoin(digits)));
+    const auto matchId = textIn(reply, "match_id");
+    if (!matchId)
+        co_return nullptr;
+    // Guesses, which the first snapshot replaces.
+    co_return co_await connectOrLeave({
+        .kind = kind,
+        .tableNumber = textIn(reply, numberKeyOf(kind)).value_or(digits),
+        .tableStyle = PeriodGameTablesData::byCatalogId(textIn(reply, "table_id").value_or(QString()))
+                          .value_or(PeriodGameTableStyle{}),
+        .entryCoins = exclusive ? 1000 : 0,
+        .prizeCoins = exclusive ? 2000 : 0,
+        .matchId = *matchId,
+    });
+}
+
+} // namespace
+
+Task<std::optional<CasualPlayRouteArgs>> CasualTableEntry::create(ExclusiveTableDraft draft)
+{
+    return routeToCreated(openCreated(RoomsRepository::exclusiveCreate(draft), hostedTable(draft)));
+}
+
+Task<std::optional<CasualPlayRouteArgs>> CasualTableEntry::create(PeriodTableDraft draft)
+{
+    return routeToCreated(openCreated(RoomsRepository::periodCreate(draft), hostedTable(draft)));
+}
+
+Task<std::optional<CasualPlayRouteArgs>> CasualTableEntry::join(CasualTableKind kind, QString typed)
+{
+    const auto digits = digitsOf(typed);
+    lastFailureHeld() = {};
+    if (digits.isEmpty())
+        co_return std::nullopt;
+    auto connection = co_await connectJoined(kind, digits);
+    if (!connection)
+        co_return std::nullopt;
+    bool heard = true;
+    try {
+        co_await connection->waitForLobbySnapshot();
+    } catch (const TaskCancelled&) {
+        throw;
+    } catch (...) {
+        heard = false;
+    }
+    if (!heard) {
+        // Told, so that the seat that the server gave, and a stake, are not kept for a player who was turned away.
+        co_await connection->dispose(true);
+        co_return std::nullopt;
+    }
+    co_return CasualPlayRouteArgs{.session = connection->toTableSession(), .connection = connection};
+}
+
+const ServerError& CasualTableEntry::lastFailure()
+{
+    return lastFailureHeld();
+}
