@@ -183,6 +183,21 @@ TEST_F(TableOverlays, LeavingHasToWaitFiveSeconds)
     EXPECT_EQ(answer.result(), true);
 }
 
+TEST_F(TableOverlays, TheConnectionBannerLeavesTheWayOutUncoveredInEitherDirection)
+{
+    playWith(1000);
+    rig.server().setReachable(false);
+    const auto& banner = rig.item("connectionBanner");
+    const auto& leave = rig.item("leaveTable");
+    for (const auto language : {Language::en, Language::fa}) {
+        LocaleService::setLocale(language);
+        rig.settle();
+        const auto bannerBox = banner.mapRectToScene(banner.boundingRect());
+        EXPECT_FALSE(bannerBox.intersects(leave.mapRectToScene(leave.boundingRect())));
+        EXPECT_GT(bannerBox.width(), rig.window().width() / 2.0);
+    }
+}
+
 TEST_F(TableOverlays, ExitShowsOnlyOnceTheCoinsHaveLanded)
 {
     playWith(0);

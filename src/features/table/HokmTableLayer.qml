@@ -129,10 +129,12 @@ Item {
             anchors.fill: parent
         }
 
-        // It stops short of the way out, which must stay within reach while the link is down.
+        // It stops short of the way out, which must stay within reach while the link is down. The way out is on the
+        // right in every language, so the banner is placed by x, which mirroring leaves alone; its contents mirror.
         HokmMatchConnectionBanner {
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16; topMargin: 12 }
-            anchors.rightMargin: root.width - root.boardArea.x - root.boardArea.width + topBar.leaveRoom + 8
+            x: 16
+            y: 12
+            width: root.boardArea.x + root.boardArea.width - topBar.leaveRoom - 8 - x
             reconnecting: root.vm.reconnecting
             disconnected: root.vm.disconnected
             onRetryRequested: root.vm.retryConnection()

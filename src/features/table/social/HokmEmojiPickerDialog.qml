@@ -32,7 +32,8 @@ ConstrainedDialogChild {
                 Grid {
                     id: grid
 
-                    width: parent.width
+                    // Leaves the scroll bar a gutter of its own at the trailing edge, clear of the tiles.
+                    anchors { left: parent.left; right: parent.right; rightMargin: 12 }
                     columns: 5
                     spacing: 8
                     padding: 2

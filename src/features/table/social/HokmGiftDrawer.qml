@@ -86,7 +86,8 @@ Item {
                 Grid {
                     id: grid
 
-                    width: parent.width
+                    // Leaves the scroll bar a gutter of its own at the trailing edge, clear of the tiles.
+                    anchors { left: parent.left; right: parent.right; rightMargin: 12 }
                     columns: 2
                     spacing: 8
 

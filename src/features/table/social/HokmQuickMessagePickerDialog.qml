@@ -58,7 +58,8 @@ ConstrainedDialogChild {
                 Flow {
                     id: chips
 
-                    width: parent.width
+                    // Leaves the scroll bar a gutter of its own at the trailing edge, clear of the chips.
+                    anchors { left: parent.left; right: parent.right; rightMargin: 12 }
                     spacing: 8
                     padding: 2
 
