@@ -142,21 +142,6 @@ TEST_F(RankedEntry, DeferredResultsAreShownInTurnAndAcknowledgedByTheirButton)
     EXPECT_EQ(calls("match_result_ack").size(), 2);
 }
 
-TEST_F(RankedEntry, TheMatchingBoardWritesLevelsInTheLanguagesDigits)
-{
-    LocaleService::setLocale(Language::fa);
-    openMatching();
-    const auto levels = [&] {
-        QStringList texts;
-        for (const auto* badge : rig.findAll("playerLevel"))
-            texts << badge->property("name").toString();
-        return texts;
-    };
-    ASSERT_TRUE(rig.waitUntil([&] { return levels().contains("۱"); }, 5s)) << levels().join(' ').toStdString();
-    EXPECT_FALSE(levels().contains("1"));
-    LocaleService::setLocale(Language::en);
-}
-
 TEST(MatchingBoard, DrawsAMissingSlotAsSearching)
 {
     const auto seats = matchingSeats(GameplayLevel::builtIn(GameplayLevelId::beginner),

@@ -27,7 +27,6 @@ Surface {
     PlayerNameText {
         id: number
 
-        objectName: "playerLevel"
         anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
         name: ""
         vip: root.vip

@@ -110,7 +110,7 @@ MatchingGlossyBevel {
         width: title.width
         height: 22 * root.uiScale
         level: root.level
-        text: root.found ? Lang.number(root.playerLevel) : "--"
+        text: root.found ? root.playerLevel : "--"
         vip: root.vip
         fontSize: 14 * root.uiScale
     }
