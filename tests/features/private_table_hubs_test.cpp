@@ -342,10 +342,8 @@ TEST_F(PrivateTableHubs, TheFriendlyHubIsCoveredWithoutVip)
 
 TEST_F(PrivateTableHubs, ATableIsDeletedOnlyAfterTheCountdown)
 {
-    LocaleService::setLocale(Language::fa);
     auto answer = Navigator::push(Routes::tableDeleteConfirmDialog);
     rig.settle();
-    EXPECT_TRUE(rig.showsText("بله (۵)")) << "the seconds in the language's digits";
     rig.clickAt({5, 5});
     rig.click("yes");
     rig.wait(3s);
@@ -404,11 +402,6 @@ TEST_F(PrivateTableHubs, TheCreationPageIsForFourPlayersUnlessAskedForThree)
     Navigator::push(Routes::periodCreateTable);
     rig.settle();
     EXPECT_TRUE(rig.showsText("Create 4-player table") && rig.showsText("7 hands"));
-    LocaleService::setLocale(Language::fa);
-    rig.settle();
-    EXPECT_TRUE(rig.showsText("۷ دست")) << "in the language's digits";
-    LocaleService::setLocale(Language::en);
-    rig.settle();
     rig.click("createTable");
     EXPECT_TRUE(rig.waitUntil([&] { return isShowing(Routes::periodPlay.name); }));
     const auto sent = rig.server().calls("period_room_create").back();

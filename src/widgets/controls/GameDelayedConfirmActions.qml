@@ -26,7 +26,7 @@ ButtonRow {
     AppButton {
         objectName: "yes"
         enabled: root.secondsRemaining <= 0
-        label: enabled ? root.confirmLabel : `${root.confirmLabel} (${Lang.number(root.secondsRemaining)})`
+        label: enabled ? root.confirmLabel : `${root.confirmLabel} (${root.secondsRemaining})`
         fontSize: 15
         onClicked: root.confirmed()
     }

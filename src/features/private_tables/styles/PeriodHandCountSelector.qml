@@ -43,7 +43,7 @@ ColumnLayout {
                     id: badge
 
                     anchors.fill: parent
-                    text: Lang.number(chip.modelData) + Lang.pick({ fa: " دست", en: " hands", ar: " جولات", tr: " el" })
+                    text: chip.modelData + Lang.pick({ fa: " دست", en: " hands", ar: " جولات", tr: " el" })
                     highlighted: chip.modelData === root.handCount
                 }
             }

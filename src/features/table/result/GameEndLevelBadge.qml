@@ -28,7 +28,7 @@ Rectangle {
 
     ScaledText {
         anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-        text: Lang.number(root.level)
+        text: root.level
         size: 9
         weight: Font.ExtraBold
         color: root.shade(AppColors.cream, 0.88)
