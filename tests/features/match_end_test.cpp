@@ -5,7 +5,6 @@
 #include "features/table/result/prize_coins.h"
 #include "hokm/hokm_game_state.h"
 #include "rig/view_rig.h"
-#include "services/locale/locale_service.h"
 #include "widgets/match/confetti.h"
 
 namespace {
@@ -69,17 +68,6 @@ TEST(MatchResult, ShowsWhatEachPlayerGainsOrLoses)
         EXPECT_EQ(deltasOf(result), expected);
         EXPECT_EQ(result.hasPrize(), !won || payout > 0 || options.prizeIsFixed);
     }
-}
-
-TEST(MatchResult, TheHandsOfEachTeamAreCountedInTheLanguagesDigits)
-{
-    LocaleService::setLocale(Language::fa);
-    const GameEndViewModel result({.teamScores = {7, 3}, .matchHumanWon = true}, {});
-    const auto teams = result.teams();
-    ASSERT_EQ(teams.size(), 2);
-    EXPECT_EQ(teams[0].value<TeamResult>().hands, "۷ دست");
-    EXPECT_EQ(teams[1].value<TeamResult>().hands, "۳ دست");
-    LocaleService::setLocale(Language::en);
 }
 
 TEST(MatchResult, EveryCoinFliesWithoutAJumpAndVanishesInTheAvatar)

@@ -1,6 +1,5 @@
 #include "features/table/result/game_end_view_model.h"
 
-#include "core/text/formats.h"
 #include "core/text/localized_text.h"
 #include "hokm/hokm_match_result.h"
 #include "services/audio/one_shot_sounds.h"
@@ -56,7 +55,7 @@ struct Scorecard {
         const int index = teamIndex(first);
         const bool won = HokmMatchResult::winningTeamIndex(state) == index;
         return QVariant::fromValue(TeamResult{.label = side() + " · " + (won ? win() : loss()),
-                                              .hands = handCount(formatWithThousandsSeparator(state.teamScores[index])),
+                                              .hands = handCount(QString::number(state.teamScores[index])),
                                               .players = {player(first, won), player(second, won)}});
     }
 
