@@ -342,8 +342,10 @@ TEST_F(PrivateTableHubs, TheFriendlyHubIsCoveredWithoutVip)
 
 TEST_F(PrivateTableHubs, ATableIsDeletedOnlyAfterTheCountdown)
 {
+    LocaleService::setLocale(Language::fa);
     auto answer = Navigator::push(Routes::tableDeleteConfirmDialog);
     rig.settle();
+    EXPECT_TRUE(rig.showsText("بله (5)")) << "the seconds in Western digits in every language";
     rig.clickAt({5, 5});
     rig.click("yes");
     rig.wait(3s);
@@ -402,6 +404,11 @@ TEST_F(PrivateTableHubs, TheCreationPageIsForFourPlayersUnlessAskedForThree)
     Navigator::push(Routes::periodCreateTable);
     rig.settle();
     EXPECT_TRUE(rig.showsText("Create 4-player table") && rig.showsText("7 hands"));
+    LocaleService::setLocale(Language::fa);
+    rig.settle();
+    EXPECT_TRUE(rig.showsText("7 دست")) << "the count in Western digits in every language";
+    LocaleService::setLocale(Language::en);
+    rig.settle();
     rig.click("createTable");
     EXPECT_TRUE(rig.waitUntil([&] { return isShowing(Routes::periodPlay.name); }));
     const auto sent = rig.server().calls("period_room_create").back();
