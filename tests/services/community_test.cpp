@@ -122,6 +122,16 @@ TEST(Ranking, RemainingTimeDropsOnlyItsLeadingZeros)
     EXPECT_EQ(RankingService::formatRemaining(3605s, Language::fa), "۱ ساعت و ۰ دقیقه و ۵ ثانیه");
 }
 
+TEST(Ranking, PeriodLabelsReadInTheDirectionOfTheirLanguage)
+{
+    for (const auto language : allLanguages) {
+        appLanguage().set(language);
+        const bool rightToLeft = language == Language::fa || language == Language::ar;
+        for (const auto period : allRankingPeriods)
+            EXPECT_EQ(labelOf(period).isRightToLeft(), rightToLeft) << labelOf(period).toStdString();
+    }
+}
+
 TEST_F(Community, RepliesOlderThanTheSignOutLeaveNothingBehind)
 {
     server.control("account", {{"cups", 60'000}});

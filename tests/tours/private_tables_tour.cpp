@@ -135,8 +135,8 @@ TEST_P(Tour, PrivateTablePieces)
 
             ExclusiveGameHeadline { Layout.fillWidth: true }
             PeriodTableSelectorButton { Layout.preferredWidth: 360; tableAsset: "assets/images/tables/table_7.png" }
-            PeriodHandCountSelector { Layout.preferredWidth: 360; handCount: 5 }
-            PeriodHandCountSelector { Layout.preferredWidth: 360; handCount: 3; maxPlayers: 3 }
+            PeriodHandCountSelector { Layout.fillWidth: false; Layout.preferredWidth: 360; handCount: 5 }
+            PeriodHandCountSelector { Layout.fillWidth: false; Layout.preferredWidth: 360; handCount: 3; maxPlayers: 3 }
             RowLayout {
                 spacing: 16
                 ExclusiveTableLobbyCenter { isHost: false; isFull: true }

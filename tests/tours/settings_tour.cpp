@@ -18,6 +18,8 @@ TEST_P(Tour, Settings)
     rig.shoot("settings");
     rig.click("windows");
     rig.shoot("settings-community");
+    // Without a browser the address stays at the bottom a while; the dialogs are shot without it.
+    rig.wait(5s);
 
     rig.click("cardDecks");
     rig.click("card-deck-crimson");

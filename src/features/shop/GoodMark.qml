@@ -5,17 +5,23 @@ import Hokm.Widgets
 Rectangle {
     property alias text: caption.text
 
-    implicitHeight: 20
+    // A long time left takes a second line rather than letters too small to read on a narrow tile.
+    implicitHeight: Math.max(20, caption.contentHeight + 6)
     visible: text !== ""
-    radius: height / 2
+    radius: 10
     color: "#E6174A2B"
     border.color: Qt.alpha(AppColors.success, 0.7)
 
-    ScaledText {
+    AppText {
         id: caption
 
-        anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
-        size: 11
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 8; rightMargin: 8 }
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        size: 10
+        leading: 1.2
         weight: Font.Bold
         color: "white"
     }

@@ -56,14 +56,18 @@ PanelPage {
             Grid {
                 id: grid
 
-                readonly property real tileWidth: (shelf.width - 2 * padding + spacing) / columns - spacing
+                readonly property int fit: Math.max(2, Math.min(4, Math.floor(shelf.width / 160)))
+                readonly property real tileWidth: (shelf.width - 2 * padding + spacing) / fit - spacing
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                columns: Math.max(2, Math.min(4, Math.floor(shelf.width / 160)))
+                // A short shelf has only the columns that it fills, so that its tiles stand in the middle.
+                columns: Math.max(1, Math.min(fit, goods.count))
                 padding: 12
                 spacing: 12
 
                 Repeater {
+                    id: goods
+
                     model: root.vm.goods
 
                     ShopTile {

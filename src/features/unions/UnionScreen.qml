@@ -10,6 +10,7 @@ CommunityPage {
     required property UnionViewModel vm
 
     objectName: "unions"
+    ruleInset: 12
 
     UnionPanelContainer {
         Layout.fillWidth: true

@@ -19,10 +19,12 @@ constexpr RankingPrizeType prizeTypeOf(RankingPeriod period)
 
 inline QString labelOf(RankingPeriod period)
 {
+    // A label that opens with a Latin word would be laid out left to right: the Arabic one starts with a
+    // right-to-left mark, so that it reads "VIP" first and the 14 before its days.
     static constexpr std::array<LocalizedText, 4> labels{{
         {.fa = "روزانه", .en = "Daily", .ar = "يومي", .tr = "Günlük"},
         {.fa = "هفتگی", .en = "Weekly", .ar = "أسبوعي", .tr = "Haftalık"},
-        {.fa = "۱۴ روزه VIP", .en = "VIP (14-day)", .ar = "VIP (14 يوماً)", .tr = "VIP (14 gün)"},
+        {.fa = "۱۴ روزه VIP", .en = "VIP (14-day)", .ar = "\u200FVIP (14 يوماً)", .tr = "VIP (14 gün)"},
         {.fa = "کلی", .en = "Overall", .ar = "الإجمالي", .tr = "Genel"},
     }};
     return labels.at(static_cast<std::size_t>(period))();

@@ -8,6 +8,8 @@ GamePageScaffold {
 
     default property alias rows: column.data
     property real portraitMargin: 6
+    // Space between the ends of the rule and the sides of the column.
+    property real ruleInset: 0
     readonly property real margin: Metrics.breakpoints.isLandscape ? 8 : portraitMargin
 
     ColumnLayout {
@@ -20,7 +22,10 @@ GamePageScaffold {
         Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: Metrics.breakpoints.pageContentGapBelowHeader
+            Layout.leftMargin: root.ruleInset
+            Layout.rightMargin: root.ruleInset
             implicitHeight: 1
+            radius: 0.5
             color: AppColors.apricot
         }
     }

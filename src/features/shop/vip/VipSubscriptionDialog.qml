@@ -97,8 +97,11 @@ ConstrainedDialogChild {
             text: Lang.pick({ en: "A golden name and frame", tr: "Altın isim ve çerçeve", fa: "نام و قاب طلایی", ar: "اسم وإطار ذهبيان" })
         }
 
-        ButtonRow {
+        // A layout, not a ButtonRow: that one would count the repeater as a plan and leave its share empty.
+        RowLayout {
+            Layout.fillWidth: true
             Layout.topMargin: 6
+            spacing: 10
 
             Repeater {
                 id: plans
@@ -106,7 +109,9 @@ ConstrainedDialogChild {
                 model: root.vm.plans
 
                 ShopTile {
-                    height: 150
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 150
                     onTapped: root.vm.choose(goodId)
                 }
             }
