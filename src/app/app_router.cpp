@@ -73,6 +73,7 @@ void AppRouter::defineRoutes()
             return std::make_shared<OriginStoryViewModel>();
         return std::make_shared<AcademyViewModel>();
     });
+    define<AcademyViewModel>(Routes::academy);
     define<AcademyLessonViewModel>(Routes::academyLesson);
     define<SupportViewModel>(Routes::support);
     define<SupportArticleViewModel>(Routes::supportArticle);

@@ -68,6 +68,7 @@ inline constexpr Route<HallOfFameRouteArgs> hallOfFame{"/hall-of-fame"};
 
 // Academy and support
 inline constexpr Route<HokmGuideKind> hokmGuide{"/hokm-guide"};
+inline constexpr Route<> academy{"/academy"};
 inline constexpr Route<AcademyLesson> academyLesson{"/academy-lesson"};
 inline constexpr Route<> support{"/support"};
 inline constexpr Route<SupportArticleArgs> supportArticle{"/support-article"};

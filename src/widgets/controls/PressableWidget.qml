@@ -39,7 +39,7 @@ Item {
         id: face
 
         anchors.fill: parent
-        scale: area.containsPress ? root.pressedScale : area.containsMouse ? 1 + (1 - root.pressedScale) / 4 : 1
+        scale: area.containsPress ? root.pressedScale : 1
 
         Behavior on scale {
             NumberAnimation { duration: 90; easing: Curves.easeOut }
