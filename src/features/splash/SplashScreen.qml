@@ -52,9 +52,19 @@ Rectangle {
         }
 
         GoldProgressBar {
+            id: progress
+
             objectName: "splashProgress"
             width: parent.width
+        }
+
+        // Keeps what it showed when the splash began to finish.
+        Binding {
+            target: progress
+            property: "value"
+            when: !root.vm.finishing
             value: root.vm.videoEnded ? 1 : player.duration > 0 ? player.position / player.duration : 0
+            restoreMode: Binding.RestoreNone
         }
 
         Paragraph {

@@ -86,13 +86,13 @@ Task<> SplashViewModel::finishSplash()
 {
     if (m_finishing || blocked() || isClosed())
         co_return;
-    m_finishing = true;
+    update(m_finishing, true);
     co_await refreshAccess();
     if (!blocked()) {
         co_await waitForStartUp();
         co_await refreshAccess();
     }
-    m_finishing = false;
+    update(m_finishing, false);
     if (blocked())
         co_return;
 

@@ -14,6 +14,8 @@ class SplashViewModel : public ScreenViewModel {
     Q_PROPERTY(bool playing READ playing NOTIFY changed)
     Q_PROPERTY(bool videoEnded READ videoEnded NOTIFY changed)
     Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
+    // Waiting for the start-up to end: the video plays on, but its progress is no longer shown.
+    Q_PROPERTY(bool finishing READ finishing NOTIFY changed)
     // The tip, or why the player may not enter.
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
 
@@ -24,6 +26,7 @@ public:
     bool playing() const { return m_videoStage == VideoStage::ready && !blocked(); }
     bool videoEnded() const { return m_videoStage == VideoStage::ended; }
     bool blocked() const { return m_blockMessage.has_value(); }
+    bool finishing() const { return m_finishing; }
     QString caption() const { return m_blockMessage.value_or(m_tip); }
 
     Q_INVOKABLE void onVideoReady();
