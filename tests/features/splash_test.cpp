@@ -84,6 +84,7 @@ TEST_F(Splash, WithoutAVideoGoesOnOnceABlockHasCleared)
     rig.start();
     rig.wait(30s);
     EXPECT_TRUE(rig.showsText("VPN"));
+    EXPECT_EQ(rig.item("splashProgress").property("value").toDouble(), 0);
 
     rig.server().control("access", {{"decision", "disabled"}});
     rig.item("acceptTerms", 10s);

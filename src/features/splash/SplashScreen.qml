@@ -26,7 +26,7 @@ Rectangle {
         fit: Picture.Cover
         onReady: root.vm.onVideoReady()
         onFinished: root.vm.onVideoEnded()
-        onFailed: root.vm.onVideoEnded()
+        onFailed: root.vm.onVideoFailed()
     }
 
     Rectangle {
@@ -63,7 +63,7 @@ Rectangle {
             target: progress
             property: "value"
             when: !root.vm.finishing
-            value: root.vm.videoEnded ? 1 : player.duration > 0 ? player.position / player.duration : 0
+            value: root.vm.videoPlayedOut ? 1 : player.duration > 0 ? player.position / player.duration : 0
             restoreMode: Binding.RestoreNone
         }
 

@@ -35,7 +35,7 @@ void SplashViewModel::onShown()
             refreshAccess();
     });
     if (m_video.isEmpty())
-        onVideoEnded();
+        onVideoFailed();
 }
 
 void SplashViewModel::onClosed()
@@ -53,6 +53,12 @@ void SplashViewModel::onVideoReady()
 void SplashViewModel::onVideoEnded()
 {
     update(m_videoStage, VideoStage::ended);
+    finishSplash();
+}
+
+void SplashViewModel::onVideoFailed()
+{
+    update(m_videoStage, VideoStage::failed);
     finishSplash();
 }
 
