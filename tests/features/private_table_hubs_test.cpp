@@ -1,3 +1,4 @@
+#include "core/text/formats.h"
 #include "features/private_tables/forms/form_number.h"
 #include "features/private_tables/hub/entry_failure.h"
 #include "rig/view_rig.h"
@@ -296,6 +297,18 @@ TEST_F(PrivateTableHubs, TheSteppersStopAtTheBounds)
 
     rig.click("players-0");
     EXPECT_EQ(rig.item("entryCoins-field").property("text").toString(), "1000");
+}
+
+TEST_F(PrivateTableHubs, TheLevelBoundsKeepWesternDigitsWhereTheCoinBoundsTakeTheLanguages)
+{
+    LocaleService::setLocale(Language::fa);
+    becomeVip();
+    Navigator::push(Routes::exclusiveCreateTable);
+    rig.settle();
+    EXPECT_TRUE(rig.showsText("حداقل 1 تا حداکثر 500 سطح"));
+    EXPECT_TRUE(rig.showsText(QString("حداقل %1 تا حداکثر %2 سکه")
+                                  .arg(formatWithThousandsSeparator(1000), formatWithThousandsSeparator(1'500'000))));
+    EXPECT_FALSE(rig.showsText("حداقل 1,000 تا حداکثر 1,500,000 سکه"));
 }
 
 TEST_F(PrivateTableHubs, AFriendlyTableIsJoinedByItsCode)

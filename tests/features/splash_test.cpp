@@ -19,6 +19,12 @@ class Splash : public testing::Test {
 protected:
     void showWithVideo(Milliseconds length)
     {
+        provideVideo(length);
+        Navigator::replaceAll(Routes::root);
+    }
+
+    void provideVideo(Milliseconds length)
+    {
         installDouble<FakeVideoDecoder>().duration = length;
         rig.start();
         rig.item("acceptTerms");
@@ -26,7 +32,6 @@ protected:
         const QFileInfo video(testDataFolder(), SplashVideoSchedule::videoPathOn(Clock::now().toLocalTime().date()));
         ASSERT_TRUE(QDir().mkpath(video.path()) && QFile(video.filePath()).open(QIODevice::WriteOnly));
         Assets::setFolder(testDataFolder());
-        Navigator::replaceAll(Routes::root);
     }
 
     ViewRig rig;
@@ -59,12 +64,27 @@ TEST_F(Splash, CutsALongVideoOff)
     EXPECT_FALSE(rig.find("splash"));
 }
 
+TEST_F(Splash, StopsTheBarWhereTheCutOffFoundItWhileTheStartUpRunsOn)
+{
+    provideVideo(1min);
+    Navigator::replaceAll(std::make_shared<SplashViewModel>(sleepFor(20s)));
+    rig.wait(13s);
+    const auto cutOffAt = rig.item("splashProgress").property("value").toDouble();
+    EXPECT_NEAR(cutOffAt, 0.2, 0.03);
+    rig.wait(5s);
+    EXPECT_TRUE(rig.find("splash"));
+    EXPECT_EQ(rig.item("splashProgress").property("value").toDouble(), cutOffAt);
+    rig.wait(4s);
+    EXPECT_FALSE(rig.find("splash"));
+}
+
 TEST_F(Splash, WithoutAVideoGoesOnOnceABlockHasCleared)
 {
     rig.server().control("access", {{"decision", "denied"}});
     rig.start();
     rig.wait(30s);
     EXPECT_TRUE(rig.showsText("VPN"));
+    EXPECT_EQ(rig.item("splashProgress").property("value").toDouble(), 0);
 
     rig.server().control("access", {{"decision", "disabled"}});
     rig.item("acceptTerms", 10s);

@@ -26,7 +26,7 @@ Rectangle {
         fit: Picture.Cover
         onReady: root.vm.onVideoReady()
         onFinished: root.vm.onVideoEnded()
-        onFailed: root.vm.onVideoEnded()
+        onFailed: root.vm.onVideoFailed()
     }
 
     Rectangle {
@@ -52,9 +52,19 @@ Rectangle {
         }
 
         GoldProgressBar {
+            id: progress
+
             objectName: "splashProgress"
             width: parent.width
-            value: root.vm.videoEnded ? 1 : player.duration > 0 ? player.position / player.duration : 0
+        }
+
+        // Keeps what it showed when the splash began to finish.
+        Binding {
+            target: progress
+            property: "value"
+            when: !root.vm.finishing
+            value: root.vm.videoPlayedOut ? 1 : player.duration > 0 ? player.position / player.duration : 0
+            restoreMode: Binding.RestoreNone
         }
 
         Paragraph {

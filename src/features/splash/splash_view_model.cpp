@@ -35,7 +35,7 @@ void SplashViewModel::onShown()
             refreshAccess();
     });
     if (m_video.isEmpty())
-        onVideoEnded();
+        onVideoFailed();
 }
 
 void SplashViewModel::onClosed()
@@ -53,6 +53,12 @@ void SplashViewModel::onVideoReady()
 void SplashViewModel::onVideoEnded()
 {
     update(m_videoStage, VideoStage::ended);
+    finishSplash();
+}
+
+void SplashViewModel::onVideoFailed()
+{
+    update(m_videoStage, VideoStage::failed);
     finishSplash();
 }
 
@@ -86,13 +92,13 @@ Task<> SplashViewModel::finishSplash()
 {
     if (m_finishing || blocked() || isClosed())
         co_return;
-    m_finishing = true;
+    update(m_finishing, true);
     co_await refreshAccess();
     if (!blocked()) {
         co_await waitForStartUp();
         co_await refreshAccess();
     }
-    m_finishing = false;
+    update(m_finishing, false);
     if (blocked())
         co_return;
 

@@ -12,8 +12,11 @@ class SplashViewModel : public ScreenViewModel {
     // Empty when the asset folder has none.
     Q_PROPERTY(QString video READ video CONSTANT)
     Q_PROPERTY(bool playing READ playing NOTIFY changed)
-    Q_PROPERTY(bool videoEnded READ videoEnded NOTIFY changed)
+    // Played to its end: a video that failed leaves the bar where it was.
+    Q_PROPERTY(bool videoPlayedOut READ videoPlayedOut NOTIFY changed)
     Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
+    // Waiting for the start-up to end: the video plays on, but its progress is no longer shown.
+    Q_PROPERTY(bool finishing READ finishing NOTIFY changed)
     // The tip, or why the player may not enter.
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
 
@@ -22,16 +25,18 @@ public:
 
     QString video() const { return m_video; }
     bool playing() const { return m_videoStage == VideoStage::ready && !blocked(); }
-    bool videoEnded() const { return m_videoStage == VideoStage::ended; }
+    bool videoEnded() const { return m_videoStage == VideoStage::ended || m_videoStage == VideoStage::failed; }
+    bool videoPlayedOut() const { return m_videoStage == VideoStage::ended; }
     bool blocked() const { return m_blockMessage.has_value(); }
+    bool finishing() const { return m_finishing; }
     QString caption() const { return m_blockMessage.value_or(m_tip); }
 
     Q_INVOKABLE void onVideoReady();
-    // Whether it played to its end or failed.
     Q_INVOKABLE void onVideoEnded();
+    Q_INVOKABLE void onVideoFailed();
 
 private:
-    enum class VideoStage { loading, ready, ended };
+    enum class VideoStage { loading, ready, ended, failed };
 
     void onShown() override;
     void onClosed() override;

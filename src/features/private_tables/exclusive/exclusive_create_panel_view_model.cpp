@@ -28,8 +28,8 @@ QString ExclusiveCreatePanelViewModel::coinRangeText() const
 
 QString ExclusiveCreatePanelViewModel::levelRangeText() const
 {
-    return ExclusiveTexts::levelRange(formatWithThousandsSeparator(lowestLevel),
-                                      formatWithThousandsSeparator(highestLevel));
+    // The level bounds are written in Western digits in every language, unlike the coins above.
+    return ExclusiveTexts::levelRange(QString::number(lowestLevel), QString::number(highestLevel));
 }
 
 void ExclusiveCreatePanelViewModel::pickTable()
