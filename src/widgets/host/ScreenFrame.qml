@@ -62,7 +62,8 @@ FocusScope {
         x: root.screen.isPage ? Math.round((1 - root.presence) * width) : 0
         width: root.width
         height: root.height
-        opacity: root.screen.fades ? root.presence : 1
+        // A view half built is not seen, though its pictures are painted as it grows.
+        opacity: !root.built ? 0 : root.screen.fades ? root.presence : 1
     }
 
     PointerBarrier {
