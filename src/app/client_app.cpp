@@ -25,6 +25,7 @@ ClientApp::ClientApp(const AppHost& host)
     AppBootstrap::start();
 
     m_engine.addImportPath("qrc:/");
+    m_engine.setIncubationController(&m_incubation);
     m_root.reset(createView(m_engine, "App/RerarovezEdovAvu", {}, *host.window.contentItem()));
     Navigator::replaceAll(Routes::root);
 }

@@ -3,6 +3,7 @@
 
 #include "app/window_link.h"
 #include "core/platform/app_entry.h"
+#include "widgets/host/view_incubation.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -14,6 +15,7 @@ public:
 
 private:
     WindowLink m_windowLink;
+    ViewIncubation m_incubation;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_root;
 };

@@ -56,6 +56,11 @@ void attachDisplay(Clock::Callback requestFrame)
     state().requestFrame = std::move(requestFrame);
 }
 
+bool hasDisplay()
+{
+    return state().requestFrame != nullptr;
+}
+
 void presented()
 {
     state().fallback.stop();

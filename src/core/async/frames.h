@@ -16,5 +16,7 @@ Subscription onEvery(Clock::Callback callback);
 // For the window: `requestFrame` asks it for a frame, and it reports each one with presented().
 void attachDisplay(Clock::Callback requestFrame);
 void presented();
+// Whether a window draws the frames, rather than the clock standing in for one.
+bool hasDisplay();
 
 } // namespace Frames

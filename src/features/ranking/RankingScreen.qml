@@ -54,10 +54,12 @@ CommunityPage {
             visible: root.vm.failed
             text: CommonTexts.requestFailed
         }
-        RankingPanel {
+        // Built over the frames after the board arrives, so that its rows hold none of them up.
+        Loader {
             anchors.fill: parent
-            visible: !root.vm.loading && !root.vm.failed
-            vm: root.vm
+            active: !root.vm.loading && !root.vm.failed
+            asynchronous: true
+            sourceComponent: RankingPanel { vm: root.vm }
         }
     }
 }

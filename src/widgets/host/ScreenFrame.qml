@@ -8,11 +8,20 @@ FocusScope {
     required property ScreenLayer screen
     readonly property alias body: body
 
+    // Set by the host once the view is built, which may take a few frames, with the time that is left of the entry.
+    property bool built: false
+    property int entryLeft: screen.entryDuration
     property real presence: 1
 
     visible: !screen.hidden
 
-    Component.onCompleted: if (screen.entering) arrival.start()
+    Component.onCompleted: if (screen.entering) presence = 0
+    onBuiltChanged: {
+        if (screen.entering)
+            arrival.start();
+        else if (!screen.leaving)
+            presence = 1;
+    }
 
     NumberAnimation {
         id: arrival
@@ -21,7 +30,7 @@ FocusScope {
         property: "presence"
         from: 0
         to: 1
-        duration: root.screen.entryDuration
+        duration: root.entryLeft
         easing: Curves.easeOutCubic
     }
 
@@ -53,7 +62,8 @@ FocusScope {
         x: root.screen.isPage ? Math.round((1 - root.presence) * width) : 0
         width: root.width
         height: root.height
-        opacity: root.screen.fades ? root.presence : 1
+        // A view half built is not seen, though its pictures are painted as it grows.
+        opacity: !root.built ? 0 : root.screen.fades ? root.presence : 1
     }
 
     PointerBarrier {

@@ -1,11 +1,73 @@
 #include "widgets/host/screen_host.h"
 
+#include "core/async/frames.h"
 #include "services/navigation/screen_stack.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
+
+namespace {
+
+QString describe(const QList<QQmlError>& errors)
+{
+    QStringList lines;
+    for (const auto& error : errors)
+        lines << error.toString();
+    return lines.join('\n');
+}
+
+// Builds a screen's view into its frame's body, and then lets the frame bring it in.
+class ViewBuild final : public QQmlIncubator {
+public:
+    // Errors from here on are logged, as nobody waits for them.
+    bool detached = false;
+
+    ViewBuild(IncubationMode mode, QQuickItem& frame, Milliseconds entry)
+        : QQmlIncubator(mode)
+        , m_frame(frame)
+        , m_began(Clock::elapsed())
+        , m_entry(entry)
+    {
+    }
+
+    // Stopped half-way, a view would leave its lists' rows still building once it is gone.
+    ~ViewBuild() override
+    {
+        if (isLoading())
+            forceCompletion();
+    }
+
+private:
+    void setInitialState(QObject* object) override
+    {
+        auto& body = *m_frame.property("body").value<QQuickItem*>();
+        object->setParent(&body);
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            item->setParentItem(&body);
+            QQmlProperty::write(item, "anchors.fill", QVariant::fromValue(&body));
+        }
+    }
+
+    void statusChanged(Status status) override
+    {
+        if (status == Error && detached)
+            qCritical().noquote() << "A screen's view could not be built:" << describe(errors());
+        if (status != Ready)
+            return;
+        // The entry ends when the navigator says, so it plays in the time that building left of it.
+        const auto left = std::max(m_entry - (Clock::elapsed() - m_began), 0ms);
+        m_frame.setProperty("entryLeft", static_cast<int>(left.count()));
+        m_frame.setProperty("built", true);
+    }
+
+    QQuickItem& m_frame;
+    Milliseconds m_began;
+    Milliseconds m_entry;
+};
+
+} // namespace
 
 QQuickItem* createView(QQmlEngine& engine, const QString& view, const QVariantMap& properties, QQuickItem& parent)
 {
@@ -51,7 +113,19 @@ ScreenHost::Shown ScreenHost::build(Screen& screen)
     Shown shown{.layer = std::make_unique<ScreenLayer>(screen)};
     shown.frame.reset(
         createView(engine, "Widgets/ScreenFrame", {{"screen", QVariant::fromValue(shown.layer.get())}}, *this));
-    const auto viewModel = QVariant::fromValue(dynamic_cast<QObject*>(&screen));
-    createView(engine, screen.options().view, {{"vm", viewModel}}, *shown.frame->property("body").value<QQuickItem*>());
+    QQmlComponent component(&engine, QUrl("qrc:/Hokm/" + screen.options().view + ".qml"));
+    if (!component.isReady())
+        throw std::runtime_error(component.errorString().toStdString());
+    // An entering screen is not seen until its entry begins, so its view may take a few frames to build. Without a
+    // display no frame is held up, and it is built at once.
+    const bool entering = screen.stage().value() == Screen::Stage::entering;
+    const auto mode = entering && Frames::hasDisplay() ? QQmlIncubator::Asynchronous : QQmlIncubator::Synchronous;
+    auto view = std::make_unique<ViewBuild>(mode, *shown.frame, entering ? screen.entryDuration() : 0ms);
+    view->setInitialProperties({{"vm", QVariant::fromValue(dynamic_cast<QObject*>(&screen))}});
+    component.create(*view, engine.rootContext());
+    if (view->isError())
+        throw std::runtime_error(describe(view->errors()).toStdString());
+    view->detached = true;
+    shown.view = std::move(view);
     return shown;
 }

@@ -3,6 +3,7 @@
 
 #include "widgets/host/screen_layer.h"
 
+#include <QQmlIncubator>
 #include <QQuickItem>
 
 class ScreenHost : public QQuickItem, private Owner {
@@ -13,10 +14,12 @@ public:
     using QQuickItem::QQuickItem;
 
 private:
-    // The frame is declared last so that its bindings go before what they read.
+    // Each goes before what it uses: the view's build before the frame, and the frame, whose bindings read the layer,
+    // before the layer.
     struct Shown {
         std::unique_ptr<ScreenLayer> layer;
         std::unique_ptr<QQuickItem> frame;
+        std::unique_ptr<QQmlIncubator> view;
     };
 
     void componentComplete() override;

@@ -20,7 +20,7 @@ Rectangle {
     LevelWave {
         id: wave
 
-        readonly property int steps: 24
+        readonly property int steps: 72
         property int step: 0
         property int stepsLeft: 3 * steps
 
@@ -28,12 +28,13 @@ Rectangle {
         phase: step / steps
     }
 
-    // A slow wave needs few frames, and each one redraws the whole window. After a few whole turns it rests, so that a
-    // page left open draws nothing, and moves again when the page is shown again.
+    // A slow wave needs no more than 30 frames a second, and each one redraws the whole window; fewer would look like a
+    // page that stalls. After a few whole turns it rests, so that a page left open draws nothing, and moves again when the
+    // page is shown again.
     Timer {
         running: root.visible && root.enabled && wave.stepsLeft > 0
         repeat: true
-        interval: 100
+        interval: 33
         onTriggered: {
             wave.step = (wave.step + 1) % wave.steps;
             --wave.stepsLeft;

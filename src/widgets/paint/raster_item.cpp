@@ -1,5 +1,6 @@
 #include "widgets/paint/raster_item.h"
 
+#include "core/async/frames.h"
 #include "core/process_wide.h"
 #include "widgets/paint/image_cache.h"
 
@@ -76,6 +77,23 @@ QImage render(QSizeF size, double scale, double bleed, bool opaque, const std::f
     return image;
 }
 
+// Painting holds up the frame that it is for, so the interface thread paints for at most this long a frame. What does
+// not fit, as when a page brings many pictures at once, is painted on a worker and shows a frame or two later.
+constexpr Milliseconds paintingBudget = 4ms;
+
+struct PaintingFrame {
+    std::optional<Milliseconds> started;
+};
+
+bool fitsThisFrame()
+{
+    auto& frame = processWide<PaintingFrame>().started;
+    const auto now = Clock::elapsed();
+    if (!frame || now - *frame >= Frames::interval)
+        frame = now;
+    return now - *frame < paintingBudget;
+}
+
 } // namespace
 
 RasterItem::RasterItem(QQuickItem* parent)
@@ -119,7 +137,7 @@ void RasterItem::updatePolish()
     const auto paint = [size = size(), scale, drawing = drawing()] {
         return drawing.paint ? render(size, scale, drawing.bleed, drawing.opaque, drawing.paint) : QImage();
     };
-    if (!m_asynchronous)
+    if (!m_asynchronous && fitsThisFrame())
         return present(key, paint());
     QThreadPool::globalInstance()->start([self = QPointer(this), key, paint] {
         QMetaObject::invokeMethod(QCoreApplication::instance(), [self, key, image = paint()] {

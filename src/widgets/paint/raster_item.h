@@ -13,7 +13,8 @@ class RasterItem : public QQuickItem {
     QML_UNCREATABLE("A base class")
     // Device pixels painted for each one shown; above 1 for an item that is going to be scaled up.
     Q_PROPERTY(double resolution MEMBER m_resolution NOTIFY lookChanged)
-    // Paints on a worker thread, and shows the old image until the new one is ready.
+    // Paints on a worker thread, and shows the old image until the new one is ready. Without it an item is painted at
+    // once while the frame has time for it.
     Q_PROPERTY(bool asynchronous MEMBER m_asynchronous NOTIFY lookChanged)
 
 public:
