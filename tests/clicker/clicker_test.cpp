@@ -10,6 +10,8 @@
 #include "features/terms/terms_acceptance_view_model.h"
 #include "rig/table_player.h"
 #include "rig/view_rig.h"
+#include "server/test_player.h"
+#include "services/account/player_state_repository.h"
 #include "services/locale/locale_service.h"
 #include "services/maintenance/app_gates.h"
 #include "services/navigation/routes.h"
@@ -17,9 +19,11 @@
 
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QWheelEvent>
 
 #include <map>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -105,17 +109,26 @@ bool isOnHomePage()
     return isHome() && dynamic_cast<const HomeViewModel*>(ScreenStack::instance().top());
 }
 
+// A ranked match, or the lobby and the match of a private table.
 bool isAtTable()
 {
-    return std::ranges::any_of(ScreenStack::instance().openScreens(),
-                               [](const Screen* screen) { return screen->routeName() == Routes::hokmPlay.name; });
+    return std::ranges::any_of(ScreenStack::instance().openScreens(), [](const Screen* screen) {
+        const auto& route = screen->routeName();
+        return route == Routes::hokmPlay.name || route == Routes::exclusivePlay.name
+            || route == Routes::periodPlay.name;
+    });
+}
+
+QString nameOf(const Screen& screen)
+{
+    return screen.routeName().isEmpty() ? screen.options().view : screen.routeName();
 }
 
 QString describeStack()
 {
     QStringList screens;
     for (const Screen* screen : ScreenStack::instance().openScreens())
-        screens << (screen->routeName().isEmpty() ? screen->options().view : screen->routeName());
+        screens << nameOf(*screen);
     return screens.join(" > ");
 }
 
@@ -130,12 +143,17 @@ protected:
 
     void roam(int steps)
     {
-        rig.startSignedIn();
+        // A VIP with coins to spare, so that the forms of the private tables open and their tables can be paid for.
+        rig.startSignedIn({{"coins", 500'000}, {"level", 10}}, [this] {
+            rig.server().control("vip", {{"days", 30}});
+            await(PlayerStateRepository::syncAndApply());
+        });
         rig.server().setFates([this](const QString&) { return m_flaky ? flakyFate() : Fate::answered; });
         for (m_step = 1; m_step <= steps && !HasFailure(); ++m_step) {
             SCOPED_TRACE(where());
             moveTheLink();
             act();
+            noteWhatIsReached();
             // A match is where most can go wrong, and it takes many steps to reach one.
             if (chance(1.0 / (isAtTable() ? 4 * meanExcursion : meanExcursion)))
                 goHome();
@@ -144,6 +162,8 @@ protected:
         SCOPED_TRACE(where());
         if (!HasFailure())
             goHome();
+        std::printf("clicker reached %d screens: %s\n", int(m_reached.size()),
+                    qUtf8Printable(QStringList(m_reached.begin(), m_reached.end()).join(' ')));
     }
 
     ViewRig rig{TestServerOptions{.seed = GetParam()}};
@@ -178,6 +198,10 @@ private:
         if (chance(0.01)) {
             note("the server restarts, and its matches are gone");
             rig.server().restart();
+        }
+        if (m_friend && chance(0.02)) {
+            note("the friend leaves");
+            m_friend.reset();
         }
         if (chance(0.03)) {
             m_flaky = !m_flaky;
@@ -242,6 +266,8 @@ private:
             rig.window().resize(size);
             rig.window().contentItem()->setSize(size);
             rig.settle();
+        } else if (roll < 31) {
+            scrollSomewhere();
         } else if (roll < 32) {
             const QPointF point(pick(rig.window().width()), pick(rig.window().height()));
             note(QString("clicks at %1, %2").arg(point.x()).arg(point.y()));
@@ -251,9 +277,60 @@ private:
             playWhatIsDue();
         } else if (roll < 50 && isOnHomePage() && m_outage == 0 && !m_flaky) {
             sitAtATable();
+        } else if (roll < 50 && m_outage == 0 && !m_flaky && !m_friend && rig.find("tableCode")) {
+            bringAFriend();
         } else if (const auto items = clickable(); !items.isEmpty()) {
             clickSomethingNew(items);
         }
+    }
+
+    // The screens, and the overlays of the table that stand for a screen of their own.
+    void noteWhatIsReached()
+    {
+        static const std::set<QString> overlays{"startCountdown", "gameEnd", "exclusiveGameEnd", "holdOverlay"};
+        // The entry routes stand for whichever screen comes next: home, sign-in, terms or profile setup.
+        static const std::set<QString> entryRoutes{Routes::root.name, Routes::entry.name, Routes::signedIn.name};
+        for (const Screen* screen : ScreenStack::instance().openScreens())
+            m_reached.insert(entryRoutes.contains(screen->routeName()) ? screen->options().view : nameOf(*screen));
+        if (!isAtTable())
+            return;
+        QList<QQuickItem*> items;
+        collectShown(*rig.window().contentItem(), items);
+        for (const QQuickItem* item : items) {
+            if (overlays.contains(item->objectName()))
+                m_reached.insert('#' + item->objectName());
+        }
+    }
+
+    // Long pages hold much below their fold, and a list is scrolled by the wheel or flicked by hand.
+    void scrollSomewhere()
+    {
+        QList<QQuickItem*> views;
+        collectShown(*rig.window().contentItem(), views);
+        const QRectF window(QPointF(), rig.window().size());
+        views.removeIf([&](const QQuickItem* item) {
+            return !item->inherits("QQuickFlickable") || !item->isEnabled() || !window.contains(centreOf(*item));
+        });
+        if (views.isEmpty())
+            return;
+        const QQuickItem& view = *views[pick(views.size())];
+        const QPointF centre = centreOf(view);
+        const double reach = std::min(view.height(), view.width()) / 3;
+        const bool across = view.property("contentWidth").toDouble() > view.width()
+            && view.property("contentHeight").toDouble() <= view.height();
+        const QPointF way = across ? QPointF(reach, 0) : QPointF(0, reach);
+        const bool forth = chance(0.7);
+        if (chance(0.5)) {
+            note(QString("scrolls %1 by the wheel").arg(describe(view)));
+            const QPoint angle = (across ? QPoint(1, 0) : QPoint(0, 1)) * (forth ? -240 : 240);
+            QWheelEvent wheel(centre, rig.window().mapToGlobal(centre), {}, angle, Qt::NoButton, {}, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(&rig.window(), &wheel);
+        } else {
+            note(QString("flicks %1").arg(describe(view)));
+            rig.drag(centre + (forth ? way : -way), centre - (forth ? way : -way));
+        }
+        rig.settle();
     }
 
     // A card or a trump by the means a player has, whatever lies over the table: a drawer or a dialog may take the
@@ -292,6 +369,25 @@ private:
         }
     }
 
+    // A friend who is given the code of the player's friendly table joins it and plays by themselves; bots fill the
+    // seats that nobody takes.
+    void bringAFriend()
+    {
+        const auto code = rig.find("tableCode")->property("text").toString();
+        note("a friend joins table " + code);
+        m_friend = std::make_unique<TestPlayer>(rig.server(), "Bita");
+        m_friend->control("vip", {{"days", 1}});
+        m_friend->playsByItself = true;
+        try {
+            const auto joined = m_friend->rpc("period_room_join", {{"code", code}});
+            if (const auto error = m_friend->join(joined["match_id"].toString()); !error.isEmpty())
+                note("the friend cannot sit: " + error);
+        } catch (const std::exception& refusal) {
+            note(QString("the friend is turned away: ") + refusal.what());
+        }
+        rig.settle();
+    }
+
     // The menus and the header are on every page; a walker that favoured nothing would spend its steps on them and
     // seldom reach a table.
     void clickSomethingNew(const QList<QQuickItem*>& items)
@@ -313,6 +409,7 @@ private:
     void goHome()
     {
         note("goes home from " + describeStack());
+        m_friend.reset();
         m_outage = 0;
         m_flaky = false;
         rig.server().setReachable(true);
@@ -368,6 +465,8 @@ private:
     std::mt19937 m_random;
     std::mt19937 m_fates;
     std::map<QString, int> m_clicks;
+    std::set<QString> m_reached;
+    std::unique_ptr<TestPlayer> m_friend;
     int m_step = 0;
     int m_outage = 0;
     bool m_flaky = false;
