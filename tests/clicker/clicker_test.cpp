@@ -152,6 +152,7 @@ protected:
         for (m_step = 1; m_step <= steps && !HasFailure(); ++m_step) {
             SCOPED_TRACE(where());
             moveTheLink();
+            moveTheServer();
             act();
             noteWhatIsReached();
             // A match is where most can go wrong, and it takes many steps to reach one.
@@ -213,6 +214,81 @@ private:
             note(QString("latency %1 ms").arg(latency.count()));
             rig.server().setLatency(latency);
         }
+    }
+
+    // What the staff, the operators and the player's other games do meanwhile, by the server's control switches. A
+    // spell (maintenance, a forced update, a blocked account) lasts a few steps.
+    void moveTheServer()
+    {
+        if (m_spell > 0 && --m_spell == 0)
+            endTheSpell();
+        if (!chance(0.02))
+            return;
+        try {
+            switch (pick(8)) {
+            case 0:
+                note("coins arrive in the inbox");
+                rig.server().control("inbox", {{"delta", 1200}});
+                break;
+            case 1:
+                note("the staff reply");
+                rig.server().control("staff_reply", {{"body", "Here we are."}, {"close", chance(0.3)}});
+                break;
+            case 2:
+                note("a ranking prize is won");
+                rig.server().control("ranking_prize", {{"period", "weekly"}, {"rank", 1 + pick(3)}});
+                break;
+            case 3:
+                note("a match ends elsewhere");
+                rig.server().control("match_result",
+                                     {{"id", QString::number(m_step)},
+                                      {"won", chance(0.5)},
+                                      {"coin_delta", chance(0.5) ? 5000 : -250},
+                                      {"cup_delta", chance(0.5) ? 20 : -20}});
+                break;
+            case 4:
+                note("VIP lapses or comes back");
+                rig.server().control("vip", {{"days", chance(0.5) ? 0 : 30}});
+                break;
+            default:
+                castASpell();
+            }
+        } catch (const std::exception& refusal) {
+            note(QString("the switch is refused: ") + refusal.what());
+        }
+    }
+
+    void castASpell()
+    {
+        if (m_spell > 0)
+            return;
+        m_spell = 1 + pick(12);
+        switch (pick(4)) {
+        case 0:
+            note(QString("maintenance is announced for %1 steps").arg(m_spell));
+            rig.server().control("maintenance", {{"phase", "scheduled"}});
+            break;
+        case 1:
+            note(QString("the server is down for maintenance for %1 steps").arg(m_spell));
+            rig.server().control("maintenance", {{"phase", "downtime"}});
+            break;
+        case 2:
+            note(QString("an update is required for %1 steps").arg(m_spell));
+            rig.server().control("app_version", {{"update_required", true}});
+            break;
+        default:
+            note(QString("the account is blocked for %1 steps").arg(m_spell));
+            rig.server().control("account", {{"blocked", true}});
+        }
+    }
+
+    void endTheSpell()
+    {
+        note("the spell ends");
+        m_spell = 0;
+        rig.server().control("maintenance", {{"phase", "normal"}});
+        rig.server().control("app_version", {{"update_required", false}});
+        rig.server().control("account", {{"blocked", false}});
     }
 
     // Apart from the walk's own dice, so that the walk does not change with the number of requests.
@@ -412,6 +488,8 @@ private:
         m_friend.reset();
         m_outage = 0;
         m_flaky = false;
+        if (m_spell > 0)
+            endTheSpell();
         rig.server().setReachable(true);
         rig.server().setLatency(10ms);
         if (!rig.waitUntil([] { return AppGates::cover().value() == AppGate::none; }, 60s)) {
@@ -469,6 +547,7 @@ private:
     std::unique_ptr<TestPlayer> m_friend;
     int m_step = 0;
     int m_outage = 0;
+    int m_spell = 0;
     bool m_flaky = false;
 };
 
