@@ -12,6 +12,7 @@
 #include "rig/view_rig.h"
 #include "server/test_player.h"
 #include "services/account/player_state_repository.h"
+#include "services/backend/nakama_client_service.h"
 #include "services/locale/locale_service.h"
 #include "services/maintenance/app_gates.h"
 #include "services/navigation/routes.h"
@@ -203,6 +204,7 @@ private:
         if (m_friend && chance(0.02)) {
             note("the friend leaves");
             m_friend.reset();
+            m_friendCode.clear();
         }
         if (chance(0.03)) {
             m_flaky = !m_flaky;
@@ -228,27 +230,27 @@ private:
             switch (pick(8)) {
             case 0:
                 note("coins arrive in the inbox");
-                rig.server().control("inbox", {{"delta", 1200}});
+                toPlayer("inbox", {{"delta", 1200}});
                 break;
             case 1:
                 note("the staff reply");
-                rig.server().control("staff_reply", {{"body", "Here we are."}, {"close", chance(0.3)}});
+                toPlayer("staff_reply", {{"body", "Here we are."}, {"close", chance(0.3)}});
                 break;
             case 2:
                 note("a ranking prize is won");
-                rig.server().control("ranking_prize", {{"period", "weekly"}, {"rank", 1 + pick(3)}});
+                toPlayer("ranking_prize", {{"period", "weekly"}, {"rank", 1 + pick(3)}});
                 break;
             case 3:
                 note("a match ends elsewhere");
-                rig.server().control("match_result",
-                                     {{"id", QString::number(m_step)},
-                                      {"won", chance(0.5)},
-                                      {"coin_delta", chance(0.5) ? 5000 : -250},
-                                      {"cup_delta", chance(0.5) ? 20 : -20}});
+                toPlayer("match_result",
+                         {{"id", QString::number(m_step)},
+                          {"won", chance(0.5)},
+                          {"coin_delta", chance(0.5) ? 5000 : -250},
+                          {"cup_delta", chance(0.5) ? 20 : -20}});
                 break;
             case 4:
                 note("VIP lapses or comes back");
-                rig.server().control("vip", {{"days", chance(0.5) ? 0 : 30}});
+                toPlayer("vip", {{"days", chance(0.5) ? 0 : 30}});
                 break;
             default:
                 castASpell();
@@ -258,37 +260,48 @@ private:
         }
     }
 
+    // An account switch flips the signed-in player's account, whichever it is by now.
+    void toPlayer(const QString& name, QJsonObject arguments)
+    {
+        arguments["user_id"] = NakamaClientService::userId();
+        rig.server().control(name, arguments);
+    }
+
     void castASpell()
     {
         if (m_spell > 0)
             return;
-        m_spell = 1 + pick(12);
+        const int steps = 1 + pick(12);
         switch (pick(4)) {
         case 0:
-            note(QString("maintenance is announced for %1 steps").arg(m_spell));
+            note(QString("maintenance is announced for %1 steps").arg(steps));
             rig.server().control("maintenance", {{"phase", "scheduled"}});
             break;
         case 1:
-            note(QString("the server is down for maintenance for %1 steps").arg(m_spell));
+            note(QString("the server is down for maintenance for %1 steps").arg(steps));
             rig.server().control("maintenance", {{"phase", "downtime"}});
             break;
         case 2:
-            note(QString("an update is required for %1 steps").arg(m_spell));
+            note(QString("an update is required for %1 steps").arg(steps));
             rig.server().control("app_version", {{"update_required", true}});
             break;
         default:
-            note(QString("the account is blocked for %1 steps").arg(m_spell));
-            rig.server().control("account", {{"blocked", true}});
+            note(QString("the account is blocked for %1 steps").arg(steps));
+            m_blocked = NakamaClientService::userId();
+            rig.server().control("account", {{"user_id", m_blocked}, {"blocked", true}});
         }
+        m_spell = steps;
     }
 
+    // A restart keeps the accounts and the switches, and the blocked player may have signed out meanwhile.
     void endTheSpell()
     {
         note("the spell ends");
         m_spell = 0;
         rig.server().control("maintenance", {{"phase", "normal"}});
         rig.server().control("app_version", {{"update_required", false}});
-        rig.server().control("account", {{"blocked", false}});
+        if (const auto blocked = std::exchange(m_blocked, {}); !blocked.isEmpty())
+            rig.server().control("account", {{"user_id", blocked}, {"blocked", false}});
     }
 
     // Apart from the walk's own dice, so that the walk does not change with the number of requests.
@@ -321,7 +334,9 @@ private:
             note("back");
             rig.press(Qt::Key_Escape);
         } else if (roll < 20 && typing) {
-            const auto& text = typedTexts[pick(typedTexts.size())];
+            // The code of a friend's table, as a friend would pass it on.
+            const auto& text =
+                !m_friendCode.isEmpty() && chance(0.5) ? m_friendCode : typedTexts[pick(typedTexts.size())];
             note("types " + text.left(24) + " into " + describe(*focused));
             if (chance(0.3))
                 rig.press(Qt::Key_A, Qt::ControlModifier);
@@ -355,6 +370,8 @@ private:
             sitAtATable();
         } else if (roll < 50 && m_outage == 0 && !m_flaky && !m_friend && rig.find("tableCode")) {
             bringAFriend();
+        } else if (roll < 50 && m_outage == 0 && !m_friend && rig.find("roomCode")) {
+            letAFriendHost();
         } else if (const auto items = clickable(); !items.isEmpty()) {
             clickSomethingNew(items);
         }
@@ -464,6 +481,24 @@ private:
         rig.settle();
     }
 
+    // A friend who has made a friendly table and passes its code on, for the player to type in.
+    void letAFriendHost()
+    {
+        m_friend = std::make_unique<TestPlayer>(rig.server(), "Bita");
+        m_friend->control("vip", {{"days", 1}});
+        m_friend->playsByItself = true;
+        try {
+            const auto table = m_friend->rpc("period_room_create", {{"max_players", chance(0.5) ? 3 : 4}});
+            m_friendCode = table["room_code"].toString();
+            note("a friend hosts table " + m_friendCode);
+            if (const auto error = m_friend->join(table["match_id"].toString()); !error.isEmpty())
+                note("the friend cannot sit: " + error);
+        } catch (const std::exception& refusal) {
+            note(QString("the friend cannot host: ") + refusal.what());
+        }
+        rig.settle();
+    }
+
     // The menus and the header are on every page; a walker that favoured nothing would spend its steps on them and
     // seldom reach a table.
     void clickSomethingNew(const QList<QQuickItem*>& items)
@@ -486,6 +521,7 @@ private:
     {
         note("goes home from " + describeStack());
         m_friend.reset();
+        m_friendCode.clear();
         m_outage = 0;
         m_flaky = false;
         if (m_spell > 0)
@@ -545,9 +581,11 @@ private:
     std::map<QString, int> m_clicks;
     std::set<QString> m_reached;
     std::unique_ptr<TestPlayer> m_friend;
+    QString m_friendCode;
     int m_step = 0;
     int m_outage = 0;
     int m_spell = 0;
+    QString m_blocked;
     bool m_flaky = false;
 };
 
