@@ -20,6 +20,7 @@
 
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <map>
@@ -497,6 +498,15 @@ private:
             note(QString("the friend cannot host: ") + refusal.what());
         }
         rig.settle();
+        // Mostly the player types the code in at once; otherwise it may come up when they type.
+        if (auto* field = rig.find("roomCode"); field && !m_friendCode.isEmpty() && chance(0.7)) {
+            note("types the friend's code");
+            rig.click(*field);
+            rig.press(Qt::Key_A, Qt::ControlModifier);
+            rig.type(m_friendCode);
+            if (auto* join = rig.find("joinRoom"); join && chance(0.8))
+                rig.click(*join);
+        }
     }
 
     // The menus and the header are on every page; a walker that favoured nothing would spend its steps on them and
@@ -512,8 +522,22 @@ private:
         QQuickItem* item = items[std::discrete_distribution<int>(weights.begin(), weights.end())(m_random)];
         const auto name = describe(*item);
         ++m_clicks[name];
-        note("clicks " + name);
-        rig.click(*item);
+        // An impatient player clicks again, or takes it back, before what the click opened has come.
+        const QPointF point = centreOf(*item);
+        if (chance(0.1)) {
+            note("clicks " + name + " twice");
+            rig.clickAt(point);
+            rig.clickAt(point);
+            rig.settle();
+        } else if (chance(0.05)) {
+            note("clicks " + name + " and at once goes back");
+            rig.clickAt(point);
+            QTest::keyClick(&rig.window(), Qt::Key_Escape);
+            rig.settle();
+        } else {
+            note("clicks " + name);
+            rig.click(*item);
+        }
     }
 
     // Brings the link back and walks home by back actions and way-out buttons, as a lost player would.
