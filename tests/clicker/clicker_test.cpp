@@ -367,6 +367,8 @@ private:
             rig.settle();
         } else if (roll < 45 && isAtTable() && rig.find("tableLayer")) {
             playWhatIsDue();
+        } else if (roll < 47 && isOnHomePage() && m_outage == 0 && !m_flaky) {
+            hostAPrivateTable();
         } else if (roll < 50 && isOnHomePage() && m_outage == 0 && !m_flaky) {
             sitAtATable();
         } else if (roll < 50 && m_outage == 0 && !m_flaky && !m_friend && rig.find("tableCode")) {
@@ -460,6 +462,27 @@ private:
             TablePlayer(rig).openRankedTable();
         } catch (const std::exception& error) {
             note(QString("found no table: ") + error.what());
+        }
+    }
+
+    // The way to a private table's lobby, by the clicks a host makes: the hub, the form, and its create button.
+    void hostAPrivateTable()
+    {
+        const bool friendly = chance(0.5);
+        const QString players = QString::number(chance(0.5) ? 3 : 4);
+        note(QString("hosts a %1 table for %2").arg(friendly ? "friendly" : "exclusive", players));
+        try {
+            if (friendly) {
+                rig.click("period_game");
+                rig.click("createFor-" + players);
+            } else {
+                rig.click("exclusive_game");
+                rig.click(players == "3" ? "players-0" : "players-1");
+                rig.click("tab-1");
+            }
+            rig.click("createTable");
+        } catch (const std::exception& error) {
+            note(QString("found no way: ") + error.what());
         }
     }
 
