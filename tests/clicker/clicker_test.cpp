@@ -1,5 +1,6 @@
-// A player who clicks at random through the real client while the link to the server comes and goes. Whatever it
-// meets, the client must not crash or warn, and every page must lead back home.
+// A player who clicks at random through the real client while the link to the server comes and goes, the server flips
+// its switches and a friend comes and goes. Whatever it meets, the client must not crash or warn, and every page must
+// lead back home. At the end it prints the screens it reached.
 //
 // CTest roams a few seeds briefly. scripts/clicker roams longer: HOKM_CLICKER_STEPS sets the length and
 // HOKM_CLICKER_SEED the one seed to roam, so that `scripts/clicker STEP SEED` walks a failure again.
@@ -470,7 +471,7 @@ private:
     {
         const bool friendly = chance(0.5);
         const QString players = QString::number(chance(0.5) ? 3 : 4);
-        note(QString("hosts a %1 table for %2").arg(friendly ? "friendly" : "exclusive", players));
+        note(QString("hosts %1 table for %2").arg(friendly ? "a friendly" : "an exclusive", players));
         try {
             if (friendly) {
                 rig.click("period_game");
