@@ -1,5 +1,6 @@
-// A player who clicks at random through the real client while the link to the server comes and goes. Whatever it
-// meets, the client must not crash or warn, and every page must lead back home.
+// A player who clicks at random through the real client while the link to the server comes and goes, the server flips
+// its switches and a friend comes and goes. Whatever it meets, the client must not crash or warn, and every page must
+// lead back home. At the end it prints the screens it reached.
 //
 // CTest roams a few seeds briefly. scripts/clicker roams longer: HOKM_CLICKER_STEPS sets the length and
 // HOKM_CLICKER_SEED the one seed to roam, so that `scripts/clicker STEP SEED` walks a failure again.
@@ -10,6 +11,9 @@
 #include "features/terms/terms_acceptance_view_model.h"
 #include "rig/table_player.h"
 #include "rig/view_rig.h"
+#include "server/test_player.h"
+#include "services/account/player_state_repository.h"
+#include "services/backend/nakama_client_service.h"
 #include "services/locale/locale_service.h"
 #include "services/maintenance/app_gates.h"
 #include "services/navigation/routes.h"
@@ -17,9 +21,12 @@
 
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <map>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -105,17 +112,26 @@ bool isOnHomePage()
     return isHome() && dynamic_cast<const HomeViewModel*>(ScreenStack::instance().top());
 }
 
+// A ranked match, or the lobby and the match of a private table.
 bool isAtTable()
 {
-    return std::ranges::any_of(ScreenStack::instance().openScreens(),
-                               [](const Screen* screen) { return screen->routeName() == Routes::hokmPlay.name; });
+    return std::ranges::any_of(ScreenStack::instance().openScreens(), [](const Screen* screen) {
+        const auto& route = screen->routeName();
+        return route == Routes::hokmPlay.name || route == Routes::exclusivePlay.name
+            || route == Routes::periodPlay.name;
+    });
+}
+
+QString nameOf(const Screen& screen)
+{
+    return screen.routeName().isEmpty() ? screen.options().view : screen.routeName();
 }
 
 QString describeStack()
 {
     QStringList screens;
     for (const Screen* screen : ScreenStack::instance().openScreens())
-        screens << (screen->routeName().isEmpty() ? screen->options().view : screen->routeName());
+        screens << nameOf(*screen);
     return screens.join(" > ");
 }
 
@@ -130,12 +146,18 @@ protected:
 
     void roam(int steps)
     {
-        rig.startSignedIn();
+        // A VIP with coins to spare, so that the forms of the private tables open and their tables can be paid for.
+        rig.startSignedIn({{"coins", 500'000}, {"level", 10}}, [this] {
+            rig.server().control("vip", {{"days", 30}});
+            await(PlayerStateRepository::syncAndApply());
+        });
         rig.server().setFates([this](const QString&) { return m_flaky ? flakyFate() : Fate::answered; });
         for (m_step = 1; m_step <= steps && !HasFailure(); ++m_step) {
             SCOPED_TRACE(where());
             moveTheLink();
+            moveTheServer();
             act();
+            noteWhatIsReached();
             // A match is where most can go wrong, and it takes many steps to reach one.
             if (chance(1.0 / (isAtTable() ? 4 * meanExcursion : meanExcursion)))
                 goHome();
@@ -144,6 +166,8 @@ protected:
         SCOPED_TRACE(where());
         if (!HasFailure())
             goHome();
+        std::printf("clicker reached %d screens: %s\n", int(m_reached.size()),
+                    qUtf8Printable(QStringList(m_reached.begin(), m_reached.end()).join(' ')));
     }
 
     ViewRig rig{TestServerOptions{.seed = GetParam()}};
@@ -179,6 +203,11 @@ private:
             note("the server restarts, and its matches are gone");
             rig.server().restart();
         }
+        if (m_friend && chance(0.02)) {
+            note("the friend leaves");
+            m_friend.reset();
+            m_friendCode.clear();
+        }
         if (chance(0.03)) {
             m_flaky = !m_flaky;
             note(m_flaky ? "requests get lost" : "requests arrive");
@@ -189,6 +218,92 @@ private:
             note(QString("latency %1 ms").arg(latency.count()));
             rig.server().setLatency(latency);
         }
+    }
+
+    // What the staff, the operators and the player's other games do meanwhile, by the server's control switches. A
+    // spell (maintenance, a forced update, a blocked account) lasts a few steps.
+    void moveTheServer()
+    {
+        if (m_spell > 0 && --m_spell == 0)
+            endTheSpell();
+        if (!chance(0.02))
+            return;
+        try {
+            switch (pick(8)) {
+            case 0:
+                note("coins arrive in the inbox");
+                toPlayer("inbox", {{"delta", 1200}});
+                break;
+            case 1:
+                note("the staff reply");
+                toPlayer("staff_reply", {{"body", "Here we are."}, {"close", chance(0.3)}});
+                break;
+            case 2:
+                note("a ranking prize is won");
+                toPlayer("ranking_prize", {{"period", "weekly"}, {"rank", 1 + pick(3)}});
+                break;
+            case 3:
+                note("a match ends elsewhere");
+                toPlayer("match_result",
+                         {{"id", QString::number(m_step)},
+                          {"won", chance(0.5)},
+                          {"coin_delta", chance(0.5) ? 5000 : -250},
+                          {"cup_delta", chance(0.5) ? 20 : -20}});
+                break;
+            case 4:
+                note("VIP lapses or comes back");
+                toPlayer("vip", {{"days", chance(0.5) ? 0 : 30}});
+                break;
+            default:
+                castASpell();
+            }
+        } catch (const std::exception& refusal) {
+            note(QString("the switch is refused: ") + refusal.what());
+        }
+    }
+
+    // An account switch flips the signed-in player's account, whichever it is by now.
+    void toPlayer(const QString& name, QJsonObject arguments)
+    {
+        arguments["user_id"] = NakamaClientService::userId();
+        rig.server().control(name, arguments);
+    }
+
+    void castASpell()
+    {
+        if (m_spell > 0)
+            return;
+        const int steps = 1 + pick(12);
+        switch (pick(4)) {
+        case 0:
+            note(QString("maintenance is announced for %1 steps").arg(steps));
+            rig.server().control("maintenance", {{"phase", "scheduled"}});
+            break;
+        case 1:
+            note(QString("the server is down for maintenance for %1 steps").arg(steps));
+            rig.server().control("maintenance", {{"phase", "downtime"}});
+            break;
+        case 2:
+            note(QString("an update is required for %1 steps").arg(steps));
+            rig.server().control("app_version", {{"update_required", true}});
+            break;
+        default:
+            note(QString("the account is blocked for %1 steps").arg(steps));
+            m_blocked = NakamaClientService::userId();
+            rig.server().control("account", {{"user_id", m_blocked}, {"blocked", true}});
+        }
+        m_spell = steps;
+    }
+
+    // A restart keeps the accounts and the switches, and the blocked player may have signed out meanwhile.
+    void endTheSpell()
+    {
+        note("the spell ends");
+        m_spell = 0;
+        rig.server().control("maintenance", {{"phase", "normal"}});
+        rig.server().control("app_version", {{"update_required", false}});
+        if (const auto blocked = std::exchange(m_blocked, {}); !blocked.isEmpty())
+            rig.server().control("account", {{"user_id", blocked}, {"blocked", false}});
     }
 
     // Apart from the walk's own dice, so that the walk does not change with the number of requests.
@@ -221,7 +336,9 @@ private:
             note("back");
             rig.press(Qt::Key_Escape);
         } else if (roll < 20 && typing) {
-            const auto& text = typedTexts[pick(typedTexts.size())];
+            // The code of a friend's table, as a friend would pass it on.
+            const auto& text =
+                !m_friendCode.isEmpty() && chance(0.5) ? m_friendCode : typedTexts[pick(typedTexts.size())];
             note("types " + text.left(24) + " into " + describe(*focused));
             if (chance(0.3))
                 rig.press(Qt::Key_A, Qt::ControlModifier);
@@ -242,6 +359,8 @@ private:
             rig.window().resize(size);
             rig.window().contentItem()->setSize(size);
             rig.settle();
+        } else if (roll < 31) {
+            scrollSomewhere();
         } else if (roll < 32) {
             const QPointF point(pick(rig.window().width()), pick(rig.window().height()));
             note(QString("clicks at %1, %2").arg(point.x()).arg(point.y()));
@@ -249,11 +368,66 @@ private:
             rig.settle();
         } else if (roll < 45 && isAtTable() && rig.find("tableLayer")) {
             playWhatIsDue();
+        } else if (roll < 47 && isOnHomePage() && m_outage == 0 && !m_flaky) {
+            hostAPrivateTable();
         } else if (roll < 50 && isOnHomePage() && m_outage == 0 && !m_flaky) {
             sitAtATable();
+        } else if (roll < 50 && m_outage == 0 && !m_flaky && !m_friend && rig.find("tableCode")) {
+            bringAFriend();
+        } else if (roll < 50 && m_outage == 0 && !m_friend && rig.find("roomCode")) {
+            letAFriendHost();
         } else if (const auto items = clickable(); !items.isEmpty()) {
             clickSomethingNew(items);
         }
+    }
+
+    // The screens, and the overlays of the table that stand for a screen of their own.
+    void noteWhatIsReached()
+    {
+        static const std::set<QString> overlays{"startCountdown", "gameEnd", "exclusiveGameEnd", "holdOverlay"};
+        // The entry routes stand for whichever screen comes next: home, sign-in, terms or profile setup.
+        static const std::set<QString> entryRoutes{Routes::root.name, Routes::entry.name, Routes::signedIn.name};
+        for (const Screen* screen : ScreenStack::instance().openScreens())
+            m_reached.insert(entryRoutes.contains(screen->routeName()) ? screen->options().view : nameOf(*screen));
+        if (!isAtTable())
+            return;
+        QList<QQuickItem*> items;
+        collectShown(*rig.window().contentItem(), items);
+        for (const QQuickItem* item : items) {
+            if (overlays.contains(item->objectName()))
+                m_reached.insert('#' + item->objectName());
+        }
+    }
+
+    // Long pages hold much below their fold, and a list is scrolled by the wheel or flicked by hand.
+    void scrollSomewhere()
+    {
+        QList<QQuickItem*> views;
+        collectShown(*rig.window().contentItem(), views);
+        const QRectF window(QPointF(), rig.window().size());
+        views.removeIf([&](const QQuickItem* item) {
+            return !item->inherits("QQuickFlickable") || !item->isEnabled() || !window.contains(centreOf(*item));
+        });
+        if (views.isEmpty())
+            return;
+        const QQuickItem& view = *views[pick(views.size())];
+        const QPointF centre = centreOf(view);
+        const double reach = std::min(view.height(), view.width()) / 3;
+        const bool across = view.property("contentWidth").toDouble() > view.width()
+            && view.property("contentHeight").toDouble() <= view.height();
+        const QPointF way = across ? QPointF(reach, 0) : QPointF(0, reach);
+        const bool forth = chance(0.7);
+        if (chance(0.5)) {
+            note(QString("scrolls %1 by the wheel").arg(describe(view)));
+            const QPoint angle = (across ? QPoint(1, 0) : QPoint(0, 1)) * (forth ? -240 : 240);
+            QWheelEvent wheel(centre, rig.window().mapToGlobal(centre), {}, angle, Qt::NoButton, {}, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(&rig.window(), &wheel);
+        } else {
+            note(QString("flicks %1").arg(describe(view)));
+            rig.drag(centre + (forth ? way : -way), centre - (forth ? way : -way));
+        }
+        rig.settle();
     }
 
     // A card or a trump by the means a player has, whatever lies over the table: a drawer or a dialog may take the
@@ -292,6 +466,73 @@ private:
         }
     }
 
+    // The way to a private table's lobby, by the clicks a host makes: the hub, the form, and its create button.
+    void hostAPrivateTable()
+    {
+        const bool friendly = chance(0.5);
+        const QString players = QString::number(chance(0.5) ? 3 : 4);
+        note(QString("hosts %1 table for %2").arg(friendly ? "a friendly" : "an exclusive", players));
+        try {
+            if (friendly) {
+                rig.click("period_game");
+                rig.click("createFor-" + players);
+            } else {
+                rig.click("exclusive_game");
+                rig.click(players == "3" ? "players-0" : "players-1");
+                rig.click("tab-1");
+            }
+            rig.click("createTable");
+        } catch (const std::exception& error) {
+            note(QString("found no way: ") + error.what());
+        }
+    }
+
+    // A friend who is given the code of the player's friendly table joins it and plays by themselves; bots fill the
+    // seats that nobody takes.
+    void bringAFriend()
+    {
+        const auto code = rig.find("tableCode")->property("text").toString();
+        note("a friend joins table " + code);
+        m_friend = std::make_unique<TestPlayer>(rig.server(), "Bita");
+        m_friend->control("vip", {{"days", 1}});
+        m_friend->playsByItself = true;
+        try {
+            const auto joined = m_friend->rpc("period_room_join", {{"code", code}});
+            if (const auto error = m_friend->join(joined["match_id"].toString()); !error.isEmpty())
+                note("the friend cannot sit: " + error);
+        } catch (const std::exception& refusal) {
+            note(QString("the friend is turned away: ") + refusal.what());
+        }
+        rig.settle();
+    }
+
+    // A friend who has made a friendly table and passes its code on, for the player to type in.
+    void letAFriendHost()
+    {
+        m_friend = std::make_unique<TestPlayer>(rig.server(), "Bita");
+        m_friend->control("vip", {{"days", 1}});
+        m_friend->playsByItself = true;
+        try {
+            const auto table = m_friend->rpc("period_room_create", {{"max_players", chance(0.5) ? 3 : 4}});
+            m_friendCode = table["room_code"].toString();
+            note("a friend hosts table " + m_friendCode);
+            if (const auto error = m_friend->join(table["match_id"].toString()); !error.isEmpty())
+                note("the friend cannot sit: " + error);
+        } catch (const std::exception& refusal) {
+            note(QString("the friend cannot host: ") + refusal.what());
+        }
+        rig.settle();
+        // Mostly the player types the code in at once; otherwise it may come up when they type.
+        if (auto* field = rig.find("roomCode"); field && !m_friendCode.isEmpty() && chance(0.7)) {
+            note("types the friend's code");
+            rig.click(*field);
+            rig.press(Qt::Key_A, Qt::ControlModifier);
+            rig.type(m_friendCode);
+            if (auto* join = rig.find("joinRoom"); join && chance(0.8))
+                rig.click(*join);
+        }
+    }
+
     // The menus and the header are on every page; a walker that favoured nothing would spend its steps on them and
     // seldom reach a table.
     void clickSomethingNew(const QList<QQuickItem*>& items)
@@ -305,16 +546,34 @@ private:
         QQuickItem* item = items[std::discrete_distribution<int>(weights.begin(), weights.end())(m_random)];
         const auto name = describe(*item);
         ++m_clicks[name];
-        note("clicks " + name);
-        rig.click(*item);
+        // An impatient player clicks again, or takes it back, before what the click opened has come.
+        const QPointF point = centreOf(*item);
+        if (chance(0.1)) {
+            note("clicks " + name + " twice");
+            rig.clickAt(point);
+            rig.clickAt(point);
+            rig.settle();
+        } else if (chance(0.05)) {
+            note("clicks " + name + " and at once goes back");
+            rig.clickAt(point);
+            QTest::keyClick(&rig.window(), Qt::Key_Escape);
+            rig.settle();
+        } else {
+            note("clicks " + name);
+            rig.click(*item);
+        }
     }
 
     // Brings the link back and walks home by back actions and way-out buttons, as a lost player would.
     void goHome()
     {
         note("goes home from " + describeStack());
+        m_friend.reset();
+        m_friendCode.clear();
         m_outage = 0;
         m_flaky = false;
+        if (m_spell > 0)
+            endTheSpell();
         rig.server().setReachable(true);
         rig.server().setLatency(10ms);
         if (!rig.waitUntil([] { return AppGates::cover().value() == AppGate::none; }, 60s)) {
@@ -368,8 +627,13 @@ private:
     std::mt19937 m_random;
     std::mt19937 m_fates;
     std::map<QString, int> m_clicks;
+    std::set<QString> m_reached;
+    std::unique_ptr<TestPlayer> m_friend;
+    QString m_friendCode;
     int m_step = 0;
     int m_outage = 0;
+    int m_spell = 0;
+    QString m_blocked;
     bool m_flaky = false;
 };
 
