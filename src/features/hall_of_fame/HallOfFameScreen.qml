@@ -39,6 +39,7 @@ Rectangle {
         objectName: "back"
         anchors { left: parent.left; top: parent.top; margins: 12 }
         visible: !closeUp.active
+        pressedScale: 0.86
         onTapped: root.vm.back()
     }
     Column {

@@ -25,7 +25,7 @@ SupportCard {
         width: root.width
         height: 52
         label: root.title
-        pressedScale: 0.98
+        pressedScale: 0.86
         onTapped: root.toggled()
 
         RowLayout {

@@ -80,6 +80,7 @@ AcademyPanel {
     AcademyButton {
         objectName: "backToAcademy"
         implicitHeight: 40
+        pressedScale: 0.98
         primary: false
         label: Lang.pick({ en: "Back to academy", tr: "Akademiye dön", fa: "بازگشت به آکادمی", ar: "العودة إلى الأكاديمية" })
         onTapped: root.vm.close()

@@ -52,6 +52,7 @@ ConstrainedDialogChild {
             Layout.topMargin: 8
             implicitHeight: 40
             radius: 12
+            pressedScale: 0.86
             label: Lang.pick({
                 fa: "رفتن به تالار افتخارات",
                 en: "Go to the Hall of Fame",
