@@ -34,6 +34,7 @@ Item {
 
                 objectName: "trickCard"
                 width: play.width
+                asynchronous: true
                 cardId: play.cardId
                 elevation: play.elevation
             }

@@ -16,6 +16,7 @@ HokmPlayingCardWidget {
     required elevation
     required highlighted
 
+    asynchronous: true
     x: center.x - width / 2
     y: center.y - height / 2
     visible: opacity > 0
