@@ -35,6 +35,7 @@ Item {
                 objectName: "trickCard"
                 width: play.width
                 asynchronous: true
+                enabled: false
                 cardId: play.cardId
                 elevation: play.elevation
             }
