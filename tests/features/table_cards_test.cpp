@@ -1,3 +1,4 @@
+#include "features/table/cards/card_layer.h"
 #include "features/table/cards/flying_cards.h"
 #include "features/table/cards/resting_cards.h"
 
@@ -61,4 +62,25 @@ TEST(TableCards, CardsLeaveThePilesFromWhereTheyLay)
     auto scoring = sceneWithPiles(HokmPhase::handScoreCollect, {7, 3});
     scoring.state.handScoreCollectTeam = 0;
     expectSameCards(FlyingCards::handScoreCollect(scoring, 0), pilesOf(scoring).mid(0, 7));
+}
+
+// A card in flight changes on every frame, and its delegate must not rewrite its picture's every property each time.
+TEST(TableCards, ACardThatMovesReportsOnlyWhatChanged)
+{
+    CardLayer layer;
+    CardSprite card{.z = 1, .center = {10, 10}, .width = 80};
+    layer.show({card});
+    QList<QByteArray> changed;
+    QObject::connect(layer.model(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                         for (const int role : roles)
+                             changed << layer.model()->roleNames().value(role);
+                     });
+
+    card.center = {20, 10};
+    card.angle = 0.1;
+    layer.show({card});
+    layer.show({card});
+
+    EXPECT_THAT(changed, testing::UnorderedElementsAre("center", "rotation"));
 }

@@ -16,6 +16,9 @@ Item {
     property string tableAsset
     property alias resolution: picture.resolution
     property alias tint: picture.tint
+    // Decodes a picture that it has not shown before on a worker thread, and stays hidden until it is painted, so that
+    // a card coming into play does not hold up the frame.
+    property alias asynchronous: picture.asynchronous
 
     readonly property bool showsFace: faceUp && cardId !== ""
     readonly property real radius: 0.1 * width
@@ -24,6 +27,8 @@ Item {
 
     Surface {
         anchors.fill: parent
+        opacity: picture.current ? 1 : 0
+        asynchronous: picture.asynchronous
         radius: root.radius
         shadows: root.highlighted
             ? [Paint.shadow(Qt.alpha(AppColors.paleGold, 0.72), 18, 0, 0, 1.2), Paint.shadow(Qt.alpha(AppColors.vipGold, 0.42), 8)]
@@ -34,6 +39,7 @@ Item {
         id: picture
 
         anchors.fill: parent
+        opacity: current ? 1 : 0
         asset: root.showsFace ? CardArt.face(root.cardId, root.useSelectedDeck ? root.deckId : "")
             : CardArt.back(root.deckId, root.tableAsset)
         fit: Picture.Cover

@@ -86,8 +86,22 @@ private:
     {
         if (m_rows[row] == value)
             return;
+        const auto roles = changedRoles(m_rows[row], value);
         m_rows[row] = std::move(value);
-        Q_EMIT dataChanged(index(row), index(row));
+        Q_EMIT dataChanged(index(row), index(row), roles);
+    }
+
+    // A delegate rewrites only the properties named, which matters for rows that move on every frame. None names all,
+    // for a row that differs in no property.
+    static QList<int> changedRoles(const Row& before, const Row& after)
+    {
+        QList<int> roles;
+        for (int property = 0; property < Row::staticMetaObject.propertyCount(); ++property) {
+            const auto meta = Row::staticMetaObject.property(property);
+            if (meta.readOnGadget(&before) != meta.readOnGadget(&after))
+                roles << Qt::UserRole + property;
+        }
+        return roles;
     }
 
     void insert(int row, Iterator first, Iterator last)

@@ -129,8 +129,9 @@ void RasterItem::updatePolish()
     QDataStream stream(&key, QIODevice::WriteOnly);
     stream << typeid(*this).name() << size() << scale;
     describeLook(stream);
-    if (std::exchange(m_wantedKey, key) == key)
+    if (m_wantedKey == key)
         return;
+    want(key);
     if (const auto cached = ImageCache::find(key); !cached.isNull())
         return present(key, cached);
 
@@ -147,6 +148,14 @@ void RasterItem::updatePolish()
     });
 }
 
+void RasterItem::want(QByteArray key)
+{
+    const bool wasCurrent = isCurrent();
+    m_wantedKey = std::move(key);
+    if (isCurrent() != wasCurrent)
+        Q_EMIT currentChanged();
+}
+
 void RasterItem::present(const QByteArray& key, const QImage& image)
 {
     if (!image.isNull())
@@ -154,7 +163,10 @@ void RasterItem::present(const QByteArray& key, const QImage& image)
     if (key != m_wantedKey)
         return;
     m_image = image;
+    const bool wasCurrent = std::exchange(m_shownKey, key) == key;
     update();
+    if (!wasCurrent)
+        Q_EMIT currentChanged();
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)

@@ -16,12 +16,18 @@ class RasterItem : public QQuickItem {
     // Paints on a worker thread, and shows the old image until the new one is ready. Without it an item is painted at
     // once while the frame has time for it.
     Q_PROPERTY(bool asynchronous MEMBER m_asynchronous NOTIFY lookChanged)
+    // False while the image shown is of an older look, or there is none yet: an item painted on a worker thread can
+    // stay hidden until then.
+    Q_PROPERTY(bool current READ isCurrent NOTIFY currentChanged)
 
 public:
     explicit RasterItem(QQuickItem* parent = nullptr);
 
+    bool isCurrent() const { return m_shownKey == m_wantedKey; }
+
 Q_SIGNALS:
     void lookChanged();
+    void currentChanged();
 
 protected:
     struct Drawing {
@@ -44,9 +50,11 @@ protected:
 
 private:
     void present(const QByteArray& key, const QImage& image);
+    void want(QByteArray key);
 
     double m_resolution = 1;
     bool m_asynchronous = false;
     QByteArray m_wantedKey;
+    QByteArray m_shownKey;
     QImage m_image;
 };

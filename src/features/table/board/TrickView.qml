@@ -34,6 +34,8 @@ Item {
 
                 objectName: "trickCard"
                 width: play.width
+                asynchronous: true
+                enabled: false
                 cardId: play.cardId
                 elevation: play.elevation
             }

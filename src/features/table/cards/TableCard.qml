@@ -16,6 +16,9 @@ HokmPlayingCardWidget {
     required elevation
     required highlighted
 
+    asynchronous: true
+    // Only the hand under it takes the pointer, and every press would otherwise look through each card's items.
+    enabled: false
     x: center.x - width / 2
     y: center.y - height / 2
     visible: opacity > 0
