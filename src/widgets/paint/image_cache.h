@@ -1,4 +1,5 @@
-// The pictures that were decoded or painted most recently: at most 300 of them, and at most 48 MiB.
+// The pictures that were decoded or painted most recently: at most 300 of them, and at most 16 MiB. What is shown lives
+// in its texture, so this holds only what may be shown again soon, such as the pages that were just closed.
 #pragma once
 
 #include <QImage>

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Lives and dies on the render thread, as textures must.
+// Lives and dies on the render thread, as textures must. Items of one look share one texture.
 class SharedImageNode final : public QSGNode {
 public:
     explicit SharedImageNode(QQuickWindow& window)
@@ -21,25 +21,30 @@ public:
         m_quad->setFiltering(QSGTexture::Linear);
     }
 
-    void show(const QImage& image, const QRectF& area)
+    // The image may be null when the texture of that look is known; false when neither is there to show.
+    bool show(const QByteArray& key, const QImage& image, QSize pixels, const QRectF& area)
     {
-        if (auto texture = textureFor(image); texture != m_texture) {
+        if (key != m_key) {
+            auto texture = textureFor(key, image);
+            if (!texture)
+                return false;
             m_quad->setTexture(texture.get());
-            m_quad->setSourceRect(image.rect());
+            m_quad->setSourceRect(QRect({}, pixels));
             m_texture = std::move(texture);
+            m_key = key;
         }
         m_quad->setRect(area);
         if (!m_quad->parent())
             appendChildNode(m_quad);
+        return true;
     }
 
 private:
-    std::shared_ptr<QSGTexture> textureFor(const QImage& image) const
+    std::shared_ptr<QSGTexture> textureFor(const QByteArray& key, const QImage& image) const
     {
-        auto& textures = processWide<QHash<qint64, std::weak_ptr<QSGTexture>>>();
-        const qint64 key = image.cacheKey();
+        auto& textures = processWide<QHash<QByteArray, std::weak_ptr<QSGTexture>>>();
         auto texture = textures.value(key).lock();
-        if (!texture) {
+        if (!texture && !image.isNull()) {
             texture.reset(m_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas),
                           [&textures, key](QSGTexture* unused) {
                               textures.remove(key);
@@ -52,6 +57,7 @@ private:
 
     QQuickWindow& m_window;
     QSGImageNode* m_quad;
+    QByteArray m_key;
     std::shared_ptr<QSGTexture> m_texture;
 };
 
@@ -136,19 +142,32 @@ void RasterItem::present(const QByteArray& key, const QImage& image)
     if (key != m_wantedKey)
         return;
     m_image = image;
+    m_shownKey = image.isNull() ? QByteArray() : key;
+    m_pixels = image.size();
+    m_margin = image.offset().x();
     update();
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    if (m_image.isNull() || size().isEmpty()) {
+    if (m_shownKey.isEmpty() || size().isEmpty()) {
         delete oldNode;
         return nullptr;
     }
     auto* node = oldNode ? static_cast<SharedImageNode*>(oldNode) : new SharedImageNode(*window());
-    const int margin = m_image.offset().x();
-    const double dx = margin * width() / (m_image.width() - 2 * margin);
-    const double dy = margin * height() / (m_image.height() - 2 * margin);
-    node->show(m_image, QRectF({}, size()).adjusted(-dx, -dy, dx, dy));
+    const double dx = m_margin * width() / (m_pixels.width() - 2 * m_margin);
+    const double dy = m_margin * height() / (m_pixels.height() - 2 * m_margin);
+    const QRectF area = QRectF({}, size()).adjusted(-dx, -dy, dx, dy);
+    // The texture may have gone with the last item that showed it after this one let its image go. The interface
+    // thread waits while this runs, so the cache can be asked; failing that, the item paints anew.
+    if (!node->show(m_shownKey, m_image, m_pixels, area)
+        && !node->show(m_shownKey, ImageCache::find(m_shownKey), m_pixels, area)) {
+        m_wantedKey.clear();
+        QMetaObject::invokeMethod(this, &QQuickItem::polish, Qt::QueuedConnection);
+        delete node;
+        return nullptr;
+    }
+    // The texture holds the pixels from now on; where it lives in main memory, a second copy would only double them.
+    m_image = QImage();
     return node;
 }
