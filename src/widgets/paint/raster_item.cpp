@@ -4,12 +4,36 @@
 #include "widgets/paint/image_cache.h"
 
 #include <QCoreApplication>
+#include <QMutex>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QThreadPool>
 
 namespace {
+
+struct LiveTexture {
+    std::weak_ptr<QSGTexture> texture;
+    QSize pixels;
+    int margin = 0;
+};
+
+// The textures that items show, by the key of their look. They are made and let go on the render thread; the interface
+// thread only asks after them, so as not to paint again a look that is already shown.
+struct LiveTextures {
+    QMutex lock;
+    QHash<QByteArray, LiveTexture> byLook;
+};
+
+std::optional<LiveTexture> liveTexture(const QByteArray& key)
+{
+    auto& live = processWide<LiveTextures>();
+    const QMutexLocker hold(&live.lock);
+    const auto found = live.byLook.constFind(key);
+    if (found == live.byLook.constEnd() || found->texture.expired())
+        return std::nullopt;
+    return *found;
+}
 
 // Lives and dies on the render thread, as textures must. Items of one look share one texture.
 class SharedImageNode final : public QSGNode {
@@ -21,7 +45,7 @@ public:
         m_quad->setFiltering(QSGTexture::Linear);
     }
 
-    // The image may be null when the texture of that look is known; false when neither is there to show.
+    // The image may be null when the texture of that look is live; false when neither is there to show.
     bool show(const QByteArray& key, const QImage& image, QSize pixels, const QRectF& area)
     {
         if (key != m_key) {
@@ -42,15 +66,18 @@ public:
 private:
     std::shared_ptr<QSGTexture> textureFor(const QByteArray& key, const QImage& image) const
     {
-        auto& textures = processWide<QHash<QByteArray, std::weak_ptr<QSGTexture>>>();
-        auto texture = textures.value(key).lock();
+        auto& live = processWide<LiveTextures>();
+        const QMutexLocker hold(&live.lock);
+        auto texture = live.byLook.value(key).texture.lock();
         if (!texture && !image.isNull()) {
             texture.reset(m_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas),
-                          [&textures, key](QSGTexture* unused) {
-                              textures.remove(key);
+                          [&live, key](QSGTexture* unused) {
+                              const QMutexLocker hold(&live.lock);
+                              if (live.byLook.value(key).texture.expired())
+                                  live.byLook.remove(key);
                               delete unused;
                           });
-            textures.insert(key, texture);
+            live.byLook.insert(key, {.texture = texture, .pixels = image.size(), .margin = image.offset().x()});
         }
         return texture;
     }
@@ -119,6 +146,8 @@ void RasterItem::updatePolish()
     describeLook(stream);
     if (std::exchange(m_wantedKey, key) == key)
         return;
+    if (const auto live = liveTexture(key))
+        return show(key, {}, live->pixels, live->margin);
     if (const auto cached = ImageCache::find(key); !cached.isNull())
         return present(key, cached);
 
@@ -139,12 +168,16 @@ void RasterItem::present(const QByteArray& key, const QImage& image)
 {
     if (!image.isNull())
         ImageCache::insert(key, image);
-    if (key != m_wantedKey)
-        return;
+    if (key == m_wantedKey)
+        show(image.isNull() ? QByteArray() : key, image, image.size(), image.offset().x());
+}
+
+void RasterItem::show(const QByteArray& key, const QImage& image, QSize pixels, int margin)
+{
+    m_shownKey = key;
     m_image = image;
-    m_shownKey = image.isNull() ? QByteArray() : key;
-    m_pixels = image.size();
-    m_margin = image.offset().x();
+    m_pixels = pixels;
+    m_margin = margin;
     update();
 }
 

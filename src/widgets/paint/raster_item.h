@@ -44,6 +44,8 @@ protected:
 
 private:
     void present(const QByteArray& key, const QImage& image);
+    // The image may be null when a texture of that look is live.
+    void show(const QByteArray& key, const QImage& image, QSize pixels, int margin);
 
     double m_resolution = 1;
     bool m_asynchronous = false;
