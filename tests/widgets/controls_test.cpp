@@ -66,3 +66,23 @@ TEST_F(Controls, APictureThatCannotBeShownFallsBackOrDrawsNothing)
     EXPECT_FALSE(rig.item("outside").property("available").toBool());
     EXPECT_EQ(rig.grab().pixelColor(20, 20), Qt::red);
 }
+
+TEST_F(Controls, APictureTakenOffTheWindowAndPutBackIsShownAgain)
+{
+    QImage good(8, 8, QImage::Format_RGB32);
+    good.fill(Qt::green);
+    ASSERT_TRUE(good.save(testDataFolder() + "/good.png"));
+    Assets::setFolder(testDataFolder());
+
+    auto& page = showKitPage(rig, R"(Picture { objectName: "picture"; asset: "good.png"; width: 40; height: 40 })");
+    auto& picture = rig.item("picture");
+    ASSERT_EQ(rig.grab().pixelColor(20, 20), Qt::green);
+
+    // Its texture goes with it, and the item no longer holds the image that the texture was made from.
+    picture.setParentItem(nullptr);
+    rig.settle();
+    EXPECT_NE(rig.grab().pixelColor(20, 20), Qt::green);
+    picture.setParentItem(&page);
+    rig.settle();
+    EXPECT_EQ(rig.grab().pixelColor(20, 20), Qt::green);
+}

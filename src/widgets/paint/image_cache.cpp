@@ -7,7 +7,7 @@
 namespace ImageCache {
 namespace {
 
-constexpr qsizetype byteLimit = 48 << 20;
+constexpr qsizetype byteLimit = 8 << 20;
 constexpr qsizetype imageLimit = 300;
 
 struct State {

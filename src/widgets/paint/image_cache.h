@@ -1,4 +1,5 @@
-// The pictures that were decoded or painted most recently: at most 300 of them, and at most 48 MiB.
+// The pictures that were decoded or painted most recently: at most 300 of them, and at most 8 MiB. What is shown lives
+// in its texture; this keeps the last pictures for the next item of that look, such as a page that opens again.
 #pragma once
 
 #include <QImage>

@@ -5,6 +5,7 @@
 #include "widgets/paint/image_cache.h"
 
 #include <QCoreApplication>
+#include <QMutex>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -12,7 +13,30 @@
 
 namespace {
 
-// Lives and dies on the render thread, as textures must.
+struct LiveTexture {
+    std::weak_ptr<QSGTexture> texture;
+    QSize pixels;
+    int margin = 0;
+};
+
+// The textures that items show, by the key of their look. They are made and let go on the render thread; the interface
+// thread only asks after them, so as not to paint again a look that is already shown.
+struct LiveTextures {
+    QMutex lock;
+    QHash<QByteArray, LiveTexture> byLook;
+};
+
+std::optional<LiveTexture> liveTexture(const QByteArray& key)
+{
+    auto& live = processWide<LiveTextures>();
+    const QMutexLocker hold(&live.lock);
+    const auto found = live.byLook.constFind(key);
+    if (found == live.byLook.constEnd() || found->texture.expired())
+        return std::nullopt;
+    return *found;
+}
+
+// Lives and dies on the render thread, as textures must. Items of one look share one texture.
 class SharedImageNode final : public QSGNode {
 public:
     explicit SharedImageNode(QQuickWindow& window)
@@ -22,37 +46,46 @@ public:
         m_quad->setFiltering(QSGTexture::Linear);
     }
 
-    void show(const QImage& image, const QRectF& area)
+    // The image may be null when the texture of that look is live; false when neither is there to show.
+    bool show(const QByteArray& key, const QImage& image, QSize pixels, const QRectF& area)
     {
-        if (auto texture = textureFor(image); texture != m_texture) {
+        if (key != m_key) {
+            auto texture = textureFor(key, image);
+            if (!texture)
+                return false;
             m_quad->setTexture(texture.get());
-            m_quad->setSourceRect(image.rect());
+            m_quad->setSourceRect(QRect({}, pixels));
             m_texture = std::move(texture);
+            m_key = key;
         }
         m_quad->setRect(area);
         if (!m_quad->parent())
             appendChildNode(m_quad);
+        return true;
     }
 
 private:
-    std::shared_ptr<QSGTexture> textureFor(const QImage& image) const
+    std::shared_ptr<QSGTexture> textureFor(const QByteArray& key, const QImage& image) const
     {
-        auto& textures = processWide<QHash<qint64, std::weak_ptr<QSGTexture>>>();
-        const qint64 key = image.cacheKey();
-        auto texture = textures.value(key).lock();
-        if (!texture) {
+        auto& live = processWide<LiveTextures>();
+        const QMutexLocker hold(&live.lock);
+        auto texture = live.byLook.value(key).texture.lock();
+        if (!texture && !image.isNull()) {
             texture.reset(m_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas),
-                          [&textures, key](QSGTexture* unused) {
-                              textures.remove(key);
+                          [&live, key](QSGTexture* unused) {
+                              const QMutexLocker hold(&live.lock);
+                              if (live.byLook.value(key).texture.expired())
+                                  live.byLook.remove(key);
                               delete unused;
                           });
-            textures.insert(key, texture);
+            live.byLook.insert(key, {.texture = texture, .pixels = image.size(), .margin = image.offset().x()});
         }
         return texture;
     }
 
     QQuickWindow& m_window;
     QSGImageNode* m_quad;
+    QByteArray m_key;
     std::shared_ptr<QSGTexture> m_texture;
 };
 
@@ -129,9 +162,11 @@ void RasterItem::updatePolish()
     QDataStream stream(&key, QIODevice::WriteOnly);
     stream << typeid(*this).name() << size() << scale;
     describeLook(stream);
-    if (m_wantedKey == key)
+    if (m_wantedKey == key && !std::exchange(m_repaint, false))
         return;
     want(key);
+    if (const auto live = liveTexture(key))
+        return show(key, {}, live->pixels, live->margin);
     if (const auto cached = ImageCache::find(key); !cached.isNull())
         return present(key, cached);
 
@@ -160,25 +195,42 @@ void RasterItem::present(const QByteArray& key, const QImage& image)
 {
     if (!image.isNull())
         ImageCache::insert(key, image);
-    if (key != m_wantedKey)
-        return;
+    if (key == m_wantedKey)
+        show(key, image, image.size(), image.offset().x());
+}
+
+void RasterItem::show(const QByteArray& key, const QImage& image, QSize pixels, int margin)
+{
+    const bool wasCurrent = isCurrent();
+    m_shownKey = key;
     m_image = image;
-    const bool wasCurrent = std::exchange(m_shownKey, key) == key;
+    m_pixels = pixels;
+    m_margin = margin;
     update();
-    if (!wasCurrent)
+    if (isCurrent() != wasCurrent)
         Q_EMIT currentChanged();
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    if (m_image.isNull() || size().isEmpty()) {
+    if (m_shownKey.isEmpty() || m_pixels.isEmpty() || size().isEmpty()) {
         delete oldNode;
         return nullptr;
     }
     auto* node = oldNode ? static_cast<SharedImageNode*>(oldNode) : new SharedImageNode(*window());
-    const int margin = m_image.offset().x();
-    const double dx = margin * width() / (m_image.width() - 2 * margin);
-    const double dy = margin * height() / (m_image.height() - 2 * margin);
-    node->show(m_image, QRectF({}, size()).adjusted(-dx, -dy, dx, dy));
+    const double dx = m_margin * width() / (m_pixels.width() - 2 * m_margin);
+    const double dy = m_margin * height() / (m_pixels.height() - 2 * m_margin);
+    const QRectF area = QRectF({}, size()).adjusted(-dx, -dy, dx, dy);
+    // The texture may have gone with the last item that showed it after this one let its image go. The interface
+    // thread waits while this runs, so the cache can be asked; failing that, the item paints anew.
+    if (!node->show(m_shownKey, m_image, m_pixels, area)
+        && !node->show(m_shownKey, ImageCache::find(m_shownKey), m_pixels, area)) {
+        m_repaint = true;
+        QMetaObject::invokeMethod(this, &QQuickItem::polish, Qt::QueuedConnection);
+        delete node;
+        return nullptr;
+    }
+    // The texture holds the pixels from now on; where it lives in main memory, a second copy would only double them.
+    m_image = QImage();
     return node;
 }

@@ -5,8 +5,9 @@
 #include <QPainter>
 #include <QQuickItem>
 
-// Items that look alike share one image and one texture. Moving, scaling, turning and fading cost nothing, but a change
-// of size or look paints anew: animate the former.
+// Items that look alike share one texture, and an item lets its image go once the texture holds it; the image cache
+// keeps the recent ones for the next item that looks the same. Moving, scaling, turning and fading cost nothing, but a
+// change of size or look paints anew: animate the former.
 class RasterItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -51,10 +52,17 @@ protected:
 private:
     void present(const QByteArray& key, const QImage& image);
     void want(QByteArray key);
+    // The image may be null when a texture of that look is live.
+    void show(const QByteArray& key, const QImage& image, QSize pixels, int margin);
 
     double m_resolution = 1;
     bool m_asynchronous = false;
     QByteArray m_wantedKey;
+    // What the texture shows, and the image until the texture is made from it.
     QByteArray m_shownKey;
     QImage m_image;
+    QSize m_pixels;
+    int m_margin = 0;
+    // Set when the texture went before the item could show it again, so that the same look is painted anew.
+    bool m_repaint = false;
 };
