@@ -46,6 +46,16 @@ public:
         m_quad->setFiltering(QSGTexture::Linear);
     }
 
+    // Until it is first shown the quad is not a child, which the node would delete with itself.
+    ~SharedImageNode() override
+    {
+        if (!m_quad->parent())
+            delete m_quad;
+    }
+
+    SharedImageNode(const SharedImageNode&) = delete;
+    SharedImageNode& operator=(const SharedImageNode&) = delete;
+
     // The image may be null when the texture of that look is live; false when neither is there to show.
     bool show(const QByteArray& key, const QImage& image, QSize pixels, const QRectF& area)
     {
