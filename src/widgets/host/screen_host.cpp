@@ -10,6 +10,21 @@
 
 namespace {
 
+QUrl viewUrl(const QString& view)
+{
+    return QUrl("qrc:/Hokm/" + view + ".qml");
+}
+
+// Before completion, so that the view is laid out only once: at its size and in its direction.
+void placeIn(QQuickItem& parent, QObject& view)
+{
+    view.setParent(&parent);
+    if (auto* item = qobject_cast<QQuickItem*>(&view)) {
+        item->setParentItem(&parent);
+        QQmlProperty::write(item, "anchors.fill", QVariant::fromValue(&parent));
+    }
+}
+
 QString describe(const QList<QQmlError>& errors)
 {
     QStringList lines;
@@ -40,15 +55,7 @@ public:
     }
 
 private:
-    void setInitialState(QObject* object) override
-    {
-        auto& body = *m_frame.property("body").value<QQuickItem*>();
-        object->setParent(&body);
-        if (auto* item = qobject_cast<QQuickItem*>(object)) {
-            item->setParentItem(&body);
-            QQmlProperty::write(item, "anchors.fill", QVariant::fromValue(&body));
-        }
-    }
+    void setInitialState(QObject* object) override { placeIn(*m_frame.property("body").value<QQuickItem*>(), *object); }
 
     void statusChanged(Status status) override
     {
@@ -71,14 +78,11 @@ private:
 
 QQuickItem* createView(QQmlEngine& engine, const QString& view, const QVariantMap& properties, QQuickItem& parent)
 {
-    QQmlComponent component(&engine, QUrl("qrc:/Hokm/" + view + ".qml"));
+    QQmlComponent component(&engine, viewUrl(view));
     auto* item = qobject_cast<QQuickItem*>(component.isReady() ? component.beginCreate(engine.rootContext()) : nullptr);
     if (item) {
-        // Before completion, so that the view is laid out only once: at its size and in its direction.
         component.setInitialProperties(item, properties);
-        item->setParent(&parent);
-        item->setParentItem(&parent);
-        QQmlProperty::write(item, "anchors.fill", QVariant::fromValue(&parent));
+        placeIn(parent, *item);
         component.completeCreate();
     }
     if (!item || component.isError())
@@ -113,7 +117,7 @@ ScreenHost::Shown ScreenHost::build(Screen& screen)
     Shown shown{.layer = std::make_unique<ScreenLayer>(screen)};
     shown.frame.reset(
         createView(engine, "Widgets/ScreenFrame", {{"screen", QVariant::fromValue(shown.layer.get())}}, *this));
-    QQmlComponent component(&engine, QUrl("qrc:/Hokm/" + screen.options().view + ".qml"));
+    QQmlComponent component(&engine, viewUrl(screen.options().view));
     if (!component.isReady())
         throw std::runtime_error(component.errorString().toStdString());
     // An entering screen is not seen until its entry begins, so its view may take a few frames to build. Without a
