@@ -2,6 +2,11 @@
 #include "rig/view_rig.h"
 #include "services/navigation/navigator.h"
 #include "services/navigation/screen_stack.h"
+#include "widgets/paint/image_cache.h"
+#include "widgets/paint/raster_item.h"
+
+#include <QPointer>
+#include <QThreadPool>
 
 // With a window that draws, a page that is opened is built over the frames that follow, and comes in only once built.
 class PageBuilding : public testing::Test {
@@ -63,4 +68,63 @@ TEST_F(PageBuilding, APageClosedBeforeItIsBuiltLeavesNothingBehind)
         drawFrame();
     EXPECT_FALSE(rig.find("settings"));
     EXPECT_TRUE(rig.find("home"));
+}
+
+namespace {
+
+std::vector<RasterItem*> picturesIn(QQuickItem& item)
+{
+    std::vector<RasterItem*> pictures;
+    if (auto* picture = qobject_cast<RasterItem*>(&item))
+        pictures.push_back(picture);
+    for (QQuickItem* child : item.childItems())
+        std::ranges::copy(picturesIn(*child), std::back_inserter(pictures));
+    return pictures;
+}
+
+bool allCurrent(QQuickItem& item)
+{
+    return std::ranges::all_of(picturesIn(item),
+                               [](const RasterItem* picture) { return picture->isCurrent() || !picture->isVisible(); });
+}
+
+QQuickItem& frameOf(QQuickItem& view)
+{
+    QQuickItem* frame = &view;
+    while (!frame->property("held").isValid())
+        frame = frame->parentItem();
+    return *frame;
+}
+
+} // namespace
+
+// A page covered for long lets its pictures go, and paints them again before the page over it moves off it.
+TEST(CoveredPages, APageLongCoveredIsWholeAgainBeforeThePageOverItLeaves)
+{
+    ViewRig rig;
+    rig.startSignedIn();
+    QPointer home = &rig.item("home");
+    ASSERT_FALSE(picturesIn(*home).empty());
+    Navigator::openRootSection(Routes::settings);
+    QPointer settings = &frameOf(rig.item("settings"));
+    rig.wait(12s);
+    // What the page painted is no longer cached, as after a match.
+    for (int image = 0; image < 16; ++image)
+        ImageCache::insert(QByteArray::number(image), QImage(512, 512, QImage::Format_ARGB32_Premultiplied));
+
+    ScreenStack::instance().back();
+    bool letGo = false;
+    bool held = false;
+    while (settings && settings->property("presence").toDouble() == 1) {
+        letGo |= !allCurrent(*home);
+        held |= settings->property("held").toBool();
+        // Each frame's pictures are painted by the next.
+        QThreadPool::globalInstance()->waitForDone();
+        rig.wait(Frames::interval);
+    }
+    EXPECT_TRUE(letGo);
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(allCurrent(*home));
+    rig.settle();
+    EXPECT_FALSE(rig.find("settings"));
 }

@@ -12,6 +12,9 @@ FocusScope {
     property bool built: false
     property int entryLeft: screen.entryDuration
     property real presence: 1
+    // Set by the host while the page that this one uncovers paints what it had let go, and then how long that took.
+    property bool held: false
+    property int heldFor: 0
 
     visible: !screen.hidden
 
@@ -35,11 +38,11 @@ FocusScope {
     }
 
     NumberAnimation {
-        running: root.screen.leaving
+        running: root.screen.leaving && !root.held
         target: root
         property: "presence"
         to: 0
-        duration: root.screen.exitDuration
+        duration: Math.max(root.screen.exitDuration - root.heldFor, 0)
         // The way out is an ease-in cubic curve played backwards.
         easing: Curves.easeOutCubic
         onStarted: arrival.stop()

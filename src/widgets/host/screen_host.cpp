@@ -1,7 +1,9 @@
 #include "widgets/host/screen_host.h"
 
+#include "core/async/clock.h"
 #include "core/async/frames.h"
 #include "services/navigation/screen_stack.h"
+#include "widgets/paint/raster_item.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -23,6 +25,26 @@ void placeIn(QQuickItem& parent, QObject& view)
         item->setParentItem(&parent);
         QQmlProperty::write(item, "anchors.fill", QVariant::fromValue(&parent));
     }
+}
+
+// A page covered this long, as by a match, gives back its pictures' textures, and paints them again when uncovered.
+constexpr Milliseconds dormancyDelay = 10s;
+// The page that was over it waits at most this long before it leaves, and then leaves the faster.
+constexpr Milliseconds exitHoldLimit = 150ms;
+
+void forEachPicture(QQuickItem& item, const std::function<void(RasterItem&)>& visit)
+{
+    if (auto* picture = qobject_cast<RasterItem*>(&item))
+        visit(*picture);
+    for (QQuickItem* child : item.childItems())
+        forEachPicture(*child, visit);
+}
+
+bool picturesAreCurrent(QQuickItem& item)
+{
+    bool current = true;
+    forEachPicture(item, [&](RasterItem& picture) { current &= picture.isCurrent() || !picture.isVisible(); });
+    return current;
 }
 
 QString describe(const QList<QQmlError>& errors)
@@ -104,11 +126,47 @@ void ScreenHost::synchronise()
         return std::ranges::find(layers, entry.first, &std::shared_ptr<Screen>::get) == layers.end();
     });
     for (const auto& screen : layers) {
-        if (const auto [entry, isNew] = m_shown.try_emplace(screen.get()); isNew)
-            entry->second = build(*screen);
+        auto [entry, isNew] = m_shown.try_emplace(screen.get());
+        Shown& shown = entry->second;
+        if (isNew)
+            shown = build(*screen);
+        if (screen->hidden().value()) {
+            if (!shown.dormancy.isActive()) {
+                shown.dormancy = Clock::schedule(dormancyDelay, [&shown] {
+                    forEachPicture(*shown.frame, &RasterItem::letGo);
+                    shown.dormant = true;
+                });
+            }
+        } else {
+            shown.dormancy.cancel();
+            if (std::exchange(shown.dormant, false))
+                holdExitsWhilePainting(shown.frame.get());
+        }
     }
     if (const auto top = m_shown.find(ScreenStack::instance().top()); top != m_shown.end() && top->second.frame)
         top->second.frame->setFocus(true);
+}
+
+Task<> ScreenHost::holdExitsWhilePainting(QPointer<QQuickItem> revealed)
+{
+    std::vector<QPointer<QQuickItem>> leaving;
+    for (const auto& [screen, shown] : m_shown) {
+        if (screen->stage().value() == Screen::Stage::leaving) {
+            shown.frame->setProperty("held", true);
+            leaving.emplace_back(shown.frame.get());
+        }
+    }
+    const auto began = Clock::elapsed();
+    // The pictures ask to be painted as the page is laid out for its first frame.
+    do {
+        co_await Frames::next();
+    } while (revealed && !picturesAreCurrent(*revealed) && Clock::elapsed() - began < exitHoldLimit);
+    for (const auto& frame : leaving) {
+        if (!frame)
+            continue;
+        frame->setProperty("heldFor", static_cast<int>((Clock::elapsed() - began).count()));
+        frame->setProperty("held", false);
+    }
 }
 
 ScreenHost::Shown ScreenHost::build(Screen& screen)

@@ -1,8 +1,10 @@
 // Shows the navigator's stack: a frame with its view for each page and dialog.
 #pragma once
 
+#include "core/async/task.h"
 #include "widgets/host/screen_layer.h"
 
+#include <QPointer>
 #include <QQmlIncubator>
 #include <QQuickItem>
 
@@ -20,11 +22,16 @@ private:
         std::unique_ptr<ScreenLayer> layer;
         std::unique_ptr<QQuickItem> frame;
         std::unique_ptr<QQmlIncubator> view;
+        // Runs out once the screen has been out of sight for a while, and its pictures go.
+        Subscription dormancy;
+        bool dormant = false;
     };
 
     void componentComplete() override;
     void synchronise();
     Shown build(Screen& screen);
+    // The pages leaving over a dormant page that is seen again wait while it paints.
+    Task<> holdExitsWhilePainting(QPointer<QQuickItem> revealed);
 
     std::map<const Screen*, Shown> m_shown;
 };

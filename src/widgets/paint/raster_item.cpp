@@ -193,6 +193,17 @@ void RasterItem::updatePolish()
     });
 }
 
+void RasterItem::letGo()
+{
+    if (m_shownKey.isEmpty())
+        return;
+    m_image = QImage();
+    m_shownKey.clear();
+    // No look has this key, so the item is not current until it has painted again.
+    want("let go");
+    update();
+}
+
 void RasterItem::want(QByteArray key)
 {
     const bool wasCurrent = isCurrent();

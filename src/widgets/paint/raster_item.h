@@ -26,6 +26,10 @@ public:
 
     bool isCurrent() const { return m_shownKey == m_wantedKey; }
 
+    // Gives back the texture of an item that nobody sees, as under a page that has long covered it. When it is seen
+    // again it paints anew, and is not current until it has.
+    void letGo();
+
 Q_SIGNALS:
     void lookChanged();
     void currentChanged();
