@@ -16,8 +16,11 @@ Item {
 
     signal giftRequested(int seat)
 
+    // What takes no input is not enabled, so that a press searches only what may answer it.
+
     // The picture is stored upright.
     Picture {
+        enabled: false
         readonly property rect area: root.vm.geometry.image
 
         x: area.x + (area.width - width) / 2
@@ -31,6 +34,7 @@ Item {
     }
 
     GameTableEngravedBranding {
+        enabled: false
         x: root.felt.x
         y: root.felt.y
         width: root.felt.width
@@ -38,6 +42,7 @@ Item {
     }
 
     HokmTableTrumpEmblem {
+        enabled: false
         objectName: "trumpEmblem"
         x: root.center.x - width / 2
         y: root.center.y - height / 2
@@ -51,6 +56,7 @@ Item {
     }
 
     HokmHakemChoosingTrumpHint {
+        enabled: false
         x: root.felt.x
         y: root.center.y - 28
         width: root.felt.width
@@ -60,6 +66,7 @@ Item {
     }
 
     HokmCutCardDisplay {
+        enabled: false
         x: root.vm.geometry.cutCard.x
         y: root.vm.geometry.cutCard.y
         width: root.vm.geometry.cutCard.width
@@ -68,6 +75,7 @@ Item {
     }
 
     CardLayerView {
+        enabled: false
         cards: root.vm.faceDownCards
         tableAsset: root.vm.tableAsset
     }
@@ -75,7 +83,7 @@ Item {
     Repeater {
         model: root.vm.trickBadges
 
-        WonTrickCountBadge {}
+        WonTrickCountBadge { enabled: false }
     }
 
     MouseArea {
@@ -99,22 +107,26 @@ Item {
     // Over the hand, which the player's own card overlaps: it flies there above the hand and leaves for the pile above it,
     // and must not dip under the hand in between.
     TrickView {
+        enabled: false
         vm: root.vm
     }
 
     TableHint {
+        enabled: false
         y: root.vm.geometry.hintTop
         width: parent.width
         vm: root.vm
     }
 
     CardLayerView {
+        enabled: false
         cards: root.vm.flyingCards
         cardName: "flyingCard"
         tableAsset: root.vm.tableAsset
     }
 
     Loader {
+        enabled: false
         active: root.vm.drama.revealedAsset !== ""
 
         sourceComponent: HokmTrumpRevealOverlay {
@@ -161,10 +173,11 @@ Item {
     Repeater {
         model: root.vm.scoreBadges
 
-        HokmTrickBadge {}
+        HokmTrickBadge { enabled: false }
     }
 
     CardLayerView {
+        enabled: false
         cards: root.vm.hand.dragged
         cardName: "draggedCard"
     }

@@ -41,8 +41,10 @@ Item {
     width: Math.ceil(17 + (vertical ? Math.max(face.width, info.width) : info.width + 13 + face.width))
     height: Math.ceil(12 + (vertical ? face.height + (vip ? 6 : 3) + info.height : Math.max(face.height, info.height)))
 
+    // Only the gift corner takes input.
     Item {
         anchors.fill: parent
+        enabled: false
         opacity: root.disconnected ? 0.78 : 1
 
         Surface {
@@ -139,6 +141,7 @@ Item {
 
     HokmOfflineInternetBadge {
         anchors.centerIn: parent
+        enabled: false
         visible: root.disconnected
         compact: root.vertical
     }
