@@ -1,9 +1,11 @@
 #include "core/data/assets.h"
 #include "rig/kit_page.h"
+#include "widgets/paint/raster_item.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSignalSpy>
 
 class Controls : public testing::Test {
 protected:
@@ -85,4 +87,20 @@ TEST_F(Controls, APictureTakenOffTheWindowAndPutBackIsShownAgain)
     picture.setParentItem(&page);
     rig.settle();
     EXPECT_EQ(rig.grab().pixelColor(20, 20), Qt::green);
+}
+
+TEST_F(Controls, APictureThatLetsGoIsNoLongerCurrentAndSaysSo)
+{
+    QImage good(8, 8, QImage::Format_RGB32);
+    good.fill(Qt::green);
+    ASSERT_TRUE(good.save(testDataFolder() + "/good.png"));
+    Assets::setFolder(testDataFolder());
+
+    showKitPage(rig, R"(Picture { objectName: "picture"; asset: "good.png"; width: 40; height: 40 })");
+    auto& picture = dynamic_cast<RasterItem&>(rig.item("picture"));
+    ASSERT_TRUE(picture.isCurrent());
+    QSignalSpy changes(&picture, &RasterItem::currentChanged);
+    picture.letGo();
+    EXPECT_FALSE(picture.isCurrent());
+    EXPECT_EQ(changes.count(), 1);
 }

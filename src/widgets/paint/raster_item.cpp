@@ -197,10 +197,10 @@ void RasterItem::letGo()
 {
     if (m_shownKey.isEmpty())
         return;
-    m_image = QImage();
-    m_shownKey.clear();
     // No look has this key, so the item is not current until it has painted again.
     want("let go");
+    m_image = QImage();
+    m_shownKey.clear();
     update();
 }
 
