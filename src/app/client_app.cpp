@@ -7,7 +7,9 @@
 #include "core/data/preferences.h"
 #include "services/navigation/navigator.h"
 #include "widgets/host/screen_host.h"
+#include "widgets/theme/app_fonts.h"
 
+#include <QGuiApplication>
 #include <QNetworkProxy>
 #include <QQuickWindow>
 #include <QThreadPool>
@@ -18,6 +20,12 @@ ClientApp::ClientApp(const AppHost& host)
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     Platform::attach(host.channels);
     Assets::setFolder(host.assetFolder);
+    {
+        // Told of new fonts, the window would lay out all its text again before its first frame, though none has
+        // been laid out yet.
+        const QSignalBlocker unheard(QGuiApplication::instance());
+        AppFonts::load();
+    }
     Preferences::open(host.userDataFolder);
 
     AppRouter::defineRoutes();

@@ -25,6 +25,11 @@ const QStringList& loadedFamilies()
 
 } // namespace
 
+void AppFonts::load()
+{
+    loadedFamilies();
+}
+
 QString AppFonts::text()
 {
     return loadedFamilies().contains("AnjomanPro") ? "AnjomanPro" : "Vazirmatn";

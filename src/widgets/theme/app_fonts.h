@@ -13,6 +13,8 @@ class AppFonts : public QObject {
     Q_PROPERTY(QString emoji READ emoji CONSTANT)
 
 public:
+    // Adds the fonts to those that text can use. The first use of a family does it too.
+    static void load();
     // "AnjomanPro" when the asset folder holds it, else its stand-in.
     static QString text();
     static QString icons();
