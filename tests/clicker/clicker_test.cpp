@@ -18,6 +18,7 @@
 #include "services/maintenance/app_gates.h"
 #include "services/navigation/routes.h"
 #include "services/navigation/screen_stack.h"
+#include "services/support/support_repository.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -35,6 +36,11 @@ constexpr int defaultSteps = 120;
 constexpr int meanExcursion = 30;
 // The back actions, way-out buttons and pauses that may be needed on the way home.
 constexpr int maxWayHomeMoves = 24;
+
+// The messages of a match: its lobby, the host's start, and a view of the match once play has begun.
+constexpr int lobbyOpcode = 13;
+constexpr int startOpcode = 14;
+constexpr int matchViewOpcode = 10;
 
 // What players type, besides plain letters.
 const QStringList typedTexts{
@@ -147,11 +153,19 @@ protected:
     void roam(int steps)
     {
         // A VIP with coins to spare, so that the forms of the private tables open and their tables can be paid for.
+        // The help desk has answered them once, so that there is a conversation to be found.
         rig.startSignedIn({{"coins", 500'000}, {"level", 10}}, [this] {
             rig.server().control("vip", {{"days", 30}});
+            await(SupportRepository::createTicket("Where are my coins?", {}));
+            rig.server().control("staff_reply", {{"body", "In your inbox."}});
             await(PlayerStateRepository::syncAndApply());
         });
+        // Their cups have just earned a cup of the hall of fame, whose award awaits them at home.
+        rig.server().control("account", {{"cups", 50'000}});
+        await(PlayerStateRepository::syncAndApply());
+        rig.settle();
         rig.server().setFates([this](const QString&) { return m_flaky ? flakyFate() : Fate::answered; });
+        noteWhatIsReached();
         for (m_step = 1; m_step <= steps && !HasFailure(); ++m_step) {
             SCOPED_TRACE(where());
             moveTheLink();
@@ -207,7 +221,9 @@ private:
             note("the friend leaves");
             m_friend.reset();
             m_friendCode.clear();
+            m_friendAway = 0;
         }
+        moveTheFriend();
         if (chance(0.03)) {
             m_flaky = !m_flaky;
             note(m_flaky ? "requests get lost" : "requests arrive");
@@ -217,6 +233,43 @@ private:
             const auto latency = latencies[pick(latencies.size())];
             note(QString("latency %1 ms").arg(latency.count()));
             rig.server().setLatency(latency);
+        }
+    }
+
+    // As the friend's lobby shows it: every seat is taken, and play has not been started.
+    bool friendsTableIsFull() const
+    {
+        if (!m_friend || m_friendAway > 0)
+            return false;
+        const auto lobby = m_friend->latest(lobbyOpcode);
+        return lobby["can_start"].valueOr(false) && !lobby["ready"].valueOr(true);
+    }
+
+    // A friend who hosts starts their table once it is full. A friend in a match loses the link now and then, and a
+    // private table holds its play until they are back.
+    void moveTheFriend()
+    {
+        if (!m_friend)
+            return;
+        if (m_friendHosts && friendsTableIsFull()) {
+            note("the friend starts their table");
+            m_friend->send(startOpcode);
+        }
+        // An outage of the server's network cuts the friend's socket too, and they come back when it is over.
+        const bool isBack = m_friendAway > 0 ? --m_friendAway == 0 : !m_friend->isConnected() && m_outage == 0;
+        if (isBack) {
+            note("the friend's link is back");
+            if (const auto error = m_friend->join(m_friendsMatch); !error.isEmpty()) {
+                // Their table has ended, or was never theirs to sit at.
+                note("the friend cannot sit again, and goes: " + error);
+                m_friend.reset();
+                m_friendCode.clear();
+            }
+        } else if (m_friendAway == 0 && m_friend->isConnected() && !m_friend->latest(matchViewOpcode).isAbsent()
+                   && chance(0.05)) {
+            m_friendAway = 1 + pick(15);
+            note(QString("the friend's link goes for %1 steps").arg(m_friendAway));
+            m_friend->disconnect();
         }
     }
 
@@ -314,15 +367,33 @@ private:
                                                           : Fate::answered;
     }
 
+    // What a player can click: a dialog covers the page beneath it, though that page is still drawn.
     QList<QQuickItem*> clickable()
     {
         QList<QQuickItem*> items;
         collectShown(*rig.window().contentItem(), items);
+        std::set<const QObject*> beneath;
+        for (const auto& screen : ScreenStack::instance().layers()) {
+            if (screen.get() != ScreenStack::instance().top())
+                beneath.insert(dynamic_cast<const QObject*>(screen.get()));
+        }
+        std::set<const QQuickItem*> covered;
+        for (const QQuickItem* item : items) {
+            if (beneath.contains(item->property("vm").value<QObject*>()))
+                covered.insert(item);
+        }
+        const auto isCovered = [&](const QQuickItem* item) {
+            for (; item; item = item->parentItem()) {
+                if (covered.contains(item))
+                    return true;
+            }
+            return false;
+        };
         const QRectF window(QPointF(), rig.window().size());
         items.removeIf([&](const QQuickItem* item) {
             return !(item->acceptedMouseButtons() & Qt::LeftButton) || !item->isEnabled()
                 || item->inherits("QQuickFlickable") || item->width() < 1 || item->height() < 1
-                || effectiveOpacity(*item) < 0.05 || !window.contains(centreOf(*item));
+                || effectiveOpacity(*item) < 0.05 || !window.contains(centreOf(*item)) || isCovered(item);
         });
         return items;
     }
@@ -366,6 +437,10 @@ private:
             note(QString("clicks at %1, %2").arg(point.x()).arg(point.y()));
             rig.clickAt(point);
             rig.settle();
+        } else if (roll < 40 && friendsTableIsFull() && rig.find("startGame")) {
+            // The host came to play with their friend, and starts as soon as the seats are taken.
+            note("starts the full table");
+            rig.click("startGame");
         } else if (roll < 45 && isAtTable() && rig.find("tableLayer")) {
             playWhatIsDue();
         } else if (roll < 47 && isOnHomePage() && m_outage == 0 && !m_flaky) {
@@ -376,6 +451,8 @@ private:
             bringAFriend();
         } else if (roll < 50 && m_outage == 0 && !m_friend && rig.find("roomCode")) {
             letAFriendHost();
+        } else if (roll < 52 && isOnHomePage() && m_outage == 0 && !m_flaky) {
+            readTheHelpDesk();
         } else if (const auto items = clickable(); !items.isEmpty()) {
             clickSomethingNew(items);
         }
@@ -487,6 +564,21 @@ private:
         }
     }
 
+    // The help desk lies behind the settings, and its conversations behind that: a player who awaits an answer goes
+    // there by the clicks they know.
+    void readTheHelpDesk()
+    {
+        note("reads the help desk's answer");
+        try {
+            rig.click("menu-settings");
+            rig.click("support");
+            rig.click("conversations");
+            rig.click("conversation");
+        } catch (const std::exception& error) {
+            note(QString("found no way: ") + error.what());
+        }
+    }
+
     // A friend who is given the code of the player's friendly table joins it and plays by themselves; bots fill the
     // seats that nobody takes.
     void bringAFriend()
@@ -496,9 +588,11 @@ private:
         m_friend = std::make_unique<TestPlayer>(rig.server(), "Bita");
         m_friend->control("vip", {{"days", 1}});
         m_friend->playsByItself = true;
+        m_friendHosts = false;
         try {
             const auto joined = m_friend->rpc("period_room_join", {{"code", code}});
-            if (const auto error = m_friend->join(joined["match_id"].toString()); !error.isEmpty())
+            m_friendsMatch = joined["match_id"].toString();
+            if (const auto error = m_friend->join(m_friendsMatch); !error.isEmpty())
                 note("the friend cannot sit: " + error);
         } catch (const std::exception& refusal) {
             note(QString("the friend is turned away: ") + refusal.what());
@@ -512,11 +606,14 @@ private:
         m_friend = std::make_unique<TestPlayer>(rig.server(), "Bita");
         m_friend->control("vip", {{"days", 1}});
         m_friend->playsByItself = true;
+        m_friendHosts = false;
         try {
             const auto table = m_friend->rpc("period_room_create", {{"max_players", chance(0.5) ? 3 : 4}});
             m_friendCode = table["room_code"].toString();
             note("a friend hosts table " + m_friendCode);
-            if (const auto error = m_friend->join(table["match_id"].toString()); !error.isEmpty())
+            m_friendsMatch = table["match_id"].toString();
+            m_friendHosts = true;
+            if (const auto error = m_friend->join(m_friendsMatch); !error.isEmpty())
                 note("the friend cannot sit: " + error);
         } catch (const std::exception& refusal) {
             note(QString("the friend cannot host: ") + refusal.what());
@@ -570,6 +667,7 @@ private:
         note("goes home from " + describeStack());
         m_friend.reset();
         m_friendCode.clear();
+        m_friendAway = 0;
         m_outage = 0;
         m_flaky = false;
         if (m_spell > 0)
@@ -630,6 +728,10 @@ private:
     std::set<QString> m_reached;
     std::unique_ptr<TestPlayer> m_friend;
     QString m_friendCode;
+    QString m_friendsMatch;
+    // The steps until the friend's link is back; 0 while it holds.
+    int m_friendAway = 0;
+    bool m_friendHosts = false;
     int m_step = 0;
     int m_outage = 0;
     int m_spell = 0;

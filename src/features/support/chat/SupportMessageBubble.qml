@@ -12,11 +12,23 @@ Item {
 
     implicitHeight: bubble.height
 
+    // The message on one line. The wrapped text's own implicit width may follow the width that it is given, which
+    // follows this.
+    Paragraph {
+        id: unwrapped
+
+        visible: false
+        wrapMode: Text.NoWrap
+        text: message.text
+        size: message.size
+        leading: message.leading
+    }
+
     SupportBox {
         id: bubble
 
         anchors { left: parent.left; leftMargin: root.fromSupport ? root.width - width : 0 }
-        width: Math.min(0.78 * root.width, Math.max(message.implicitWidth, stamp.implicitWidth) + 25)
+        width: Math.min(0.78 * root.width, Math.max(unwrapped.implicitWidth, stamp.implicitWidth) + 25)
         height: lines.height + 20
         color: root.fromSupport ? Qt.alpha(AppColors.amber, 0.18) : AppColors.shadowSoft(0.35)
         edge: root.fromSupport ? 0.55 : 0.3
