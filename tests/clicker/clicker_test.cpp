@@ -16,6 +16,7 @@
 #include "services/backend/nakama_client_service.h"
 #include "services/locale/locale_service.h"
 #include "services/maintenance/app_gates.h"
+#include "services/match/match_opcode.h"
 #include "services/navigation/routes.h"
 #include "services/navigation/screen_stack.h"
 #include "services/support/support_repository.h"
@@ -36,11 +37,6 @@ constexpr int defaultSteps = 120;
 constexpr int meanExcursion = 30;
 // The back actions, way-out buttons and pauses that may be needed on the way home.
 constexpr int maxWayHomeMoves = 24;
-
-// The messages of a match: its lobby, the host's start, and a view of the match once play has begun.
-constexpr int lobbyOpcode = 13;
-constexpr int startOpcode = 14;
-constexpr int matchViewOpcode = 10;
 
 // What players type, besides plain letters.
 const QStringList typedTexts{
@@ -241,7 +237,7 @@ private:
     {
         if (!m_friend || m_friendAway > 0)
             return false;
-        const auto lobby = m_friend->latest(lobbyOpcode);
+        const auto lobby = m_friend->latest(MatchOpcode::lobbySnapshot);
         return lobby["can_start"].valueOr(false) && !lobby["ready"].valueOr(true);
     }
 
@@ -253,7 +249,7 @@ private:
             return;
         if (m_friendHosts && friendsTableIsFull()) {
             note("the friend starts their table");
-            m_friend->send(startOpcode);
+            m_friend->send(MatchOpcode::startTable);
         }
         // An outage of the server's network cuts the friend's socket too, and they come back when it is over.
         const bool isBack = m_friendAway > 0 ? --m_friendAway == 0 : !m_friend->isConnected() && m_outage == 0;
@@ -265,7 +261,7 @@ private:
                 m_friend.reset();
                 m_friendCode.clear();
             }
-        } else if (m_friendAway == 0 && m_friend->isConnected() && !m_friend->latest(matchViewOpcode).isAbsent()
+        } else if (m_friendAway == 0 && m_friend->isConnected() && !m_friend->latest(MatchOpcode::playerView).isAbsent()
                    && chance(0.05)) {
             m_friendAway = 1 + pick(15);
             note(QString("the friend's link goes for %1 steps").arg(m_friendAway));
