@@ -152,7 +152,7 @@ protected:
         // The help desk has answered them once, so that there is a conversation to be found.
         rig.startSignedIn({{"coins", 500'000}, {"level", 10}}, [this] {
             rig.server().control("vip", {{"days", 30}});
-            await(SupportRepository::createTicket("Where are my coins?", {}));
+            EXPECT_TRUE(await(SupportRepository::createTicket("Where are my coins?", {})));
             rig.server().control("staff_reply", {{"body", "In your inbox."}});
             await(PlayerStateRepository::syncAndApply());
         });
@@ -252,7 +252,9 @@ private:
             m_friend->send(MatchOpcode::startTable);
         }
         // An outage of the server's network cuts the friend's socket too, and they come back when it is over.
-        const bool isBack = m_friendAway > 0 ? --m_friendAway == 0 : !m_friend->isConnected() && m_outage == 0;
+        if (m_friendAway > 0)
+            --m_friendAway;
+        const bool isBack = m_friendAway == 0 && !m_friend->isConnected() && m_outage == 0;
         if (isBack) {
             note("the friend's link is back");
             if (const auto error = m_friend->join(m_friendsMatch); !error.isEmpty()) {

@@ -21,6 +21,7 @@ Item {
         wrapMode: Text.NoWrap
         text: message.text
         size: message.size
+        weight: message.weight
         leading: message.leading
     }
 
@@ -28,7 +29,7 @@ Item {
         id: bubble
 
         anchors { left: parent.left; leftMargin: root.fromSupport ? root.width - width : 0 }
-        width: Math.min(0.78 * root.width, Math.max(unwrapped.implicitWidth, stamp.implicitWidth) + 25)
+        width: Math.min(0.78 * root.width, Math.max(sender.implicitWidth, unwrapped.implicitWidth, stamp.implicitWidth) + 25)
         height: lines.height + 20
         color: root.fromSupport ? Qt.alpha(AppColors.amber, 0.18) : AppColors.shadowSoft(0.35)
         edge: root.fromSupport ? 0.55 : 0.3
@@ -40,6 +41,8 @@ Item {
             spacing: 4
 
             AppText {
+                id: sender
+
                 width: parent.width
                 text: root.fromSupport ? SupportLabels.support : Lang.pick({ en: "You", tr: "Sen", fa: "شما", ar: "أنت" })
                 size: 9
