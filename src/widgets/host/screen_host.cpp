@@ -130,6 +130,9 @@ void ScreenHost::synchronise()
         Shown& shown = entry->second;
         if (isNew)
             shown = build(*screen);
+        // A view that failed to build has no frame.
+        if (!shown.frame)
+            continue;
         if (screen->hidden().value()) {
             if (!shown.dormancy.isActive()) {
                 shown.dormancy = Clock::schedule(dormancyDelay, [&shown] {
@@ -151,7 +154,7 @@ Task<> ScreenHost::holdExitsWhilePainting(QPointer<QQuickItem> revealed)
 {
     std::vector<QPointer<QQuickItem>> leaving;
     for (const auto& [screen, shown] : m_shown) {
-        if (screen->stage().value() == Screen::Stage::leaving) {
+        if (shown.frame && screen->stage().value() == Screen::Stage::leaving) {
             shown.frame->setProperty("held", true);
             leaving.emplace_back(shown.frame.get());
         }
