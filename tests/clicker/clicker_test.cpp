@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -70,12 +71,14 @@ double effectiveOpacity(const QQuickItem& item)
     return opacity;
 }
 
-void collectShown(const QQuickItem& parent, QList<QQuickItem*>& items)
+// What is shown within `parent`, but for what lies in an item that `isOutOfReach` names, or in one of its children.
+void collectShown(const QQuickItem& parent, QList<QQuickItem*>& items,
+                  const std::function<bool(const QQuickItem&)>& isOutOfReach = {})
 {
     for (QQuickItem* child : parent.childItems()) {
-        if (child->isVisible() && child->opacity() > 0) {
+        if (child->isVisible() && child->opacity() > 0 && !(isOutOfReach && isOutOfReach(*child))) {
             items << child;
-            collectShown(*child, items);
+            collectShown(*child, items, isOutOfReach);
         }
     }
 }
@@ -368,30 +371,19 @@ private:
     // What a player can click: a dialog covers the page beneath it, though that page is still drawn.
     QList<QQuickItem*> clickable()
     {
-        QList<QQuickItem*> items;
-        collectShown(*rig.window().contentItem(), items);
         std::set<const QObject*> beneath;
         for (const auto& screen : ScreenStack::instance().layers()) {
             if (screen.get() != ScreenStack::instance().top())
                 beneath.insert(dynamic_cast<const QObject*>(screen.get()));
         }
-        std::set<const QQuickItem*> covered;
-        for (const QQuickItem* item : items) {
-            if (beneath.contains(item->property("vm").value<QObject*>()))
-                covered.insert(item);
-        }
-        const auto isCovered = [&](const QQuickItem* item) {
-            for (; item; item = item->parentItem()) {
-                if (covered.contains(item))
-                    return true;
-            }
-            return false;
-        };
+        QList<QQuickItem*> items;
+        collectShown(*rig.window().contentItem(), items,
+                     [&](const QQuickItem& item) { return beneath.contains(item.property("vm").value<QObject*>()); });
         const QRectF window(QPointF(), rig.window().size());
         items.removeIf([&](const QQuickItem* item) {
             return !(item->acceptedMouseButtons() & Qt::LeftButton) || !item->isEnabled()
                 || item->inherits("QQuickFlickable") || item->width() < 1 || item->height() < 1
-                || effectiveOpacity(*item) < 0.05 || !window.contains(centreOf(*item)) || isCovered(item);
+                || effectiveOpacity(*item) < 0.05 || !window.contains(centreOf(*item));
         });
         return items;
     }
