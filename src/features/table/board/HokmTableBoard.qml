@@ -20,9 +20,9 @@ Item {
 
     // The picture is stored upright.
     Picture {
-        enabled: false
         readonly property rect area: root.vm.geometry.image
 
+        enabled: false
         x: area.x + (area.width - width) / 2
         y: area.y + (area.height - height) / 2
         width: area.height
@@ -42,8 +42,8 @@ Item {
     }
 
     HokmTableTrumpEmblem {
-        enabled: false
         objectName: "trumpEmblem"
+        enabled: false
         x: root.center.x - width / 2
         y: root.center.y - height / 2
         width: root.vm.geometry.emblemSize
