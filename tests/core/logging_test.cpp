@@ -41,7 +41,10 @@ TEST(AppLogger, WritesOrderedRedactedRecordsFromItsLevelUp)
     QByteArrayList records;
     const auto log = AppLogger::records().subscribe([&](const QByteArray& record) { records << record; });
     const auto context = LogContext{.userId = "", .rpc = "ping", .component = "Auth"}.merge(
-        {.component = "Nakama", .extra = {{"session_id", 5}, {"more", QJsonObject{{"note", "secret=1"}}}}});
+        {.component = "Nakama",
+         .extra = {{"session_id", 5},
+                   {"more", QJsonObject{{"note", "secret=1"}}},
+                   {"items", QJsonArray{"token=abc", QJsonObject{{"password", "x"}}, QJsonArray{"key=1", 2}}}}});
 
     AppLogger::info("dropped", context);
     AppLogger::warn("failed", context, "token=abc");
@@ -49,7 +52,9 @@ TEST(AppLogger, WritesOrderedRedactedRecordsFromItsLevelUp)
     EXPECT_THAT(records,
                 testing::ElementsAre(R"({"level":"WARN","msg":"failed","service":"verirarov-eriz-ovid","rpc":"ping",)"
                                      R"("component":"Nakama","session_id":"[REDACTED]",)"
-                                     R"("more":{"note":"secret=[REDACTED]"},"error":"token=[REDACTED]"})"));
+                                     R"("more":{"note":"secret=[REDACTED]"},)"
+                                     R"("items":["token=[REDACTED]",{"password":"[REDACTED]"},["key=1",2]],)"
+                                     R"("error":"token=[REDACTED]"})"));
 }
 
 TEST(AppOtel, PostsOneSpanAndWaitsAtMostTwoSeconds)

@@ -184,6 +184,21 @@ TEST_F(PrivateTableHubs, TheSearchFiltersTheRowsThatCanBeRead)
     EXPECT_FALSE(rig.find("exclusiveTable"));
 }
 
+TEST_F(PrivateTableHubs, APrivateTableIsListedOnlyForItsWholeNumber)
+{
+    auto hidden = listing("5120");
+    hidden["is_private"] = true;
+    rig.server().answerRpc("exclusive_table_list", {{"tables", QJsonArray{listing("4123"), hidden}}});
+    openExclusiveHub();
+    EXPECT_EQ(rig.findAll("exclusiveTable").size(), 1);
+
+    for (const auto& [query, rows] : {std::pair(" 12 ", 1), {"512", 0}, {"51200", 0}, {" 5120 ", 1}}) {
+        typeInto("tableSearch", query);
+        EXPECT_EQ(rig.findAll("exclusiveTable").size(), rows) << query;
+    }
+    EXPECT_TRUE(rig.showsText("Table 5120"));
+}
+
 TEST_F(PrivateTableHubs, AJoinIsRefusedWithTheServersReasonAndAFullTableIsNotJoined)
 {
     rig.server().answerRpc("exclusive_table_list", {{"tables", QJsonArray{listing("4123"), listing("5555", 3)}}});

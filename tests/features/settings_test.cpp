@@ -223,6 +223,28 @@ TEST_F(Settings, RowsApplyAtOnceAndTheSameLanguageSendsNothing)
     EXPECT_TRUE(rig.item("musicVolume").property("enabled").toBool());
 }
 
+TEST_F(Settings, TheVolumeSliderPushesOncePerStepItCrosses)
+{
+    const auto pushes = [&] { return rig.server().calls("player_settings_update").size(); };
+    int steps = 0;
+    const auto counting = AudioService::backgroundMusicVolume().subscribe([&] { ++steps; });
+    const auto& slider = rig.item("musicVolume");
+    const auto middle = centreOf(slider);
+    const auto end = slider.mapToScene({slider.width(), slider.height() / 2});
+    const auto before = pushes();
+
+    rig.drag(middle, middle + QPointF(2, 0));
+    rig.wait(2s);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(pushes(), before + 1);
+
+    rig.drag(middle, end);
+    rig.wait(2s);
+    EXPECT_DOUBLE_EQ(AudioService::backgroundMusicVolume().value(), 1.0);
+    EXPECT_LE(steps, 11);
+    EXPECT_EQ(pushes(), before + steps);
+}
+
 TEST_F(Settings, TheCreditNeedsAnUnbrokenHold)
 {
     holdVersion(14s);

@@ -1,3 +1,4 @@
+#include "core/logging/app_logger.h"
 #include "server/online_test.h"
 #include "services/backend/nakama_client_service.h"
 #include "services/matchmaking/matchmaking_repository.h"
@@ -69,6 +70,25 @@ TEST(MatchmakingFormats, ReadsPlayersLenientlyButRefusesWrongTypes)
     EXPECT_THROW(MatchmakingQueueResult::fromJson(jsonOf(R"({"match_id": 5})")), JsonError);
 }
 
+TEST(MatchmakingFormats, ReadsTheLobbyFiguresAndRefusesAWholeReplyForOneOfTheWrongType)
+{
+    const auto figures = MatchmakingQueueResult::fromJson(
+        jsonOf(R"({"humans_found": 2.9, "wait_remaining_sec": 14, "lobby_end_unix": 1774094400.5, "entry_fee": 250})"));
+    EXPECT_EQ(figures.humansFound, 2);
+    EXPECT_EQ(figures.waitRemaining, 14s);
+    EXPECT_EQ(figures.lobbyEndUnix, 1774094400);
+    EXPECT_EQ(figures.entryFee, 250);
+    const auto none = MatchmakingQueueResult::fromJson(jsonOf("{}"));
+    EXPECT_TRUE(none.humansFound == 0 && none.waitRemaining == 0s && !none.lobbyEndUnix && !none.entryFee);
+
+    for (const char* key : {"humans_found", "wait_remaining_sec", "lobby_end_unix", "entry_fee"}) {
+        for (const QJsonValue& wrong : {QJsonValue("2"), QJsonValue(true), QJsonValue(QJsonObject())}) {
+            const QJsonObject reply{{"status", "matched"}, {"match_id", "m"}, {key, wrong}};
+            EXPECT_THROW(MatchmakingQueueResult::fromJson(reply), JsonError) << key;
+        }
+    }
+}
+
 TEST_F(Matchmaking, QueuesPaysAndFollowsTheLobbyUntilItIsReady)
 {
     joinLobby();
@@ -132,6 +152,17 @@ TEST_F(Matchmaking, ReportsARefusalByTheGameplayLock)
     server.refuseRpc("matchmaking_queue", 400, "gameplay_locked_other_device");
     await(session.start());
     EXPECT_TRUE(reaches(Status::locked));
+}
+
+TEST_F(Matchmaking, AQueueReplyWithAFigureOfTheWrongTypeSeatsNobody)
+{
+    QByteArray log;
+    const auto logging = AppLogger::records().subscribe([&](const QByteArray& record) { log += record; });
+    server.answerRpc("matchmaking_queue",
+                     jsonOf(R"({"status": "matched", "match_id": "m.1", "humans_found": "2", "entry_fee": 250})"));
+    await(session.start());
+    EXPECT_FALSE(reaches(Status::matched, 5s));
+    EXPECT_TRUE(log.contains("queue poll failed"));
 }
 
 TEST_F(Matchmaking, OnlyTheSameMatchCountsAsJoined)

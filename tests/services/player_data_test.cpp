@@ -178,6 +178,18 @@ TEST_F(PlayerData, WelcomePackIsGrantedOnceEvenWhenItsReplyIsLost)
     EXPECT_FALSE(await(WelcomeRewardService::isEligible()));
 }
 
+TEST_F(PlayerData, WelcomePackSetsCoinsAndAsButNotCups)
+{
+    server.control("account", {{"as", 7}, {"cups", 12}});
+    ASSERT_TRUE(await(PlayerStateRepository::syncAndApply()));
+    server.answerRpc("welcome_reward_claim", jsonOf(R"({"ok":true, "balances":{"coins":900.8, "cups":40}})"));
+
+    EXPECT_TRUE(await(WelcomeRewardService::claim()));
+    EXPECT_EQ(coins(), 900);
+    EXPECT_EQ(UserAsService::balance().value(), 0);
+    EXPECT_EQ(UserCupService::balance().value(), 12);
+}
+
 TEST_F(PlayerData, DailyRewardCountsDownAfterItsClaim)
 {
     const auto& daily = FreeRewardService::state(FreeRewardKind::daily).value();

@@ -4,6 +4,7 @@
 #include "services/backend/nakama_api.h"
 #include "services/backend/rpc.h"
 #include "services/backend/unstable_link_service.h"
+#include "services/support/support_repository.h"
 
 using RpcTest = SignedInTest;
 
@@ -41,9 +42,22 @@ TEST_F(RpcTest, RefusalCarriesItsOwnTextAndIsNotRepeated)
 
     EXPECT_TRUE(await(second).error().isStaleAccount());
     EXPECT_TRUE(await(first).error().text.startsWith("rpc/first HTTP 400: {"));
-    EXPECT_EQ(await(first).error().numberAfter("support cooldown active"), 42);
+    EXPECT_EQ(await(first).error().numberAfter("support cooldown active", Qt::CaseInsensitive), 42);
     ASSERT_EQ(server.calls("first").size(), 1);
     EXPECT_EQ(server.calls("first")[0].value("device_id").toString(), DeviceIdentity::deviceId());
+}
+
+TEST(SupportCooldown, IsRecognisedOnlyByItsOwnWordsInTheirOwnCase)
+{
+    const std::pair<const char*, std::optional<std::chrono::seconds>> cases[]{
+        {"rpc/support_ticket_create HTTP 429: {\"message\":\"support cooldown active: 20\"}", 20s},
+        {"support cooldown active:5", 5s},
+        {"Support Cooldown Active: 3", std::nullopt},
+        {"support cooldown active", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, wait] : cases)
+        EXPECT_EQ(SupportRepository::cooldownIn({.status = 429, .text = text}), wait) << text;
 }
 
 TEST_F(RpcTest, TimeOutIsRetriedOnceExceptForTheMatchmakingQueue)

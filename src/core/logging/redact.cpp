@@ -1,5 +1,6 @@
 #include "core/logging/redact.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 
@@ -30,12 +31,25 @@ std::vector<Rule> makeRules()
     return rules;
 }
 
+QJsonValue redactValue(const QJsonValue& value);
+
 QJsonValue redactField(const QString& key, const QJsonValue& value)
 {
     if (std::ranges::any_of(keywords, [&](const auto& word) { return key.contains(word, Qt::CaseInsensitive); }))
         return mask;
+    return redactValue(value);
+}
+
+QJsonValue redactValue(const QJsonValue& value)
+{
     if (value.isString())
         return redactString(value.toString());
+    if (value.isArray()) {
+        auto array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            array[i] = redactValue(array[i]);
+        return array;
+    }
     if (!value.isObject())
         return value;
     auto object = value.toObject();

@@ -104,9 +104,11 @@ void SettingsViewModel::setMusicEnabled(bool enabled)
     AudioService::setBackgroundMusicEnabled(enabled);
 }
 
+// The slider reports every press and pointer move, most of which stay on the step that it shows.
 void SettingsViewModel::setMusicVolume(double volume)
 {
-    if (musicEnabled())
+    constexpr double sameStep = 0.001;
+    if (musicEnabled() && std::abs(volume - musicVolume()) > sameStep)
         AudioService::setBackgroundMusicVolume(volume);
 }
 

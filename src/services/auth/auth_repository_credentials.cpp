@@ -76,7 +76,7 @@ PhoneAuthResult otpResult(const ServerError& error)
 // `refused` is what it means when the server has answered with anything but a lock.
 PhoneAuthResult passwordFailure(const ServerError& error, PhoneAuthResult refused)
 {
-    if (const auto seconds = error.numberAfter("auth locked")) {
+    if (const auto seconds = error.numberAfter("auth locked", Qt::CaseInsensitive)) {
         processWide<State>().passwordLock = *seconds < 1 ? shortestLock : std::chrono::seconds(*seconds);
         return passwordLocked;
     }

@@ -34,12 +34,19 @@ bool ServerError::mentionsAny(std::initializer_list<const char*> alternatives) c
     return std::ranges::any_of(alternatives, [this](const char* words) { return mentions(words); });
 }
 
-std::optional<int> ServerError::numberAfter(const QString& label) const
+std::optional<int> ServerError::numberAfter(const QString& label, Qt::CaseSensitivity labelCase) const
 {
     const QRegularExpression pattern(QRegularExpression::escape(label) + R"(:\s*(\d+))",
-                                     QRegularExpression::CaseInsensitiveOption);
+                                     labelCase == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                                      : QRegularExpression::NoPatternOption);
     const auto match = pattern.match(text);
     return match.hasMatch() ? std::optional(match.captured(1).toInt()) : std::nullopt;
+}
+
+bool ServerError::isMissingProcedure() const
+{
+    constexpr int notFound = 404;
+    return status == notFound && text.contains(QLatin1String("RPC function not found"));
 }
 
 bool ServerError::isStaleAccount() const

@@ -18,13 +18,15 @@ struct ServerError {
     // These ignore letter case.
     bool mentions(const char* words) const;
     bool mentionsAny(std::initializer_list<const char*> alternatives) const;
-    // The number in "<label>: 90".
-    std::optional<int> numberAfter(const QString& label) const;
+    // The number in "<label>: 90". Some refusals are told apart by the case of their label too.
+    std::optional<int> numberAfter(const QString& label, Qt::CaseSensitivity labelCase) const;
 
     // A time-out, a network error or a fault of the server: nothing was decided.
     bool isUnanswered() const { return status == 0 || status >= 500; }
+    // The server has no procedure of that id: it does not run the game, or not this version of it.
+    bool isMissingProcedure() const;
     // The server does not accept the token, or has no account for it.
-    bool deniesAccess() const { return status == 401 || status == 403 || status == 404; }
+    bool deniesAccess() const { return status == 401 || status == 403 || (status == 404 && !isMissingProcedure()); }
     bool isStaleAccount() const;
 
     bool operator==(const ServerError&) const = default;

@@ -3,6 +3,8 @@
 
 #include "hokm/matching_player_slot.h"
 
+#include <chrono>
+
 class Json;
 
 enum class MatchmakingStatus { waiting, searching, matched, ready, failed, stalled, locked, reconnecting };
@@ -11,6 +13,12 @@ struct MatchmakingQueueResult {
     MatchmakingStatus status = MatchmakingStatus::waiting;
     QString matchId;
     MatchingSlots slots;
+    int humansFound = 0;
+    // How long the server still waits for people before bots take the empty seats.
+    std::chrono::seconds waitRemaining{0};
+    std::optional<qint64> lobbyEndUnix;
+    // Carried as the server sent it; the fee itself is the level's.
+    std::optional<qint64> entryFee;
     // The player's balance, when the server reports it.
     std::optional<qint64> coins;
     // A reason, in the server's words.
@@ -18,7 +26,8 @@ struct MatchmakingQueueResult {
     // The match has left its lobby.
     bool isPlaying = false;
 
-    // A status that the client does not know counts as waiting. Throws JsonError.
+    // A status that the client does not know counts as waiting. Throws JsonError for a key of the wrong type: such a
+    // reply is malformed as a whole.
     static MatchmakingQueueResult fromJson(const Json& reply);
 
     bool isMatched() const { return status == MatchmakingStatus::matched && !matchId.isEmpty(); }

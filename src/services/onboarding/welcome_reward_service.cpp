@@ -1,8 +1,10 @@
 #include "services/onboarding/welcome_reward_service.h"
 
 #include "core/data/preferences.h"
-#include "services/account/player_state_repository.h"
 #include "services/backend/rpc.h"
+#include "services/profile/user_level_service.h"
+#include "services/vip/vip_subscription_service.h"
+#include "services/wallet/balance_service.h"
 
 namespace WelcomeRewardService {
 namespace {
@@ -25,6 +27,18 @@ WelcomeRewardOffer readOffer(const Json& reply)
     return {.coins = offer["coins"].valueOr<qint64>(0),
             .giftTickets = offer["gift_tickets"].valueOr(0),
             .vipDays = offer["vip_days"].valueOr(0)};
+}
+
+// Unlike a purchase, the pack sets both balances it names, a missing one to nothing, and leaves the cups alone.
+void applyGrant(const Json& reply)
+{
+    if (const Json balances = reply["balances"]; balances.isObject()) {
+        UserCoinService::applyFromServer(balances["coins"].ifType<qint64>().value_or(0));
+        UserAsService::applyFromServer(balances["as"].ifType<qint64>().value_or(0));
+    }
+    if (reply["vip"].isObject())
+        VipSubscriptionService::applyFromServer(VipSubscriptionSnapshot::fromJson(reply["vip"]));
+    UserLevelService::applyFromServer(reply["progression"]);
 }
 
 } // namespace
@@ -53,7 +67,7 @@ Task<bool> claim()
     const auto reply = co_await Rpc::call("welcome_reward_claim");
     if (!reply)
         co_return false;
-    PlayerStateRepository::applyFromPurchase(*reply);
+    applyGrant(*reply);
     Preferences::set(claimedKey, true);
     co_return true;
 }

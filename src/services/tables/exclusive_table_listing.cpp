@@ -27,5 +27,8 @@ int ExclusiveTableListing::remainingSpots() const
 bool ExclusiveTableListing::matchesQuery(const QString& query) const
 {
     const auto wanted = query.trimmed();
+    // A private table is found by its whole number, as its host was told when creating it.
+    if (isPrivate)
+        return wanted == tableNumber;
     return wanted.isEmpty() || tableNumber.contains(wanted);
 }

@@ -30,7 +30,7 @@ struct ExclusiveTableListing {
     static ExclusiveTableListing fromServerJson(const Json& json);
 
     int remainingSpots() const;
-    // Whether the number holds the query; a blank query matches every table.
+    // Whether the number holds the query; a blank query matches every table that is not private.
     bool matchesQuery(const QString& query) const;
 
     bool operator==(const ExclusiveTableListing&) const = default;
