@@ -1,3 +1,4 @@
+#include "core/logging/app_logger.h"
 #include "core/net/web_socket.h"
 #include "server/online_test.h"
 #include "services/backend/nakama_websocket_service.h"
@@ -49,7 +50,7 @@ TEST_F(Socket, FramesWaitForTheHandshakeAndDataMayPrecedeTheJoinReply)
 {
     QStringList heard;
     const auto listening = matchData().subscribe(
-        [&](const MatchData& message) { heard << QString::number(message.opCode) + message.data + message.senderId; });
+        [&](const MatchData& message) { heard << QString::number(message.opCode) + message.data; });
     const auto notices = notifications().subscribe([&](const auto& notice) { heard << QString::number(notice.code); });
 
     sendMatchData("m", 1, "dropped");
@@ -74,7 +75,30 @@ TEST_F(Socket, FramesWaitForTheHandshakeAndDataMayPrecedeTheJoinReply)
          })
         wire->client.received(frame);
     EXPECT_EQ(await(join), joined);
-    EXPECT_THAT(heard, ElementsAre(R"(1{"hello":1})", "0b", "1101"));
+    EXPECT_THAT(heard, ElementsAre(R"(1{"hello":1})", "1101"));
+}
+
+TEST_F(Socket, OnlyTheMatchItselfIsHeardAndAPeersDataIsDroppedWithAWarning)
+{
+    QStringList heard;
+    const auto listening =
+        matchData().subscribe([&](const MatchData& message) { heard << QString::number(message.opCode); });
+    QByteArray log;
+    const auto logging = AppLogger::records().subscribe([&](const QByteArray& record) { log += record; });
+    open();
+
+    // {"status":"ready"} as a lobby snapshot: once from a peer at the table, once from the match.
+    for (const auto* frame : {
+             R"({"match_data":{"match_id":"m", "presence":{"user_id":"peer", "session_id":"s", "username":"p"},)"
+             R"( "op_code":"13", "data":"eyJzdGF0dXMiOiJyZWFkeSJ9", "reliable":true}})",
+             R"({"match_data":{"match_id":"m", "presence":{}, "op_code":"12"}})",
+             R"({"match_data":{"match_id":"m", "op_code":"13", "data":"eyJzdGF0dXMiOiJyZWFkeSJ9", "reliable":true}})",
+         })
+        wire->client.received(frame);
+    testClock().advance(1ms);
+    EXPECT_THAT(heard, ElementsAre("13"));
+    EXPECT_EQ(log.count("match data from a client dropped"), 2);
+    EXPECT_TRUE(log.contains("peer"));
 }
 
 TEST_F(Socket, JoinTellsAGoneMatchFromAFailure)

@@ -1,5 +1,6 @@
 #include "services/backend/nakama_socket.h"
 
+#include "core/logging/app_logger.h"
 #include "services/backend/backend_config.h"
 
 #include <QUrlQuery>
@@ -24,8 +25,19 @@ MatchData readMatchData(const Json& message)
         // The server writes 64-bit numbers as strings.
         .opCode = message["op_code"].raw().toVariant().toInt(),
         .data = QByteArray::fromBase64(message["data"].text().toLatin1()),
-        .senderId = message["presence"]["user_id"].text(),
     };
+}
+
+// Every match of the game is run by the server, which sends its data without a presence. Data with one was relayed
+// from another client, and must not pass for the server's word.
+bool isFromAClient(const Json& message)
+{
+    if (message["presence"].isMissing())
+        return false;
+    AppLogger::warn("match data from a client dropped",
+                    {.matchId = message["match_id"].raw().toString(), .component = "NakamaWS"},
+                    message["presence"]["user_id"].raw().toString());
+    return true;
 }
 
 } // namespace
@@ -107,7 +119,7 @@ void NakamaSocket::onReceived(const Json& envelope)
         else
             answer(*id, envelope);
     }
-    if (envelope["match_data"].isObject()) {
+    if (envelope["match_data"].isObject() && !isFromAClient(envelope["match_data"])) {
         if (const auto message = tryRead(envelope["match_data"], readMatchData))
             Clock::post(std::bind_front(m_listeners.matchData, *message));
     }

@@ -7,8 +7,6 @@ struct MatchData {
     QString matchId;
     int opCode = 0;
     QByteArray data;
-    // Empty when the match itself is the sender.
-    QString senderId;
 
     // The data as JSON; absent when it is malformed.
     Json body() const { return Json::parse(data).value_or(Json()); }
