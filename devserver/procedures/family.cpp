@@ -3,6 +3,7 @@
 #include "core/process_wide.h"
 #include "devserver/accounts/accounts.h"
 #include "devserver/accounts/notices.h"
+#include "devserver/accounts/store.h"
 
 namespace devserver {
 namespace {
@@ -33,8 +34,11 @@ const std::vector<Family>& Families::all()
     return processWide<std::vector<Family>>();
 }
 
-Procedure Families::procedure(const QString& id)
+Procedure Families::procedure(Server& server, const QString& id)
 {
+    const auto off = server.store().read(proceduresOffDocument);
+    if (off.value("all").toBool() || off.value("ids").toArray().contains(id))
+        return nullptr;
     for (const auto& family : all()) {
         if (family.procedures.contains(id))
             return family.procedures.at(id);

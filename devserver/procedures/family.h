@@ -43,11 +43,14 @@ struct Registration {
     explicit Registration(Family family);
 };
 
+// The store's record of the procedures that the switch of that name has turned off.
+inline constexpr QLatin1String proceduresOffDocument("procedures_off");
+
 namespace Families {
 
 const std::vector<Family>& all();
-// Null when there is none of that id.
-Procedure procedure(const QString& id);
+// Null when there is none of that id, or when it is switched off.
+Procedure procedure(Server& server, const QString& id);
 QJsonObject flip(Server& server, const QString& switchName, const Json& arguments);
 
 template <class Hook, class... Arguments>

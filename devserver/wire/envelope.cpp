@@ -6,7 +6,7 @@
 namespace devserver {
 namespace {
 
-constexpr auto kindNames = enumNames<Envelope::Kind>("ping", "match_join", "match_leave", "match_data_send");
+constexpr auto kindNames = enumNames<Envelope::Kind>("ping", "match_join", "match_leave", "match_data_send", "pong");
 
 void expect(bool condition)
 {
@@ -24,10 +24,11 @@ QString snakeCase(const QString& key)
 
 bool hasField(Envelope::Kind kind, const QString& name)
 {
-    static const std::array<QStringList, 4> fields{{{},
+    static const std::array<QStringList, 5> fields{{{},
                                                     {"match_id", "token", "metadata"},
                                                     {"match_id"},
-                                                    {"match_id", "op_code", "data", "presences", "reliable"}}};
+                                                    {"match_id", "op_code", "data", "presences", "reliable"},
+                                                    {}}};
     return fields.at(static_cast<std::size_t>(kind)).contains(name);
 }
 

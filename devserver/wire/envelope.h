@@ -8,7 +8,8 @@
 namespace devserver {
 
 struct Envelope {
-    enum class Kind { ping, join, leave, data };
+    // A client's pong answers nothing and is passed over.
+    enum class Kind { ping, join, leave, data, pong };
 
     Kind kind = Kind::ping;
     QString cid;

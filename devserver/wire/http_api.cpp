@@ -101,7 +101,7 @@ HttpResponse answerRpc(Server& server, const HttpRequest& request)
     try {
         require(!authorizationOf(request).isEmpty(), unauthenticated, "Auth token or HTTP key required");
         auto& account = accountOfToken(server, bearerTokenOf(request));
-        const auto procedure = Families::procedure(request.url.path().mid(rpcPrefix.size()).toLower());
+        const auto procedure = Families::procedure(server, request.url.path().mid(rpcPrefix.size()).toLower());
         require(procedure, notFound, "RPC function not found");
         require(request.body.size() <= largestRpcBody, invalidArgument, "http: request body too large");
         if (QUrlQuery(request.url).hasQueryItem("unwrap"))

@@ -44,6 +44,7 @@ void pushError(const SocketPeer& peer, SocketError code, const QString& message,
 
 Realtime::Realtime(Server& server)
     : m_server(server)
+    , m_joinOrder(server.options().seed)
 {
 }
 
@@ -102,6 +103,8 @@ void Realtime::dispatch(Socket& socket, const Envelope& envelope)
     using Kind = Envelope::Kind;
     if (envelope.kind == Kind::ping)
         return push(socket.peer, {{"pong", QJsonObject()}}, envelope.cid);
+    if (envelope.kind == Kind::pong)
+        return;
     if (envelope.kind == Kind::join && !envelope.matchId)
         return pushError(socket.peer, badInput, "No match ID or token found", envelope.cid);
     if (!isMatchId(envelope.matchId.value_or("")))
@@ -134,13 +137,17 @@ void Realtime::join(Socket& socket, const Envelope& envelope)
         reply["presences"] = presences;
         reply["size"] = presences.size();
     }
-    // As on the game server, what the match sends on a join overtakes the reply.
+    // On the game server what the match sends on a join races the reply, and either may come first.
+    const bool replyFirst = m_joinOrder.bounded(2) == 0;
+    if (replyFirst)
+        push(socket.peer, {{"match", reply}}, envelope.cid);
     if (!socket.matchIds.contains(matchId)) {
         socket.matchIds.append(matchId);
         match->second->onJoined(socket.userId);
         announce(matchId, "joins", socket);
     }
-    push(socket.peer, {{"match", reply}}, envelope.cid);
+    if (!replyFirst)
+        push(socket.peer, {{"match", reply}}, envelope.cid);
 }
 
 void Realtime::leave(Socket& socket, const QString& matchId)

@@ -4,6 +4,8 @@
 #include "core/data/json.h"
 #include "core/net/http.h"
 
+#include <QRandomGenerator>
+
 namespace devserver {
 
 class Server;
@@ -65,6 +67,8 @@ private:
     std::vector<const Socket*> socketsIn(const QString& matchId) const;
 
     Server& m_server;
+    // Apart from the server's own, so that the cards of a seed do not depend on how often players join.
+    QRandomGenerator m_joinOrder;
     std::map<SocketId, Socket> m_sockets;
     std::map<QString, MatchHandler*> m_matches;
     SocketId m_lastId = 0;

@@ -35,6 +35,8 @@ std::shared_ptr<Screen> pageFor(AppGate gate)
     case AppGate::updateRequired: // its own screen covers this page, and every other
     case AppGate::maintenance:
         return std::make_shared<ScreenViewModel>(ScreenOptions{.view = "System/ServerUnavailablePage"});
+    case AppGate::serverWithoutGame:
+        return std::make_shared<ScreenViewModel>(ScreenOptions{.view = "System/ServerWithoutGamePage"});
     case AppGate::accountBlocked:
         return std::make_shared<AccountBlockedViewModel>();
     case AppGate::none:

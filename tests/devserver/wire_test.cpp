@@ -1,4 +1,7 @@
 #include "devserver/server.h"
+#include "devserver/wire/realtime.h"
+#include "server/test_player.h"
+#include "server/test_server.h"
 #include "table_fixture.h"
 
 namespace {
@@ -171,19 +174,69 @@ TEST_F(Wire, ALinkedPhoneSignsInWithACodeThatWorksOnce)
     EXPECT_EQ(userOf(ask(login)), "");
 }
 
+TEST_F(Wire, ProceduresSwitchedOffAnswerAsUnknownOnes)
+{
+    const auto call = [&](const QByteArray& id) {
+        return request("POST /v2/rpc/" + id, "Bearer " + ali.token(), R"("{}")");
+    };
+    const QByteArray unknown = R"({"code":5,"error":"RPC function not found","message":"RPC function not found"})";
+    server.control("procedures", {{"off", QJsonArray{"wallet_sync"}}});
+    EXPECT_EQ(call("wallet_sync").status, 404);
+    EXPECT_EQ(call("wallet_sync").body, unknown);
+    EXPECT_EQ(call("ping").status, 200);
+
+    server.control("procedures", {{"off", "all"}});
+    EXPECT_EQ(call("ping").body, call("nope").body);
+    EXPECT_EQ(call("ping").status, 404);
+    EXPECT_EQ(request("GET /healthcheck", {}).status, 200);
+
+    server.control("procedures");
+    EXPECT_EQ(call("ping").status, 200);
+    EXPECT_THROW(server.control("procedures", {{"off", 3}}), std::runtime_error);
+}
+
+TEST(WireOrder, TheFirstDataOfAMatchComesBeforeOrAfterTheJoinReplyByTheSeed)
+{
+    std::set<bool> orders;
+    for (quint32 seed = 1; seed <= 8; ++seed) {
+        TestServer server({.seed = seed});
+        TestPlayer ali(server, "ali");
+        const auto matchId = ali.rpc("matchmaking_queue", {{"level_id", "beginner"}})["match_id"].toString();
+        auto& realtime = server.core().realtime();
+        QByteArrayList sent;
+        const auto socket =
+            realtime.open({.url = QUrl("ws://server/ws?token=" + ali.token())},
+                          {.send = [&](const QByteArray& text) { sent << text; }, .close = [](auto) {}});
+        realtime.receive(socket,
+                         encodeJson(QJsonObject{{"cid", "1"}, {"match_join", QJsonObject{{"match_id", matchId}}}}));
+
+        const auto reply =
+            std::ranges::find_if(sent, [](const QByteArray& text) { return text.contains(R"("match":)"); });
+        const auto data =
+            std::ranges::find_if(sent, [](const QByteArray& text) { return text.contains("match_data"); });
+        ASSERT_TRUE(reply != sent.end() && data != sent.end()) << seed;
+        orders.insert(reply < data);
+        realtime.closed(socket);
+    }
+    EXPECT_EQ(orders.size(), 2u);
+}
+
 TEST_F(Wire, TheSocketAnswersGoodEnvelopesAndClosesOnBadOnes)
 {
     EXPECT_EQ(ali.join("nonsense"), "Invalid match ID");
     EXPECT_EQ(ali.join("00000000-0000-4000-8000-000000000000.local"), "Match not found");
     const auto id = queue(ali).toUtf8();
-    EXPECT_FALSE(ali.messages.empty()) << "match data overtakes the reply to the join";
+    testClock().advance(30ms);
+    EXPECT_FALSE(ali.messages.empty());
 
     ali.messages.clear();
     ali.sendEnvelope(R"({"matchDataSend":{"matchId":")" + id + R"(","opCode":"5","data":"e30"}})");
     ali.sendEnvelope(R"({"cid":"7","ping":{}})");
+    ali.sendEnvelope(R"({"pong":{}})");
     testClock().advance(30ms);
     EXPECT_EQ(ali.messages.size(), 1u);
     EXPECT_EQ(encodeJson(ali.envelopes.back()), R"({"cid":"7","pong":{}})");
+    EXPECT_TRUE(ali.isConnected());
 
     for (const auto& bad : std::vector<QByteArray>{
              "hello", R"({"cid":"1"})", R"({"cid":1,"ping":{}})", R"({"ping":{"zzz":1}})", R"({"match_data":{}})",

@@ -151,3 +151,11 @@ std::vector<QJsonObject> TestServer::calls(const QString& name) const
 {
     return m_network->calls[name];
 }
+
+std::size_t TestServer::requestCount() const
+{
+    std::size_t count = 0;
+    for (const auto& [name, calls] : m_network->calls)
+        count += calls.size();
+    return count;
+}

@@ -75,6 +75,8 @@ public:
 
     // The payloads or bodies of the requests of that name which were sent so far, whatever became of them.
     std::vector<QJsonObject> calls(const QString& name) const;
+    // Of every name.
+    std::size_t requestCount() const;
 
 private:
     std::shared_ptr<class TestNetwork> m_network;

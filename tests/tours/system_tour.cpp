@@ -36,3 +36,10 @@ TEST_P(Tour, Gates)
     rig.item("updateRequired");
     rig.shoot("update-required");
 }
+
+TEST_P(Tour, ServerWithoutGame)
+{
+    rig.startSignedIn({}, [this] { rig.server().control("procedures", {{"off", "all"}}); });
+    rig.item("serverWithoutGame");
+    rig.shoot("server-without-game");
+}

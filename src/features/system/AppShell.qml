@@ -12,7 +12,7 @@ Item {
         id: pages
 
         anchors.fill: parent
-        enabled: !root.vm.updateRequired && !root.vm.maintenance
+        enabled: !root.vm.updateRequired && !root.vm.maintenance && !root.vm.serverWithoutGame
         visible: enabled
     }
 
@@ -20,6 +20,12 @@ Item {
         anchors.fill: parent
         active: root.vm.maintenance
         sourceComponent: ServerMaintenanceScreen {}
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.vm.serverWithoutGame
+        sourceComponent: ServerWithoutGameScreen {}
     }
 
     Loader {

@@ -20,6 +20,11 @@ bool AppShellViewModel::maintenance() const
     return AppGates::cover().value() == AppGate::maintenance;
 }
 
+bool AppShellViewModel::serverWithoutGame() const
+{
+    return AppGates::cover().value() == AppGate::serverWithoutGame;
+}
+
 bool AppShellViewModel::linkUnstable() const
 {
     return UnstableLinkService::visible().value();

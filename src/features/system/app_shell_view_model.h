@@ -8,6 +8,7 @@ class AppShellViewModel : public ViewModel {
     QML_ELEMENT
     Q_PROPERTY(bool updateRequired READ updateRequired NOTIFY changed)
     Q_PROPERTY(bool maintenance READ maintenance NOTIFY changed)
+    Q_PROPERTY(bool serverWithoutGame READ serverWithoutGame NOTIFY changed)
     Q_PROPERTY(bool linkUnstable READ linkUnstable NOTIFY changed)
     Q_PROPERTY(QString linkMessage READ linkMessage NOTIFY changed)
 
@@ -16,6 +17,7 @@ public:
 
     bool updateRequired() const;
     bool maintenance() const;
+    bool serverWithoutGame() const;
     bool linkUnstable() const;
     QString linkMessage() const;
 };

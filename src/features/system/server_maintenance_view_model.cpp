@@ -9,7 +9,10 @@
 
 namespace {
 
-constexpr auto retryPeriod = 4s;
+// An outage that outlasts the first tries is a long one: the tries grow apart, so that the server is not pressed
+// again at one pace while it recovers.
+constexpr Milliseconds firstRetry = 4s;
+constexpr Milliseconds longestRetry = 1min;
 
 bool serverReachable()
 {
@@ -22,7 +25,15 @@ ServerMaintenanceViewModel::ServerMaintenanceViewModel(QObject* parent)
     : ViewModel(parent)
 {
     follow(MaintenanceService::state());
-    m_retryTimer.startRepeating(retryPeriod, [this] { retry(); });
+    scheduleRetry(firstRetry);
+}
+
+void ServerMaintenanceViewModel::scheduleRetry(Milliseconds delay)
+{
+    m_retryTimer.start(delay, [this, delay] {
+        retry();
+        scheduleRetry(std::min(delay * 2, longestRetry));
+    });
 }
 
 QString ServerMaintenanceViewModel::title() const

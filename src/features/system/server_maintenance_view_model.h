@@ -22,6 +22,7 @@ public:
     Q_INVOKABLE void retry();
 
 private:
+    void scheduleRetry(Milliseconds delay);
     Task<> restartBackend();
 
     bool m_busy = false;

@@ -7,6 +7,7 @@
 #include "services/account/player_state_repository.h"
 #include "services/auth/auth_repository.h"
 #include "services/backend/backend_connectivity_service.h"
+#include "services/backend/missing_procedures.h"
 #include "services/backend/nakama_client_service.h"
 #include "services/backend/nakama_websocket_service.h"
 #include "services/backend/rpc.h"
@@ -58,6 +59,14 @@ bool retryOnceOnline()
     return false;
 }
 
+// Nothing to wait for: the server is there, but it does not run the game, and its gate offers to try again.
+bool stopForMissingGame()
+{
+    AppLogger::info("bootstrap stopped — the server does not run the game", logContext);
+    BackendConnectivityService::markOnline();
+    return false;
+}
+
 bool giveUp()
 {
     BackendConnectivityService::markUnreachable();
@@ -106,6 +115,8 @@ Task<bool> synchronise()
         player = co_await syncWithNewSession();
     if (ticket.isStale())
         co_return false;
+    if (MissingProcedures::gameMissing().value())
+        co_return stopForMissingGame();
     if (!player || !PlayerStateRepository::apply(*player))
         co_return accountWasMissing ? awaitSignIn() : giveUp();
 

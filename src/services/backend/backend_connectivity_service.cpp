@@ -15,7 +15,9 @@
 namespace BackendConnectivityService {
 namespace {
 
-constexpr auto checkPeriod = 8s;
+constexpr Milliseconds checkPeriod = 8s;
+// While the checks fail, each waits twice as long as the one before, up to this.
+constexpr Milliseconds longestCheckPeriod = 1min;
 constexpr auto plainCheckTimeout = 4s;
 constexpr auto radioOffConfirmation = 2s;
 
@@ -24,6 +26,8 @@ struct State {
     Observable<bool> radioOff;
     Observable<int> linkEpoch;
     Timer monitor;
+    bool monitoring = false;
+    Milliseconds monitorDelay = checkPeriod;
     Timer radioOffTimer;
     bool watchingNetwork = false;
     // One failed check is forgiven.
@@ -94,8 +98,10 @@ Task<std::optional<Json>> ping()
     if (NakamaClientService::hasSession()) {
         const auto reply = co_await Rpc::send("ping", AppVersionService::pingPayload());
         // Trouble with the session says nothing about the server, and must not keep the player from signing in again.
+        // Nor does a server without the procedure: it is there, and its gate is not an outage's.
         const auto& error = reply.error();
-        if (!error.deniesAccess() && error != ServerError::noSession() && error != ServerError::accountChanged())
+        if (!error.deniesAccess() && !error.isMissingProcedure() && error != ServerError::noSession()
+            && error != ServerError::accountChanged())
             co_return isConfirmed(reply) ? std::optional(*reply) : std::nullopt;
     }
     const auto response = co_await NakamaApi::healthCheck(plainCheckTimeout);
@@ -103,6 +109,15 @@ Task<std::optional<Json>> ping()
         co_return Json();
     AppLogger::warn("health check failed", {.component = "Backend"}, ServerError::of("healthcheck", response).text);
     co_return std::nullopt;
+}
+
+Task<> monitorOnce()
+{
+    const bool online = co_await checkHealth();
+    if (!state().monitoring)
+        co_return;
+    state().monitorDelay = online ? checkPeriod : std::min(state().monitorDelay * 2, longestCheckPeriod);
+    state().monitor.start(state().monitorDelay, monitorOnce);
 }
 
 } // namespace
@@ -139,14 +154,15 @@ void startNetworkWatch()
 void startMonitoring()
 {
     startNetworkWatch();
-    if (state().monitor.isActive())
+    if (std::exchange(state().monitoring, true))
         return;
-    state().monitor.startRepeating(checkPeriod, checkHealth);
-    checkHealth();
+    state().monitorDelay = checkPeriod;
+    monitorOnce();
 }
 
 void stopMonitoring()
 {
+    state().monitoring = false;
     state().monitor.stop();
     state().radioOffTimer.stop();
     state().watchingNetwork = false;

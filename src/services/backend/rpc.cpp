@@ -4,6 +4,7 @@
 #include "core/logging/app_otel.h"
 #include "services/auth/auth_repository.h"
 #include "services/backend/device_identity.h"
+#include "services/backend/missing_procedures.h"
 #include "services/backend/nakama_client_service.h"
 #include "services/backend/unstable_link_service.h"
 
@@ -28,6 +29,8 @@ Task<RpcResult> sendWithRetry(QString id, QByteArray payload)
 
 Task<RpcResult> send(QString id, QJsonObject payload)
 {
+    if (auto refusal = MissingProcedures::refusalFor(id))
+        co_return *refusal;
     if (!co_await NakamaClientService::ensureValidSession())
         co_return ServerError::noSession();
 
@@ -45,19 +48,24 @@ Task<RpcResult> send(QString id, QJsonObject payload)
     setField(context.extra, "duration_ms", qint64((Clock::elapsed() - started).count()));
     if (reply)
         AppLogger::info("rpc completed", context.merge({.extra = {{"payload_bytes", encoded.size()}}}));
-    else
+    else if (!reply.error().isMissingProcedure())
         AppLogger::error("rpc failed", context, reply.error().text);
+    MissingProcedures::note(id, reply);
     co_return signIn.isStale() ? ServerError::accountChanged() : reply;
 }
 
 Task<RpcResult> call(QString id, QJsonObject payload)
 {
+    if (auto refusal = MissingProcedures::refusalFor(id))
+        co_return *refusal;
     co_await ensureBackendSession();
     co_return co_await send(id, payload);
 }
 
 Task<RpcResult> callVerified(QString id, QJsonObject payload)
 {
+    if (auto refusal = MissingProcedures::refusalFor(id))
+        co_return *refusal;
     if (!co_await AuthRepository::ensureSession())
         co_return ServerError::noSession();
     co_return co_await send(id, payload);

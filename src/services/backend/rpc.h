@@ -1,4 +1,5 @@
-// Remote procedure calls of the game server. None throws: the result carries the reply or its own error.
+// Remote procedure calls of the game server. None throws: the result carries the reply or its own error. A procedure
+// that the server has said it lacks is not asked for again (MissingProcedures).
 //     co_return (co_await Rpc::call("union_get", {{"union_id", id}})).read(UnionDetails::fromJson);
 #pragma once
 

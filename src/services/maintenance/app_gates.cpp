@@ -5,6 +5,7 @@
 #include "services/app_version/app_version_service.h"
 #include "services/backend/backend_bootstrap.h"
 #include "services/backend/backend_connectivity_service.h"
+#include "services/backend/missing_procedures.h"
 #include "services/focus/game_focus_service.h"
 #include "services/maintenance/maintenance_guard.h"
 #include "services/maintenance/maintenance_service.h"
@@ -32,13 +33,19 @@ AppGate currentCover()
 {
     if (AppVersionService::state().value().updateRequired)
         return AppGate::updateRequired;
-    return isServerDown() && !GameFocusService::isActive() ? AppGate::maintenance : AppGate::none;
+    if (GameFocusService::isActive())
+        return AppGate::none;
+    if (MissingProcedures::gameMissing().value())
+        return AppGate::serverWithoutGame;
+    return isServerDown() ? AppGate::maintenance : AppGate::none;
 }
 
 AppGate currentEntryGate()
 {
     if (AppVersionService::state().value().updateRequired)
         return AppGate::updateRequired;
+    if (MissingProcedures::gameMissing().value())
+        return AppGate::serverWithoutGame;
     if (!BackendBootstrap::ready()
         && BackendConnectivityService::status().value() == BackendConnectionStatus::unavailable)
         return AppGate::maintenance;
@@ -73,6 +80,7 @@ void start()
     state().watch(MaintenanceService::state(), update);
     state().watch(BackendConnectivityService::status(), update);
     state().watch(AccountBlockedService::isBlocked(), update);
+    state().watch(MissingProcedures::gameMissing(), update);
     state().watch(GameFocusService::phase(), update);
     state().watch(appLanguage(), syncBanner);
     update();
