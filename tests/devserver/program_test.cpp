@@ -81,8 +81,18 @@ TEST_F(Program, ServesTheSocketOnTheSamePort)
     socket.open(QUrl("ws://127.0.0.1:" + port + "/ws?token=" + token));
     ASSERT_TRUE(QSignalSpy(&socket, &QWebSocket::connected).wait(patienceMs));
     socket.sendTextMessage(R"({"match_join":{"match_id":")" + table["match_id"].text() + "\"}}");
-    ASSERT_TRUE(received.wait(patienceMs));
-    EXPECT_EQ(Json::parse(received[0][0].toByteArray()).value()["match_data"]["op_code"].text(), "13");
+    // The join's reply and the match's first data come in either order.
+    const auto firstData = [&]() -> std::optional<Json> {
+        for (const auto& message : received) {
+            if (const auto envelope = Json::parse(message[0].toByteArray());
+                envelope && (*envelope)["match_data"].isObject())
+                return (*envelope)["match_data"];
+        }
+        return std::nullopt;
+    };
+    while (!firstData() && received.wait(patienceMs)) {}
+    ASSERT_TRUE(firstData());
+    EXPECT_EQ((*firstData())["op_code"].text(), "13");
 
     socket.sendTextMessage(QString(4097, 'x'));
     ASSERT_TRUE(QSignalSpy(&socket, &QWebSocket::disconnected).wait(patienceMs));
