@@ -239,6 +239,22 @@ TEST_F(TableOverlays, ThePlayersCardLiesAboveTheHandFromItsFlightToItsGathering)
     EXPECT_TRUE(paintsAbove(played, rig.findAll("handCard").last()));
 }
 
+TEST_F(TableOverlays, EveryCardOfTheTrickLiesAtItsSizeWhenThePlayersTurnComes)
+{
+    sitDown({});
+    ASSERT_TRUE(player.playUntil([&] {
+        const auto& state = player.state();
+        return state.phase == HokmPhase::playing && state.currentTurn == HokmSeat::you && !state.currentTrick.empty()
+            && !state.flyingPlaySeat;
+    }));
+    const auto cards = rig.findAll("trickCard");
+    ASSERT_EQ(cards.size(), player.state().currentTrick.size());
+    for (const auto* card : cards) {
+        EXPECT_GT(card->width(), 40);
+        EXPECT_GT(card->height(), card->width());
+    }
+}
+
 TEST_F(TableOverlays, AnotherPlayersGiftFliesFromSeatToSeat)
 {
     playWith(0);

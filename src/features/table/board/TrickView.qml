@@ -25,7 +25,7 @@ Item {
 
             x: Math.round(center.x - width / 2)
             y: Math.round(center.y - height / 2)
-            height: card.height
+            height: width / CardArt.aspectRatio
             visible: opacity > 0
             stack: opacity > 0 && cardId === root.vm.drama.crackedCardId ? root.vm.drama.stack : 0
 
@@ -33,7 +33,9 @@ Item {
                 id: card
 
                 objectName: "trickCard"
-                width: play.width
+                // Not `width: play.width`: a child that binds its width keeps the delegate's required width from
+                // being set by the model, and the card would lie at no size.
+                anchors.fill: parent
                 asynchronous: true
                 enabled: false
                 cardId: play.cardId
