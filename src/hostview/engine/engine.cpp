@@ -90,6 +90,7 @@ void HostviewEngine::openView(QSize physicalSize)
     m_view = std::make_unique<QQuickWindow>();
     m_view->setColor(Qt::black);
     m_timeline = FrameTimeline::attachIfAsked(*m_view);
+    m_watch = SceneWatch::attachIfAsked(*m_view);
     // Reading the icon would only hold up the first frame. An embedded view shows the runner's icon instead.
     onNextFrame([this] { m_view->setIcon(QIcon(m_assetFolder + "/assets/images/icons/app_icon.png")); });
     m_view->resize(physicalSize / m_view->devicePixelRatio());

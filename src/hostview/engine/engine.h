@@ -3,6 +3,7 @@
 
 #include "core/platform/app_entry.h"
 #include "hostview/engine/frame_timeline.h"
+#include "hostview/engine/scene_watch.h"
 #include "hostview/registrar.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,7 @@ private:
     AppEntry* m_entry = nullptr;
     std::unique_ptr<QQuickWindow> m_view;
     std::unique_ptr<FrameTimeline> m_timeline;
+    std::unique_ptr<SceneWatch> m_watch;
     bool m_embedded = false;
     PlatformChannels m_channels;
     std::optional<HostviewRegistrar> m_registrar;

@@ -1,0 +1,297 @@
+#include "hostview/engine/scene_watch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+#include <ctime>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A card is drawn at once, as a player expects of a card put down; a page may take a little longer with its pictures.
+constexpr auto cardLimit = 100ms;
+constexpr auto pictureLimit = 300ms;
+// Text and controls are judged once they have stopped moving, not while a page slides or fades in.
+constexpr auto restBeforeJudging = 250ms;
+// Below this an item counts as unseen.
+constexpr double seenOpacity = 0.02;
+// More pictures than this tell no more.
+constexpr int screenshotLimit = 20;
+
+std::chrono::microseconds wallClock()
+{
+    timespec time{};
+    clock_gettime(CLOCK_REALTIME, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_nsec / 1'000);
+}
+
+// The QML type of an item, as its file is named.
+QString typeName(const QQuickItem& item)
+{
+    static const QRegularExpression generated("_QML(TYPE)?_\\d+$");
+    return QString::fromLatin1(item.metaObject()->className()).remove(generated);
+}
+
+QString describe(const QQuickItem& item)
+{
+    QString name = typeName(item);
+    if (!item.objectName().isEmpty())
+        name += '#' + item.objectName();
+    for (const auto* above = item.parentItem(); above; above = above->parentItem())
+        if (!above->objectName().isEmpty())
+            return name + " in " + above->objectName();
+    return name;
+}
+
+QByteArray rectangle(const QRectF& area)
+{
+    const auto r = area.toRect();
+    return QByteArray::number(r.x()) + ' ' + QByteArray::number(r.y()) + ' ' + QByteArray::number(r.width()) + ' '
+        + QByteArray::number(r.height());
+}
+
+bool acceptsClicks(const QQuickItem& item)
+{
+    if (item.acceptedMouseButtons() != Qt::NoButton)
+        return true;
+    const auto children = item.childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
+        return child->isEnabled() && child->acceptedMouseButtons() != Qt::NoButton;
+    });
+}
+
+// The children in the order they are drawn, the last on top.
+QList<QQuickItem*> inDrawingOrder(const QQuickItem& item)
+{
+    auto children = item.childItems();
+    // Of equal z, the later child is drawn over the earlier.
+    QHash<const QQuickItem*, qsizetype> order;
+    for (qsizetype i = 0; i < children.size(); ++i)
+        order.insert(children[i], i);
+    std::sort(children.begin(), children.end(), [&order](const QQuickItem* a, const QQuickItem* b) {
+        return a->z() != b->z() ? a->z() < b->z() : order[a] < order[b];
+    });
+    return children;
+}
+
+// The item that a click at that point of the scene would reach, as Qt Quick delivers it.
+QQuickItem* clickTarget(QQuickItem& item, QPointF scenePoint)
+{
+    if (!item.isVisible() || !item.isEnabled() || item.opacity() <= 0)
+        return nullptr;
+    const bool inside = item.contains(item.mapFromScene(scenePoint));
+    if (item.clip() && !inside)
+        return nullptr;
+    const auto children = inDrawingOrder(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (auto* target = clickTarget(**child, scenePoint))
+            return target;
+    return inside && item.acceptedMouseButtons() != Qt::NoButton ? &item : nullptr;
+}
+
+bool isWithin(const QQuickItem* item, const QQuickItem& ancestor)
+{
+    for (; item; item = item->parentItem())
+        if (item == &ancestor)
+            return true;
+    return false;
+}
+
+bool isScrolled(const QQuickItem& item)
+{
+    return item.inherits("QQuickFlickable");
+}
+
+} // namespace
+
+std::unique_ptr<SceneWatch> SceneWatch::attachIfAsked(QQuickWindow& window)
+{
+    const auto folder = QString::fromLocal8Bit(qgetenv("HOKM_WATCH"));
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return nullptr;
+    std::FILE* events = std::fopen(QDir(folder).filePath("events").toLocal8Bit().constData(), "a");
+    if (!events)
+        return nullptr;
+    return std::unique_ptr<SceneWatch>(new SceneWatch(window, folder, events));
+}
+
+SceneWatch::SceneWatch(QQuickWindow& window, QString folder, std::FILE* events)
+    : m_window(window)
+    , m_folder(std::move(folder))
+    , m_events(events)
+{
+    connect(&window, &QQuickWindow::frameSwapped, this, &SceneWatch::afterFrame, Qt::QueuedConnection);
+}
+
+SceneWatch::~SceneWatch()
+{
+    std::fclose(m_events);
+}
+
+void SceneWatch::afterFrame()
+{
+    const auto now = wallClock();
+    m_seenNow.clear();
+    m_undrawnTrickCards.clear();
+    m_state = "frame " + QByteArray::number(now.count()) + '\n';
+    const bool turnWasShown = std::exchange(m_turnShown, false);
+    visit(*m_window.contentItem(), {.clip = QRectF(QPointF(), m_window.size())}, now);
+
+    for (auto* sightings : {&m_pictures, &m_texts})
+        sightings->removeIf([this](const auto& entry) { return !m_seenNow.contains(entry.key()); });
+
+    if (m_turnShown && !turnWasShown)
+        m_turnSince = now;
+    if (m_turnShown && now - m_turnSince >= cardLimit && !m_undrawnTrickCards.isEmpty()) {
+        auto& card = m_pictures[m_undrawnTrickCards.first()];
+        if (!std::exchange(card.reported, true))
+            fail(now, *m_undrawnTrickCards.first(), "turn-over-undrawn-trick",
+                 QString("%1 of the trick's cards not drawn").arg(m_undrawnTrickCards.size()));
+    }
+    writeState();
+}
+
+void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now)
+{
+    if (!item.isVisible())
+        return;
+    const QRectF area = item.mapRectToScene(QRectF(QPointF(), item.size()));
+    const QRectF seenArea = area.intersected(from.clip);
+    // A picture hides itself until it is painted, so it is judged by what it sits in.
+    if (item.inherits("RasterItem"))
+        checkPicture(item, from, seenArea, now);
+
+    Inherited inner = from;
+    inner.opacity *= item.opacity();
+    if (inner.opacity < seenOpacity)
+        return;
+    if (item.inherits("QQuickText"))
+        checkText(item, from, area, now);
+    if (!item.objectName().isEmpty() && !seenArea.isEmpty())
+        noteNamed(item, seenArea);
+
+    if (item.clip()) {
+        inner.clip = from.clip.intersected(area);
+        inner.clipScrolls = from.clipScrolls || isScrolled(item);
+    }
+    const bool isCard = typeName(item) == "HokmPlayingCardWidget";
+    // A card of no size is drawn nowhere, though every picture in it may be painted.
+    if (isCard && (item.width() <= 0 || item.height() <= 0) && !std::exchange(m_pictures[&item].reported, true))
+        fail(now, item, "undrawn-card", "laid out at no size");
+    if (isCard)
+        m_seenNow.insert(&item);
+    inner.inCard = from.inCard || isCard;
+    inner.inTrick = from.inTrick || item.objectName() == "trickCard";
+    if (item.objectName() == "yourTurnHint")
+        m_turnShown = true;
+    for (auto* child : item.childItems())
+        visit(*child, inner, now);
+}
+
+void SceneWatch::checkPicture(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now)
+{
+    const bool current = item.property("current").toBool();
+    const QVariant available = item.property("available");
+    const bool meant = from.opacity >= seenOpacity && (item.opacity() >= seenOpacity || !current) && !area.isEmpty()
+        && (!available.isValid() || available.toBool());
+    if (!meant)
+        return;
+    m_seenNow.insert(&item);
+    const bool known = m_pictures.contains(&item);
+    auto& sighting = m_pictures[&item];
+    if (!known || sighting.drawn != current) {
+        sighting.since = now;
+        sighting.drawn = current;
+    }
+    if (current)
+        return;
+    if (from.inTrick)
+        m_undrawnTrickCards.append(&item);
+    const auto limit = from.inCard ? cardLimit : pictureLimit;
+    if (now - sighting.since > limit && !std::exchange(sighting.reported, true))
+        fail(now, item, from.inCard ? "undrawn-card" : "undrawn-picture",
+             QString("meant to be seen for %1 ms").arg((now - sighting.since).count() / 1000));
+}
+
+void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now)
+{
+    const auto text = item.property("text").toString();
+    if (text.isEmpty() || from.opacity * item.opacity() < 0.5)
+        return;
+    m_seenNow.insert(&item);
+    const bool known = m_texts.contains(&item);
+    auto& sighting = m_texts[&item];
+    if (!known || sighting.area != area) {
+        sighting.since = now;
+        sighting.area = area;
+    }
+    if (now - sighting.since < restBeforeJudging || sighting.reported)
+        return;
+
+    // Outside text, such as a player's name, may be elided; a label of ours may not.
+    constexpr int plainText = 0;
+    const bool outside = item.property("textFormat").toInt() == plainText;
+    const QRectF content = item.boundingRect();
+    const QRectF box(QPointF(), item.size());
+    constexpr double slack = 1.5;
+    QString fault;
+    if (item.property("truncated").toBool() && !outside)
+        fault = "elided";
+    else if (content.left() < box.left() - slack || content.right() > box.right() + slack)
+        fault = QString("runs out of its box: %1 px of text in %2").arg(content.width()).arg(box.width());
+    else if (!from.clipScrolls) {
+        const QRectF seen = item.mapRectToScene(content);
+        if (!from.clip.adjusted(-slack, -slack, slack, slack).contains(seen))
+            fault = "clipped";
+    }
+    if (fault.isEmpty())
+        return;
+    sighting.reported = true;
+    fail(now, item, "text", fault + ": \"" + text.left(60) + '"');
+}
+
+void SceneWatch::noteNamed(QQuickItem& item, const QRectF& area)
+{
+    QString name = item.objectName();
+    name.replace(' ', '_');
+    const bool clickable = item.isEnabled() && acceptsClicks(item);
+    const QString cover = clickable ? coverOf(item, area) : QString();
+    m_state += name.toUtf8() + ' ' + rectangle(area) + ' ' + (clickable ? "1" : "0") + ' '
+        + (cover.isEmpty() ? QByteArray("-") : cover.toUtf8().replace(' ', '_')) + '\n';
+}
+
+QString SceneWatch::coverOf(const QQuickItem& item, const QRectF& area) const
+{
+    const auto* target = clickTarget(*m_window.contentItem(), area.center());
+    if (!target || isWithin(target, item) || isWithin(&item, *target))
+        return {};
+    return describe(*target);
+}
+
+void SceneWatch::fail(Microseconds now, const QQuickItem& item, const QByteArray& kind, const QString& detail)
+{
+    QString shot = "-";
+    if (m_screenshots < screenshotLimit) {
+        shot = QDir(m_folder).filePath(QString("fault-%1.png").arg(++m_screenshots));
+        m_window.grabWindow().save(shot);
+    }
+    const auto area = item.mapRectToScene(QRectF(QPointF(), item.size()));
+    const QByteArray line = "fault " + QByteArray::number(now.count()) + ' ' + kind + " [" + rectangle(area) + "] "
+        + describe(item).toUtf8() + " | " + detail.toUtf8() + " | " + shot.toUtf8() + '\n';
+    std::fputs(line.constData(), m_events);
+    std::fflush(m_events);
+}
+
+void SceneWatch::writeState()
+{
+    const auto path = QDir(m_folder).filePath("state");
+    QFile file(path + ".new");
+    if (file.open(QIODevice::WriteOnly) && file.write(m_state) == m_state.size() && file.flush()) {
+        file.close();
+        std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData());
+    }
+}

@@ -1,0 +1,67 @@
+// What a player sees of the window, asked of the scene after every frame, for scripts/watch. With HOKM_WATCH naming a
+// folder, it writes there `state`, the named items that are seen now and where, and `events`, one line for each fault
+// it finds: a picture meant to be seen that is not drawn in time, text clipped or running out of its box, a turn
+// announced over a trick that is not drawn. A fault is written with the frame's time, the item, and a picture of the
+// window. Without the variable nothing is watched.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QRectF>
+#include <QSet>
+
+#include <chrono>
+#include <cstdio>
+
+class QQuickItem;
+class QQuickWindow;
+
+class SceneWatch final : public QObject {
+public:
+    static std::unique_ptr<SceneWatch> attachIfAsked(QQuickWindow& window);
+    ~SceneWatch() override;
+
+private:
+    using Microseconds = std::chrono::microseconds;
+
+    // How an item was seen on the frames before, by its address; forgotten on the first frame that it is not seen.
+    struct Sighting {
+        Microseconds since{}; // seen and undrawn, or at rest, since then
+        QRectF area;
+        bool drawn = false;
+        bool reported = false;
+    };
+
+    // What the walk down the tree carries from an item to its children.
+    struct Inherited {
+        double opacity = 1;
+        QRectF clip;
+        // The clip is a list's or a page's that scrolls, which may cut what it holds.
+        bool clipScrolls = false;
+        bool inCard = false;
+        bool inTrick = false;
+    };
+
+    SceneWatch(QQuickWindow& window, QString folder, std::FILE* events);
+
+    void afterFrame();
+    void visit(QQuickItem& item, const Inherited& from, Microseconds now);
+    void checkPicture(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now);
+    void checkText(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now);
+    void noteNamed(QQuickItem& item, const QRectF& area);
+    void fail(Microseconds now, const QQuickItem& item, const QByteArray& kind, const QString& detail);
+    QString coverOf(const QQuickItem& item, const QRectF& area) const;
+    void writeState();
+
+    QQuickWindow& m_window;
+    QString m_folder;
+    std::FILE* m_events;
+    int m_screenshots = 0;
+    QHash<const QQuickItem*, Sighting> m_pictures;
+    QHash<const QQuickItem*, Sighting> m_texts;
+    QSet<const QQuickItem*> m_seenNow;
+    QByteArray m_state;
+    bool m_turnShown = false;
+    Microseconds m_turnSince{};
+    QList<const QQuickItem*> m_undrawnTrickCards;
+};
