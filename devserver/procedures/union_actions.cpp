@@ -43,8 +43,12 @@ void applyForm(Union& club, const Json& form)
     club.name = form["name"].text().simplified();
     club.description = form["description"].text().simplified();
     // A form without them keeps what the union has, or gets the first flag.
-    club.flagId = form["flag_id"].valueOr(club.flagId.isEmpty() ? defaultFlag : club.flagId);
-    club.logoId = form["logo_id"].valueOr(club.logoId.isEmpty() ? defaultFlag : club.logoId);
+    const auto flagIn = [&](const char* key, const QString& current) {
+        const auto given = form[key].text();
+        return !given.isEmpty() ? given : !current.isEmpty() ? current : defaultFlag;
+    };
+    club.flagId = flagIn("flag_id", club.flagId);
+    club.logoId = flagIn("logo_id", club.logoId);
     club.membershipOpen = form["membership_open"].valueOr(true);
     require(fits(club.name, longestName), Refusal::invalidArgument, "name too long");
     require(visibleLength(club.name) > 0, Refusal::invalidArgument, "name required");

@@ -21,13 +21,13 @@ bool serverReachable()
 ServerMaintenanceViewModel::ServerMaintenanceViewModel(QObject* parent)
     : ViewModel(parent)
 {
-    follow(MaintenanceService::state());
+    follow(MaintenanceService::state(), Http::identityRefused());
     m_retryTimer.startRepeating(retryPeriod, [this] { retry(); });
 }
 
 QString ServerMaintenanceViewModel::title() const
 {
-    return serverReachable() ? SystemTexts::upgradeInProgress() : CommonTexts::weakLink();
+    return serverReachable() ? SystemTexts::upgradeInProgress() : CommonTexts::linkTrouble();
 }
 
 QString ServerMaintenanceViewModel::message() const
