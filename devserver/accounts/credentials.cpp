@@ -48,9 +48,28 @@ void checkPassword(Account& account, const QString& password)
 
 void requireStrongPassword(const QString& password)
 {
-    static const QRegularExpression strong(R"((?=.*[A-Za-z\x{0600}-\x{06FF}])(?=.*[0-9])(?=.*[@#$%]))");
     require(password.size() >= 8, Refusal::invalidArgument, "password too short");
-    require(password.contains(strong), Refusal::invalidArgument, "password too weak");
+    require(password.size() <= longestPassword, Refusal::invalidArgument, "password too long");
+    // One pass, where a pattern of lookaheads would search again from every character.
+    bool letter = false, digit = false, symbol = false;
+    for (const QChar one : password) {
+        const auto code = one.unicode();
+        letter = letter || (code < 0x80 && one.isLetter()) || (code >= 0x0600 && code <= 0x06FF);
+        digit = digit || (code >= '0' && code <= '9');
+        symbol = symbol || QStringView(u"@#$%").contains(one);
+    }
+    require(letter && digit && symbol, Refusal::invalidArgument, "password too weak");
+}
+
+bool isEmailAddress(const QString& text)
+{
+    // Something, "@", something, ".", something, and no blank anywhere: the first "@" and the last "." leave the most
+    // room on either side.
+    if (std::ranges::any_of(text, [](QChar one) { return one.isSpace(); }))
+        return false;
+    const auto at = text.indexOf('@');
+    const auto dot = text.lastIndexOf('.');
+    return at > 0 && dot > at + 1 && dot < text.size() - 1;
 }
 
 QString normalUsername(const QString& text)

@@ -7,10 +7,18 @@ namespace devserver {
 
 struct Account;
 
+// Far beyond anything typed, and short enough that checking and hashing it costs nothing.
+inline constexpr qsizetype longestPassword = 128;
+// As the game server allows.
+inline constexpr qsizetype longestEmailBytes = 255;
+
 void setPassword(Account& account, const QString& password);
 // Throws Refusal for a wrong password, and for any password after too many wrong ones.
 void checkPassword(Account& account, const QString& password);
+// Checks the length first, and takes time in proportion to it.
 void requireStrongPassword(const QString& password);
+// Whether the text has the shape of an address, in time in proportion to its length.
+bool isEmailAddress(const QString& text);
 
 // In lower case; empty when the text is no user name.
 QString normalUsername(const QString& text);

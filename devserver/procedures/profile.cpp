@@ -1,31 +1,11 @@
 // Who a player is to the others: display name, unique id and public profile.
 #include "devserver/accounts/accounts.h"
 #include "devserver/accounts/credentials.h"
+#include "devserver/accounts/profile_rules.h"
 #include "devserver/procedures/family.h"
 
 namespace devserver {
 namespace {
-
-constexpr int freeChanges = 2;
-constexpr qint64 changePriceInAs = 5;
-constexpr qsizetype longestName = 24;
-
-int changesOf(const Account& account, const QString& what)
-{
-    return account.stateOf("changes").value(what).toInt();
-}
-
-// The As that were charged; nothing when the player has too few.
-std::optional<qint64> payForChange(Account& account, const QString& what)
-{
-    const int changes = changesOf(account, what);
-    const qint64 price = changes < freeChanges ? 0 : changePriceInAs;
-    if (account.as < price)
-        return std::nullopt;
-    account.as -= price;
-    account.state["changes"][what] = changes + 1;
-    return price;
-}
 
 QJsonObject ownProfile(const Account& account)
 {
@@ -53,20 +33,13 @@ QJsonObject changed(const Account& account, qint64 charged)
 
 QJsonObject updateDisplayName(const Call& call)
 {
-    auto& account = call.account;
-    const auto name = call.payload["display_name"].text().simplified();
-    if (name.isEmpty() || name.size() > longestName)
-        return notOk("invalid");
-    if (isInappropriate(name))
-        return notOk("inappropriate");
-
-    // The first name is no change, and neither is a repeated call.
-    const bool isChange = !account.displayName.isEmpty() && name != account.displayName;
-    const auto charged = isChange ? payForChange(account, "name") : 0;
+    const auto name = call.payload["display_name"].text();
+    if (const auto objection = objectionToDisplayName(name); !objection.isEmpty())
+        return notOk(objection);
+    const auto charged = rename(call.account, name);
     if (!charged)
         return notOk("not_enough_as");
-    account.displayName = name;
-    return changed(account, *charged);
+    return changed(call.account, *charged);
 }
 
 QString uniqueIdOf(const Call& call)

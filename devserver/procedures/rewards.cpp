@@ -4,6 +4,7 @@
 #include "devserver/accounts/statistics.h"
 #include "devserver/procedures/ad_sessions.h"
 #include "devserver/procedures/family.h"
+#include "devserver/tables/settlement.h"
 #include "devserver/wire/values.h"
 
 namespace devserver {
@@ -16,6 +17,7 @@ constexpr int welcomeVipDays = 3;
 constexpr qint64 referrerCoins = 2000;
 constexpr int referrerVipDays = 1;
 constexpr qint64 inviteeCoins = 1000;
+constexpr int referrerPaymentsPerDay = 3;
 
 // A claim that is repeated within this time is the same call again, whose first reply was lost.
 constexpr qint64 repeatSeconds = 10;
@@ -105,11 +107,29 @@ QJsonObject getReferral(const Call& call)
             {"invitee_coins", inviteeCoins}};
 }
 
-void rewardReferrer(Account& referrer)
+QString today()
 {
-    addTo(referrer.state["referral"], "invites");
-    referrer.addVipDays(referrerVipDays);
-    grantThroughInbox(referrer,
+    return Clock::now().toLocalTime().date().toString(Qt::ISODate);
+}
+
+// Only a player who has played a match to its end pays their referrer, and a referrer is paid a few times a day at
+// most, so that guests made for the purpose mint nothing.
+void rewardReferrer(Server& server, Account& invitee, const Settlement& settlement)
+{
+    auto& referral = invitee.state["referral"];
+    auto* referrer = server.accounts().find(referral.value("referrer").toString());
+    if (!settlement.playedOut || !referrer || referral.value("referrer_paid").toBool())
+        return;
+    auto& own = referrer->state["referral"];
+    const int paidToday = own.value("paid_on").toString() == today() ? own.value("paid_today").toInt() : 0;
+    if (paidToday >= referrerPaymentsPerDay)
+        return;
+    referral["referrer_paid"] = true;
+    own["paid_on"] = today();
+    own["paid_today"] = paidToday + 1;
+    addTo(own, "invites");
+    referrer->addVipDays(referrerVipDays);
+    grantThroughInbox(*referrer,
                       {.delta = referrerCoins,
                        .messageFa = "دوست شما با کد دعوتتان وارد بازی شد.",
                        .messageEn = "A friend joined with your invitation code."});
@@ -129,8 +149,8 @@ QJsonObject applyReferral(const Call& call)
     auto& referral = call.account.state["referral"];
     if (!referral.contains("applied")) {
         referral["applied"] = code;
+        referral["referrer"] = (*referrer).id;
         call.account.coins += inviteeCoins;
-        rewardReferrer(accounts.get((*referrer).id));
     }
     if (referral.value("applied") != code)
         return notOk("already_applied");
@@ -144,6 +164,7 @@ const Registration rewards({
                    {"free_reward_claim", claimFreeReward},
                    {"referral_get", getReferral},
                    {"referral_apply", applyReferral}},
+    .matchFinished = rewardReferrer,
 });
 
 } // namespace

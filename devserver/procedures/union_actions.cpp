@@ -4,12 +4,19 @@
 #include "devserver/procedures/family.h"
 #include "devserver/tables/settlement.h"
 
+#include <QRegularExpression>
+
 namespace devserver {
 namespace {
 
 constexpr qint64 foundingFee = 50'000;
 constexpr int longestName = 32;
 constexpr int longestDescription = 90;
+// Marks and joiners do not count towards the limits, but a counted character carries only a few of them in any
+// script, so a text with more is refused as too long.
+constexpr int codePointsPerCharacter = 4;
+constexpr int flagCount = 80;
+const QString defaultFlag = "union-flag-1";
 
 qsizetype visibleLength(const QString& text)
 {
@@ -17,16 +24,36 @@ qsizetype visibleLength(const QString& text)
                                  [](char32_t one) { return QChar::isPrint(one) && !QChar::isMark(one); });
 }
 
+bool fits(const QString& text, qsizetype most)
+{
+    // The cheap count first, so that a long text is not converted to count what it carries.
+    return text.size() <= 2 * codePointsPerCharacter * most && text.toUcs4().size() <= codePointsPerCharacter * most
+        && visibleLength(text) <= most;
+}
+
+bool isFlag(const QString& id)
+{
+    static const QRegularExpression flag("^union-flag-([1-9][0-9]?)$");
+    const auto match = flag.match(id);
+    return match.hasMatch() && match.captured(1).toInt() <= flagCount;
+}
+
 void applyForm(Union& club, const Json& form)
 {
     club.name = form["name"].text().simplified();
     club.description = form["description"].text().simplified();
-    club.flagId = form["flag_id"].text();
-    club.logoId = form["logo_id"].text();
+    // A form without them keeps what the union has, or gets the first flag.
+    const auto flagIn = [&](const char* key, const QString& current) {
+        const auto given = form[key].text();
+        return !given.isEmpty() ? given : !current.isEmpty() ? current : defaultFlag;
+    };
+    club.flagId = flagIn("flag_id", club.flagId);
+    club.logoId = flagIn("logo_id", club.logoId);
     club.membershipOpen = form["membership_open"].valueOr(true);
+    require(fits(club.name, longestName), Refusal::invalidArgument, "name too long");
     require(visibleLength(club.name) > 0, Refusal::invalidArgument, "name required");
-    require(visibleLength(club.name) <= longestName, Refusal::invalidArgument, "name too long");
-    require(visibleLength(club.description) <= longestDescription, Refusal::invalidArgument, "description too long");
+    require(fits(club.description, longestDescription), Refusal::invalidArgument, "description too long");
+    require(isFlag(club.flagId) && isFlag(club.logoId), Refusal::invalidArgument, "unknown flag");
     require(!isInappropriate(club.name) && !isInappropriate(club.description), Refusal::invalidArgument,
             "inappropriate words");
 }
@@ -36,11 +63,13 @@ void permit(bool allowed)
     require(allowed, Refusal::permissionDenied, "permission denied");
 }
 
-// The caller's union, in which they must hold at least that role.
+// The caller's union, in which they must hold at least that role. A call that names a union must name that one.
 Union unionLedAs(const Call& call, Role least)
 {
     const auto club = Unions::ofMember(call.server, call.account.id);
     permit(club && club->members.at(call.account.id) <= least);
+    const auto named = call.payload["union_id"].optional<QString>();
+    permit(!named || *named == club->id);
     return *club;
 }
 

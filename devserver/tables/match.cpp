@@ -175,6 +175,7 @@ QJsonObject Match::settle(int seat)
     // Whoever goes before the match is decided has lost it.
     const bool won = sideOf(seat, m_room.rules.playerCount()) == m_game.state().winningSide();
     auto settlement = Settlement::of(m_room.id, m_room.rules, won, m_game.state().tallies[seat]);
+    settlement.playedOut = m_game.state().winningSide().has_value();
     QJsonObject entry{{"user_id", m_room.seats[seat].userId}, {"won", won}};
     if (m_room.seats[seat].isPerson) {
         auto& account = m_room.accountAt(seat);

@@ -13,6 +13,8 @@ struct Settlement {
     QString matchId;
     TableRules rules;
     bool won = false;
+    // Played to its end, not left before it was decided.
+    bool playedOut = false;
     Tally tally;
     // The entry fee is gone whatever the result.
     qint64 payoutCoins = 0;

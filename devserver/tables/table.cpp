@@ -3,9 +3,17 @@
 #include "devserver/procedures/family.h"
 
 namespace devserver {
+namespace {
+
+// A client asks again after a lost link or a refused move, a few times a second at the most.
+constexpr int viewRequestBurst = 10;
+constexpr auto viewRequestPeriod = 250ms;
+
+} // namespace
 
 Table::Table(Room room)
     : m_room(std::move(room))
+    , m_viewRequests(m_room.seats.size(), Pace(viewRequestBurst, viewRequestPeriod))
     , m_lobby(m_room, [this] { m_match.emplace(m_room); })
 {
     m_room.server.realtime().host(m_room.id, *this);
@@ -76,6 +84,11 @@ void Table::onMessage(const QString& userId, int code, const Json& body)
     if (opcode == Opcode::leave) {
         quit(userId);
     } else if (opcode == Opcode::sync) {
+        if (const auto pace = m_viewRequests[*seat].take(); pace != Pace::Verdict::allowed) {
+            if (pace == Pace::Verdict::refused)
+                m_room.sendError(*seat, "sync_rate_limited");
+            return;
+        }
         m_room.send(*seat, Opcode::lobby, snapshotFor(userId));
         if (m_match)
             m_match->sendView(*seat);

@@ -4,6 +4,7 @@
 
 #include "devserver/tables/lobby.h"
 #include "devserver/tables/match.h"
+#include "devserver/tables/pace.h"
 #include "devserver/wire/realtime.h"
 
 namespace devserver {
@@ -35,6 +36,8 @@ private:
     void onMessage(const QString& userId, int opcode, const Json& body) override;
 
     Room m_room;
+    // Of each seat's requests for the lobby and the view, which are the biggest messages that a request brings.
+    std::vector<Pace> m_viewRequests;
     Lobby m_lobby;
     std::optional<Match> m_match;
 };

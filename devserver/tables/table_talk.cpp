@@ -48,7 +48,12 @@ void TableTalk::chat(int seat, const Json& message)
     auto& allowance = m_allowances[seat];
     const bool isVip = m_room.accountAt(seat).isVip();
     const auto kind = message["kind"].text();
-    if (kind == "unlock_emoji") {
+    const bool isMessage = kind == "emoji" || kind == "quick_message";
+    if (const auto pace = isMessage ? allowance.messages.take() : Pace::Verdict::allowed;
+        pace != Pace::Verdict::allowed) {
+        if (pace == Pace::Verdict::refused)
+            m_room.sendError(seat, "chat_rate_limited");
+    } else if (kind == "unlock_emoji") {
         unlock(seat, allowance.emoji, isVip ? 0 : emojiUnlockPrice);
     } else if (kind == "unlock_premium_messages") {
         unlock(seat, allowance.premiumMessages, isVip ? 0 : premiumMessagesUnlockPrice);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/data/json.h"
+#include "devserver/tables/pace.h"
 #include "devserver/tables/room.h"
 
 namespace devserver {
@@ -20,6 +21,8 @@ private:
         bool emoji = false;
         bool premiumMessages = false;
         int giftsSent = 0;
+        // Quicker than any hand picks messages, slower than a script floods the others' bubbles.
+        Pace messages{5, 1s};
     };
 
     void unlock(int seat, bool& unlocked, qint64 price);

@@ -2,6 +2,7 @@
 
 #include "devserver/accounts/accounts.h"
 #include "devserver/accounts/credentials.h"
+#include "devserver/accounts/profile_rules.h"
 #include "devserver/accounts/sms_codes.h"
 #include "devserver/accounts/store.h"
 #include "devserver/server.h"
@@ -15,6 +16,9 @@ namespace devserver {
 namespace {
 
 using enum Refusal::Code;
+
+constexpr qsizetype longestHandleBytes = 128;
+constexpr qsizetype longestLanguageTagBytes = 18;
 
 bool hasBytes(const QString& text, qsizetype least, qsizetype most)
 {
@@ -108,12 +112,15 @@ QJsonObject authenticateCustom(Server& server, const QUrlQuery& query, const Jso
 
 QJsonObject authenticateEmail(Server& server, const QUrlQuery& query, const Json& body)
 {
-    static const QRegularExpression address(R"(^\S+@\S+\.\S+$)");
     const auto email = body["email"].text().toLower();
     const auto password = body["password"].text();
-    require(email.contains(address), invalidArgument, "Invalid email address format.");
-    require(hasBytes(email, 10, 255), invalidArgument, "Invalid email address, must be 10-255 bytes.");
+    // The lengths come first, so that no check spends time on what cannot be an address or a password.
+    const auto badSize = "Invalid email address, must be 10-255 bytes.";
+    require(email.size() <= longestEmailBytes, invalidArgument, badSize);
+    require(isEmailAddress(email), invalidArgument, "Invalid email address format.");
+    require(hasBytes(email, 10, longestEmailBytes), invalidArgument, badSize);
     require(password.size() >= 8, invalidArgument, "Password must be at least 8 characters long.");
+    require(password.size() <= longestPassword, invalidArgument, "Password must be at most 128 characters long.");
 
     auto* known = server.accounts().findBy(&Account::email, email);
     if (!known)
@@ -164,6 +171,7 @@ QJsonObject readAccount(Server&, Account& account, const Json&)
     return reply;
 }
 
+// Keeps the rules of the procedures that change the same things: this is no free way around them.
 QJsonObject updateAccount(Server& server, Account& account, const Json& body)
 {
     const auto field = [&](const char* name, const char* camelCase) {
@@ -174,12 +182,18 @@ QJsonObject updateAccount(Server& server, Account& account, const Json& body)
     const auto avatar = field("avatar_url", "avatarUrl");
     const auto language = field("lang_tag", "langTag");
     require(handle || name || avatar || language, invalidArgument, "No fields to update.");
-    require(!name || !isInappropriate(*name), invalidArgument, "name_inappropriate");
+    require(!handle || hasBytes(*handle, 1, longestHandleBytes), invalidArgument,
+            "Username invalid, must be 1-128 bytes.");
     const auto* holder = server.accounts().findBy(&Account::handle, handle.value_or(""));
     require(!holder || holder == &account, invalidArgument, "Username is already in use.");
+    require(!language || hasBytes(*language, 0, longestLanguageTagBytes), invalidArgument,
+            "Lang tag invalid, must be at most 18 bytes.");
+    require(!avatar || mayWear(account, *avatar), permissionDenied, "avatar not owned");
+    if (const auto objection = name ? objectionToDisplayName(*name) : QString(); !objection.isEmpty())
+        throw Refusal{invalidArgument, "name_" + objection};
+    require(!name || rename(account, *name).has_value(), failedPrecondition, "not_enough_as");
 
     account.handle = handle.value_or(account.handle);
-    account.displayName = name.value_or(account.displayName);
     account.avatarId = avatar.value_or(account.avatarId);
     account.language = language.value_or(account.language);
     account.updatedAt = Clock::now();

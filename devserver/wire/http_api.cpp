@@ -12,7 +12,8 @@ namespace {
 
 using enum Refusal::Code;
 
-constexpr qsizetype largestRpcBody = 256 * 1024;
+// The game server's default for every request, and what keeps one request from filling the memory.
+constexpr qsizetype largestBody = 256 * 1024;
 constexpr QLatin1String rpcPrefix("/v2/rpc/");
 constexpr QLatin1String controlPrefix("/control/");
 
@@ -86,6 +87,11 @@ void requireClientKey(const Server& server, const HttpRequest& request)
             "Server key invalid");
 }
 
+void requireSmallBody(const HttpRequest& request)
+{
+    require(request.body.size() <= largestBody, invalidArgument, "http: request body too large");
+}
+
 HttpResponse runProcedure(Procedure procedure, Server& server, Account& account, const QByteArray& payload, bool bare)
 {
     try {
@@ -103,7 +109,7 @@ HttpResponse answerRpc(Server& server, const HttpRequest& request)
         auto& account = accountOfToken(server, bearerTokenOf(request));
         const auto procedure = Families::procedure(server, request.url.path().mid(rpcPrefix.size()).toLower());
         require(procedure, notFound, "RPC function not found");
-        require(request.body.size() <= largestRpcBody, invalidArgument, "http: request body too large");
+        requireSmallBody(request);
         if (QUrlQuery(request.url).hasQueryItem("unwrap"))
             return runProcedure(procedure, server, account, request.body, true);
 
@@ -122,6 +128,7 @@ QJsonObject answerRoute(Server& server, const HttpRequest& request)
         return {};
     if (server.options().control && path.startsWith(controlPrefix)) {
         requireClientKey(server, request);
+        requireSmallBody(request);
         return server.control(path.mid(controlPrefix.size()), parsed(request.body));
     }
 
@@ -129,6 +136,7 @@ QJsonObject answerRoute(Server& server, const HttpRequest& request)
     const auto route = std::ranges::find_if(
         routes, [&](const Route& own) { return path == own.path && request.method == own.method; });
     require(route != routes.end(), unimplemented, "Method Not Allowed");
+    requireSmallBody(request);
     if (route->withClientKey) {
         requireClientKey(server, request);
         return route->withClientKey(server, QUrlQuery(request.url), parsed(request.body));

@@ -1,6 +1,9 @@
 #include "core/text/bounded_int_input_formatter.h"
 #include "core/text/formats.h"
+#include "core/text/outside_text.h"
 #include "support/test_environment.h"
+
+#include <QElapsedTimer>
 
 TEST(Formats, NumbersUseTheLanguagesDigits)
 {
@@ -38,4 +41,36 @@ TEST(BoundedIntInputFormatter, TakesWhatCanStillEndWithinTheBounds)
     for (const char* text : {"6000", "1a", "۱۰۰", "0009", "99999999999999999999"})
         EXPECT_FALSE((BoundedIntInputFormatter{100, 5000}.accepts(text))) << text;
     EXPECT_FALSE((BoundedIntInputFormatter{500, 900}.accepts("4")));
+}
+
+TEST(OutsideText, IsCutBetweenGraphemesAndCannotTurnItsDirection)
+{
+    const QString family = "👨‍👩‍👧", marked = "شَ";
+    struct Case {
+        QString text;
+        qsizetype most;
+        QString shown;
+    };
+    for (const auto& [text, most, shown] : std::vector<Case>{
+             {"Ali", 24, "Ali"},
+             {QString(30, 'x'), 24, QString(24, 'x')},
+             {QString(22, 'x') + family, 24, QString(22, 'x')},
+             {QString(23, 'x') + marked, 24, QString(23, 'x')},
+             {QString(22, 'x') + marked, 24, QString(22, 'x') + marked},
+             {QString(u'\u202E') + "evil", 24, "evil"},
+             {QString(u'\u202B') + "a" + QChar(u'\u202C') + "b" + QChar(u'\u2066') + "c" + QChar(u'\u2069'), 24, "abc"},
+             {"x" + QString(5000, QChar(0x0301)), 24, ""},
+             {QString(1000, QChar(u'\u202E')) + "evil", 24, ""},
+         }) {
+        EXPECT_EQ(OutsideText::shown(text, most), shown) << text.left(40).toStdString();
+    }
+    // Direction marks are letters of their own, and stay.
+    EXPECT_EQ(OutsideText::shown(QString(u'\u200F') + "Ali", 24), QString(u'\u200F') + "Ali");
+
+    QElapsedTimer timer;
+    timer.start();
+    const QString huge(250'000, QChar(u'ب'));
+    for (int round = 0; round < 1000; ++round)
+        EXPECT_EQ(OutsideText::shown(huge, OutsideText::longestName).size(), OutsideText::longestName);
+    EXPECT_LT(timer.elapsed(), 1000) << "the cost does not grow with the text";
 }

@@ -107,3 +107,25 @@ TEST(MatchResult, TheSettlementCountsBeforeTheScores)
     solo.matchHumanWon = false;
     EXPECT_EQ(HokmMatchResult::soloWinnerSeat(solo), opponentRight);
 }
+
+TEST(ViewMapping, NamesAreBoundedAndShownAsTheyAreWritten)
+{
+    const auto named = [](const QString& name) {
+        return viewOf(encodeJson(QJsonObject{
+            {"your_seat", 0},
+            {"closing", QJsonObject{{"reason", "player_left"}, {"name", name}, {"remaining_sec", 5}}},
+            {"disconnected", QJsonArray{QJsonObject{{"name", name}}}},
+            {"state", QJsonObject{{"players", QJsonArray{QJsonObject{{"seat", 1}, {"display_name", name}}}}}}}));
+    };
+    for (const auto& [name, shown] :
+         std::vector<std::pair<QString, QString>>{{QString(250'000, QChar(u'ب')), QString(24, QChar(u'ب'))},
+                                                  {QString(u'\u202E') + "evil", "evil"},
+                                                  {" Ali ", "Ali"}}) {
+        const auto view = named(name);
+        ASSERT_EQ(view.players.size(), 1);
+        EXPECT_EQ(view.players[0].displayName, shown);
+        EXPECT_TRUE(view.players[0].isDisconnected);
+        EXPECT_EQ(view.closing.value().name, shown);
+        EXPECT_EQ(view.disconnectWaits.value(0).name, shown);
+    }
+}

@@ -1,5 +1,7 @@
 #include "core/data/assets.h"
+#include "core/text/outside_text.h"
 #include "rig/kit_page.h"
+#include "widgets/paint/painted_text.h"
 #include "widgets/paint/raster_item.h"
 
 #include <QClipboard>
@@ -103,4 +105,16 @@ TEST_F(Controls, APictureThatLetsGoIsNoLongerCurrentAndSaysSo)
     picture.letGo();
     EXPECT_FALSE(picture.isCurrent());
     EXPECT_EQ(changes.count(), 1);
+}
+
+// Its glyphs are laid out whole, however small they are drawn, so a name of 250,000 letters once cost hundreds of
+// megabytes each time it was painted.
+TEST(PaintedTextLength, KeepsOnlyWhatALineCanShow)
+{
+    PaintedText text;
+    text.setText(QString(250'000, QChar(u'ب')));
+    EXPECT_EQ(text.text(), QString(OutsideText::longestLine, QChar(u'ب')));
+    EXPECT_LT(text.implicitWidth(), 10'000);
+    text.setText("Ali");
+    EXPECT_EQ(text.text(), "Ali");
 }

@@ -1,13 +1,33 @@
 #include "core/net/http.h"
 
 #include "core/async/waiting.h"
+#include "core/logging/app_logger.h"
 #include "core/process_wide.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QSslError>
 
 namespace {
+
+Observable<bool>& identityRefusal()
+{
+    return processWide<Observable<bool>>();
+}
+
+// Told once when it begins, not on every retry, since the client asks again and again while it lasts.
+void noteTrust(const QNetworkReply& reply, const QStringList& certificateErrors)
+{
+    const bool refused = reply.error() == QNetworkReply::SslHandshakeFailedError;
+    if (refused && !identityRefusal().value()) {
+        AppLogger::warn(
+            "server identity not verified", {.component = "HTTP"},
+            (certificateErrors.isEmpty() ? QStringList{reply.errorString()} : certificateErrors).join("; "));
+    }
+    if (refused || reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 0)
+        identityRefusal().set(refused);
+}
 
 class NetworkTransport final : public HttpTransport {
 public:
@@ -23,8 +43,14 @@ public:
         const std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(outgoing, request.method, request.body));
         const Completer<> finished;
         QObject::connect(reply.get(), &QNetworkReply::finished, [finished] { finished.complete(); });
+        auto certificateErrors = std::make_shared<QStringList>();
+        QObject::connect(reply.get(), &QNetworkReply::sslErrors, [certificateErrors](const QList<QSslError>& errors) {
+            for (const auto& error : errors)
+                *certificateErrors << error.errorString();
+        });
         if (!co_await withTimeout(finished.task(), request.timeout))
             co_return {.failure = HttpResponse::Failure::timedOut};
+        noteTrust(*reply, *certificateErrors);
         co_return responseOf(*reply);
     }
 
@@ -55,6 +81,11 @@ Task<HttpResponse> Http::send(HttpRequest request)
     const auto held = transport();
     const auto response = co_await withTimeout(held->send(request), request.timeout);
     co_return response.value_or(HttpResponse{.failure = HttpResponse::Failure::timedOut});
+}
+
+const Observable<bool>& Http::identityRefused()
+{
+    return identityRefusal();
 }
 
 void Http::setTransport(std::shared_ptr<HttpTransport> replacement)

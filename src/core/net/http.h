@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/async/clock.h"
+#include "core/async/observable.h"
 #include "core/async/task.h"
 
 #include <QMap>
@@ -38,5 +39,7 @@ namespace Http {
 // Connects directly, never through a proxy, and verifies TLS certificates.
 Task<HttpResponse> send(HttpRequest request);
 void setTransport(std::shared_ptr<HttpTransport> transport);
+// Since a server's certificate could not be trusted, until a server answers again. The request fails as unreachable.
+const Observable<bool>& identityRefused();
 
 } // namespace Http

@@ -7,7 +7,7 @@
 AppShellViewModel::AppShellViewModel(QObject* parent)
     : ViewModel(parent)
 {
-    follow(AppGates::cover(), UnstableLinkService::visible());
+    follow(AppGates::cover(), UnstableLinkService::visible(), Http::identityRefused());
 }
 
 bool AppShellViewModel::updateRequired() const
@@ -32,5 +32,5 @@ bool AppShellViewModel::linkUnstable() const
 
 QString AppShellViewModel::linkMessage() const
 {
-    return CommonTexts::weakLink();
+    return CommonTexts::linkTrouble();
 }

@@ -24,7 +24,7 @@ bool serverReachable()
 ServerMaintenanceViewModel::ServerMaintenanceViewModel(QObject* parent)
     : ViewModel(parent)
 {
-    follow(MaintenanceService::state());
+    follow(MaintenanceService::state(), Http::identityRefused());
     scheduleRetry(firstRetry);
 }
 
@@ -38,7 +38,7 @@ void ServerMaintenanceViewModel::scheduleRetry(Milliseconds delay)
 
 QString ServerMaintenanceViewModel::title() const
 {
-    return serverReachable() ? SystemTexts::upgradeInProgress() : CommonTexts::weakLink();
+    return serverReachable() ? SystemTexts::upgradeInProgress() : CommonTexts::linkTrouble();
 }
 
 QString ServerMaintenanceViewModel::message() const

@@ -2,6 +2,7 @@
 
 #include "core/async/clock.h"
 #include "core/data/json.h"
+#include "core/text/outside_text.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ std::optional<T> ifPositive(const Json& number)
     return value > T{} ? value : std::nullopt;
 }
 
+QString nameIn(const Json& name)
+{
+    return OutsideText::shown(name.text(), OutsideText::longestName).trimmed();
+}
+
 std::optional<qint64> unixSecondsAsMs(const Json& seconds)
 {
     const auto value = ifPositive<qint64>(seconds);
@@ -36,7 +42,7 @@ QDateTime readDeadline(const Json& at, const Json& remaining, int defaultSeconds
 
 std::optional<CasualLeaveClosing> readClosing(const Json& closing)
 {
-    const auto name = closing["name"].text().trimmed();
+    const auto name = nameIn(closing["name"]);
     if (closing["reason"].text() != "player_left" || name.isEmpty())
         return std::nullopt;
     return CasualLeaveClosing{name, readDeadline(closing["close_at"], closing["remaining_sec"], defaultClosingSeconds)};
@@ -46,7 +52,7 @@ QList<CasualDisconnectWait> readDisconnectWaits(const std::vector<Json>& disconn
 {
     QList<CasualDisconnectWait> waits;
     for (const auto& entry : disconnected) {
-        if (const auto name = entry["name"].text().trimmed(); !name.isEmpty())
+        if (const auto name = nameIn(entry["name"]); !name.isEmpty())
             waits.append(
                 {name, readDeadline(entry["deadline_at"], entry["remaining_sec"], defaultDisconnectWaitSeconds)});
     }
@@ -58,15 +64,15 @@ PlayerView::Player readPlayer(const Json& entry, const std::vector<Json>& discon
     const Json player = entry.required<QJsonObject>();
     const int seat = player["seat"].valueOr(0);
     const auto userId = player["user_id"].text();
-    const auto name = player["display_name"].text();
+    const auto name = nameIn(player["display_name"]);
     const auto isThisPlayer = [&](const Json& absent) {
         return absent["seat"].optional<int>() == seat || (!userId.isEmpty() && absent["user_id"].text() == userId)
-            || (!name.isEmpty() && absent["name"].text() == name);
+            || (!name.isEmpty() && nameIn(absent["name"]) == name);
     };
     return {
         .seat = seat,
         .userId = userId.trimmed(),
-        .displayName = name.trimmed(),
+        .displayName = name,
         .avatarId = player["avatar_id"].optional<QString>(),
         .level = ifPositive<int>(player["level"]),
         .coins = player["coins"].optional<qint64>(),

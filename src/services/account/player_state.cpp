@@ -1,5 +1,6 @@
 #include "services/account/player_state.h"
 
+#include "core/text/outside_text.h"
 #include "services/profile/edit_quotas.h"
 
 namespace {
@@ -19,7 +20,7 @@ PlayerState PlayerState::fromJson(const Json& reply)
     return {
         .balances = WalletBalances::fromJson(reply),
         .vip = VipSubscriptionSnapshot::fromJson(reply["vip"].valueOr(QJsonObject())),
-        .displayName = profile["display_name"].text().trimmed(),
+        .displayName = OutsideText::shown(profile["display_name"].text(), OutsideText::longestName).trimmed(),
         .avatarId = profile["avatar_id"].text(),
         .publicId = profile["public_id"].valueOr<qint64>(0),
         .uniqueId = profile["unique_id"].text(),

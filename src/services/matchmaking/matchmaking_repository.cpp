@@ -1,5 +1,6 @@
 #include "services/matchmaking/matchmaking_repository.h"
 
+#include "core/text/outside_text.h"
 #include "hokm/hokm_match_config.h"
 #include "services/backend/rpc.h"
 #include "services/profile/local_user_profile.h"
@@ -22,7 +23,7 @@ MatchingPlayerSlot readSlot(const Json& player)
     const auto level = player["level"].optional<int>();
     return {
         .role = matchingRoleNames.parse(player["role"].text()).value_or(MatchingPlayerRole::opponent),
-        .name = player["display_name"].text().trimmed(),
+        .name = OutsideText::shown(player["display_name"].text(), OutsideText::longestName).trimmed(),
         .avatarAsset = ProfileAvatarResolver::assetFor(player["avatar_id"].valueOr(player["avatar_url"].text())),
         .level = level >= 1 ? level : std::nullopt,
         .coins = player["coins"].optional<qint64>(),

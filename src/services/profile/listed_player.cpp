@@ -1,5 +1,6 @@
 #include "services/profile/listed_player.h"
 
+#include "core/text/outside_text.h"
 #include "services/backend/nakama_client_service.h"
 #include "services/profile/local_user_profile.h"
 #include "services/profile/profile_avatar_catalog.h"
@@ -40,7 +41,7 @@ ListedPlayer ListedPlayer::fromJson(const Json& row, const QString& nameKey)
 {
     const ListedPlayer player{
         .userId = row["user_id"].text(),
-        .displayName = row[nameKey].valueOr<QString>("—"),
+        .displayName = OutsideText::shown(row[nameKey].valueOr<QString>("—"), OutsideText::longestName),
         .level = row["level"].valueOr(1),
         .isVip = row["is_vip"].valueOr(false),
         .avatarAsset = ProfileAvatarResolver::assetFor(row["avatar_url"].text()),

@@ -1,5 +1,6 @@
 #include "services/profile/social_repository.h"
 
+#include "core/text/outside_text.h"
 #include "services/backend/rpc.h"
 #include "services/profile/profile_avatar_catalog.h"
 
@@ -9,7 +10,8 @@ std::optional<ProfileUnion> readUnion(const Json& json)
 {
     if (!json.isObject())
         return std::nullopt;
-    return ProfileUnion{json["id"].text(), json["name"].text(), json["flag_id"].text(), json["logo_id"].text()};
+    return ProfileUnion{json["id"].text(), OutsideText::shown(json["name"].text(), OutsideText::longestLine),
+                        json["flag_id"].text(), json["logo_id"].text()};
 }
 
 } // namespace
@@ -18,7 +20,7 @@ PublicProfile PublicProfile::fromJson(const Json& reply)
 {
     return {
         .userId = reply["user_id"].text(),
-        .displayName = reply["display_name"].text().trimmed(),
+        .displayName = OutsideText::shown(reply["display_name"].text(), OutsideText::longestName).trimmed(),
         .avatarAsset = ProfileAvatarResolver::assetFor(reply["avatar_id"].text()),
         .publicId = reply["public_id"].valueOr<qint64>(0),
         .uniqueId = reply["unique_id"].text(),

@@ -1,6 +1,7 @@
 #include "services/support/support_records.h"
 
 #include "core/text/language.h"
+#include "core/text/outside_text.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ SupportTag readTag(const Json& json)
 
 SupportMessage readMessage(const Json& json)
 {
-    return {.fromSupport = json["sender"].text() == "support", .body = json["body"].text(), .at = momentOf(json["at"])};
+    return {.fromSupport = json["sender"].text() == "support",
+            .body = OutsideText::shown(json["body"].text(), OutsideText::longestParagraph),
+            .at = momentOf(json["at"])};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "services/tables/casual_lobby_snapshot.h"
 
+#include "core/text/outside_text.h"
 #include "services/matchmaking/matchmaking_repository.h"
 
 CasualLobbySnapshot CasualLobbySnapshot::fromJson(const Json& json, CasualTableKind kind, const QString& currentNumber)
@@ -26,8 +27,8 @@ CasualLobbySnapshot CasualLobbySnapshot::fromJson(const Json& json, CasualTableK
             snapshot.hostOfflineCloseAt = QDateTime::fromSecsSinceEpoch(*closeAt);
     }
     for (const auto& player : json["disconnected"].objects()) {
-        if (const auto name = player["name"].ifType<QString>(); name && !name->isEmpty())
-            snapshot.disconnectedNames << *name;
+        if (const auto name = OutsideText::shown(player["name"].text(), OutsideText::longestName); !name.isEmpty())
+            snapshot.disconnectedNames << name;
         if (const auto userId = player["user_id"].ifType<QString>(); userId && !userId->isEmpty())
             snapshot.disconnectedUserIds << *userId;
     }

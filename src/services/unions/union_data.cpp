@@ -1,5 +1,6 @@
 #include "services/unions/union_data.h"
 
+#include "core/text/outside_text.h"
 #include "services/unions/union_flag_catalog.h"
 #include "services/wallet/balance_service.h"
 
@@ -38,8 +39,8 @@ UnionSummary UnionSummary::fromJson(const Json& json)
 {
     return {
         .unionId = json["union_id"].text(),
-        .name = json["name"].text(),
-        .description = json["description"].text(),
+        .name = OutsideText::shown(json["name"].text(), OutsideText::longestLine),
+        .description = OutsideText::shown(json["description"].text(), OutsideText::longestParagraph),
         .flagId = json["flag_id"].valueOr(UnionFlagCatalog::defaultFlag().id),
         .memberCount = json["member_count"].valueOr(0),
         .maxMembers = json["max_members"].valueOr(defaultMaxMembers),

@@ -1,5 +1,6 @@
 #include "widgets/paint/painted_text.h"
 
+#include "core/text/outside_text.h"
 #include "widgets/paint/blur.h"
 #include "widgets/paint/paint.h"
 #include "widgets/theme/app_fonts.h"
@@ -21,6 +22,14 @@ PaintedText::PaintedText(QQuickItem* parent)
 {
     for (const auto signal : {&PaintedText::textChanged, &PaintedText::sizeChanged, &PaintedText::fontChanged})
         connect(this, signal, this, &PaintedText::measure);
+}
+
+void PaintedText::setText(const QString& text)
+{
+    if (auto kept = OutsideText::shown(text, OutsideText::longestLine); kept != m_text) {
+        m_text = std::move(kept);
+        Q_EMIT textChanged();
+    }
 }
 
 QFont PaintedText::font() const

@@ -6,7 +6,8 @@
 class PaintedText : public RasterItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString text MEMBER m_text NOTIFY textChanged)
+    // Only so much of it as a line can show is kept: the glyphs are laid out whole, however small they are drawn.
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(double size MEMBER m_size NOTIFY sizeChanged)
     Q_PROPERTY(int weight MEMBER m_weight NOTIFY fontChanged)
     Q_PROPERTY(double letterSpacing MEMBER m_letterSpacing NOTIFY fontChanged)
@@ -16,6 +17,9 @@ class PaintedText : public RasterItem {
 
 public:
     explicit PaintedText(QQuickItem* parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
 
 Q_SIGNALS:
     void textChanged();

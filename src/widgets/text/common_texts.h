@@ -1,6 +1,7 @@
 // The labels that many screens share.
 #pragma once
 
+#include "core/net/http.h"
 #include "core/text/localized_text.h"
 #include "services/backend/failure_text.h"
 #include "widgets/model/view_model.h"
@@ -45,4 +46,13 @@ public:
         .ar = "اتصالك بالإنترنت ضعيف أو غير مستقر.",
         .tr = "İnternet bağlantınız zayıf veya kararsız.",
     };
+    static constexpr LocalizedText unverifiedServer{
+        .fa = "هویت سرور بازی تأیید نشد.",
+        .en = "The game server's identity could not be verified.",
+        .ar = "تعذّر التحقق من هوية خادم اللعبة.",
+        .tr = "Oyun sunucusunun kimliği doğrulanamadı.",
+    };
+
+    // Why the server cannot be reached, as far as the client can tell.
+    static QString linkTrouble() { return Http::identityRefused().value() ? unverifiedServer() : weakLink(); }
 };

@@ -2,6 +2,7 @@
 
 #include "core/async/waiting.h"
 #include "core/data/json.h"
+#include "core/text/outside_text.h"
 #include "hokm/chat/hokm_image_emojis.h"
 #include "hokm/chat/hokm_quick_messages.h"
 #include "services/audio/hokm_sound_service.h"
@@ -123,7 +124,8 @@ void TableChat::applyUnlock(const Json& message)
 void TableChat::applyQuickMessage(HokmSeat seat, const Json& message)
 {
     const auto id = message["message_id"].text();
-    const auto text = HokmQuickMessagesData::byId(id) ? id : message["text"].text();
+    const auto text =
+        HokmQuickMessagesData::byId(id) ? id : OutsideText::shown(message["text"].text(), OutsideText::longestLine);
     if (text.isEmpty())
         return;
 

@@ -1,0 +1,21 @@
+// Text that others wrote, such as names, union names and chat, made fit to show: bounded in length, and unable to turn
+// the letters around it or its own.
+#pragma once
+
+#include <QString>
+
+namespace OutsideText {
+
+// As the profile allows a display name.
+inline constexpr qsizetype longestName = 24;
+// A union's name, a line of chat: one line on a screen.
+inline constexpr qsizetype longestLine = 128;
+// A description or a message of support.
+inline constexpr qsizetype longestParagraph = 1500;
+
+// At most `most` UTF-16 units of the text, cut at a boundary between graphemes, without the controls that embed,
+// override or isolate a direction, which would otherwise make "\u202Eevil" read "live". Its cost does not grow with the
+// length of the text.
+QString shown(QStringView text, qsizetype most);
+
+} // namespace OutsideText
