@@ -1,5 +1,6 @@
 // The audio output on SDL2_mixer. Its calls block, so the plug-in makes them from its own thread.
 #include "core/platform/audio_output.h"
+#include "hostview/plugins/audio/backend/sound_system.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -84,6 +85,7 @@ public:
         // SDL would otherwise swallow the signals that end the program.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Veltoran Hokm");
+        quietenSoundSystem();
         if (Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, channelCount, bufferFrames, nullptr, 0) != 0)
             return false;
         Mix_SetPostMix(&PeakLimiter::process, &m_limiter);
