@@ -4,6 +4,32 @@
 #include "support/test_environment.h"
 
 #include <QElapsedTimer>
+#include <QTextLayout>
+
+namespace {
+
+// What a player sees of a line, read from left to right: each character at the place where its glyph is drawn, without
+// the controls, which draw nothing.
+QString seenLeftToRight(const QString& line)
+{
+    QTextLayout layout(line);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(1e6);
+    layout.endLayout();
+    std::vector<std::pair<qreal, int>> placed;
+    for (int at = 0; at < line.size(); ++at) {
+        const auto runs = layout.glyphRuns(at, 1);
+        if (line[at].category() != QChar::Other_Format && !runs.isEmpty() && !runs.first().positions().isEmpty())
+            placed.emplace_back(runs.first().positions().first().x(), at);
+    }
+    std::ranges::sort(placed);
+    QString seen;
+    for (const auto& [x, at] : placed)
+        seen += line[at];
+    return seen;
+}
+
+} // namespace
 
 TEST(Formats, NumbersUseTheLanguagesDigits)
 {
@@ -73,4 +99,17 @@ TEST(OutsideText, IsCutBetweenGraphemesAndCannotTurnItsDirection)
     for (int round = 0; round < 1000; ++round)
         EXPECT_EQ(OutsideText::shown(huge, OutsideText::longestName).size(), OutsideText::longestName);
     EXPECT_LT(timer.elapsed(), 1000) << "the cost does not grow with the text";
+}
+
+TEST(OutsideText, KeepsItsOwnOrderInASentenceOfTheOtherDirection)
+{
+    // Names that begin or end with digits or signs, which a sentence running the other way would otherwise pull apart.
+    for (const QString name : {"2 Ali", "Ali!", "Ali (2)", "۱۲ شیر", "شیر!", "علی 2 Ali", "-شیر-"}) {
+        for (const QString sentence :
+             {"حاکم %1", "%1 بازی را ترک کرد", "Hakem %1", "%1 left the game", "You are a member of union (%1)"}) {
+            const auto line = sentence.arg(OutsideText::inSentence(OutsideText::shown(name, OutsideText::longestName)));
+            EXPECT_TRUE(seenLeftToRight(line).contains(seenLeftToRight(name)))
+                << line.toStdString() << " is seen as " << seenLeftToRight(line).toStdString();
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "core/data/assets.h"
+#include "core/text/outside_text.h"
 #include "features/hall_of_fame/wall/gallery_wall.h"
 #include "features/unions/browse/union_lists_view_model.h"
 #include "rig/view_rig.h"
@@ -168,7 +169,7 @@ TEST_F(CommunityScreens, AnotherPlayersHallIsVisitedAndBackClosesTheCloseUpFirst
     bita.rpc("player_sync");
     Navigator::push(Routes::hallOfFame, {bita.userId(), " Bita "});
     rig.click("cup-10");
-    EXPECT_TRUE(rig.showsText("Bita's honors"));
+    EXPECT_TRUE(rig.showsText(OutsideText::inSentence("Bita") + "'s honors"));
     rig.item("closeUp");
     EXPECT_TRUE(rig.find("plaque-10") && !rig.find("plaque-0"));
 

@@ -1,4 +1,5 @@
 #include "core/platform/app_lifecycle.h"
+#include "core/text/outside_text.h"
 #include "devserver/server.h"
 #include "devserver/wire/realtime.h"
 #include "features/private_tables/play/casual_play_view_model.h"
@@ -294,7 +295,7 @@ TEST_F(PrivateTable, AFriendWhoLeavesTheMatchClosesTheTableAfterANotice)
 
     bita.send(MatchOpcode::leave);
     rig.item("holdOverlay");
-    EXPECT_TRUE(rig.showsText("Bita left the game"));
+    EXPECT_TRUE(rig.showsText(OutsideText::inSentence("Bita") + " left the game"));
     EXPECT_TRUE(rig.showsText("Game closes in "));
     ASSERT_TRUE(rig.waitUntil([&] { return !rig.find("casualPlayScreen"); }, 15s));
     EXPECT_TRUE(rig.showsText("The game ended because a player left."));

@@ -117,4 +117,7 @@ TEST(PaintedTextLength, KeepsOnlyWhatALineCanShow)
     EXPECT_LT(text.implicitWidth(), 10'000);
     text.setText("Ali");
     EXPECT_EQ(text.text(), "Ali");
+    // The client's own sentence keeps the isolate that holds a name in its order.
+    text.setText("Hakem " + OutsideText::inSentence("2 Ali"));
+    EXPECT_EQ(text.text(), "Hakem " + OutsideText::inSentence("2 Ali"));
 }

@@ -11,9 +11,7 @@ bool turnsDirection(QChar one)
     return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
 
-} // namespace
-
-QString OutsideText::shown(QStringView text, qsizetype most)
+QString cut(QStringView text, qsizetype most, bool keepsControls)
 {
     // Enough to fill the result even when controls take up some of it; a grapheme cut off at the end is dropped.
     const auto examined = text.left(4 * most + 16);
@@ -26,7 +24,7 @@ QString OutsideText::shown(QStringView text, qsizetype most)
             break;
         QString grapheme;
         for (const QChar one : examined.mid(start, end - start)) {
-            if (!turnsDirection(one))
+            if (keepsControls || !turnsDirection(one))
                 grapheme += one;
         }
         if (result.size() + grapheme.size() > most)
@@ -34,4 +32,22 @@ QString OutsideText::shown(QStringView text, qsizetype most)
         result += grapheme;
     }
     return result;
+}
+
+} // namespace
+
+QString OutsideText::shown(QStringView text, qsizetype most)
+{
+    return cut(text, most, false);
+}
+
+QString OutsideText::bounded(QStringView text, qsizetype most)
+{
+    return cut(text, most, true);
+}
+
+QString OutsideText::inSentence(const QString& text)
+{
+    const QChar firstStrongIsolate(0x2068), popIsolate(0x2069);
+    return firstStrongIsolate + text + popIsolate;
 }

@@ -17,5 +17,12 @@ inline constexpr qsizetype longestParagraph = 1500;
 // override or isolate a direction, which would otherwise make "\u202Eevil" read "live". Its cost does not grow with the
 // length of the text.
 QString shown(QStringView text, qsizetype most);
+// The same cut, with the controls left in place: for text of the client's own that holds outside text already shown.
+QString bounded(QStringView text, qsizetype most);
+
+// Shown text set apart from the sentence that it is placed in (U+2068 ... U+2069), so that its own first letter decides
+// its direction, and a name such as "2 Ali" or "علی!" keeps the order of its digits and signs in a sentence that runs
+// the other way.
+QString inSentence(const QString& text);
 
 } // namespace OutsideText

@@ -2,6 +2,7 @@
 
 #include "core/async/waiting.h"
 #include "core/text/localized_text.h"
+#include "core/text/outside_text.h"
 #include "features/hall_of_fame/cup_guide_view_model.h"
 #include "features/hall_of_fame/wall/gallery_wall.h"
 #include "services/hall_of_fame/hall_of_fame_service.h"
@@ -46,7 +47,8 @@ HallOfFameViewModel::HallOfFameViewModel(HallOfFameRouteArgs subject)
 QString HallOfFameViewModel::subtitle() const
 {
     const auto name = m_subject.displayName.trimmed();
-    return m_subject.userId.isEmpty() || name.isEmpty() ? ownSubtitle() : subjectSubtitle(name);
+    return m_subject.userId.isEmpty() || name.isEmpty() ? ownSubtitle()
+                                                        : subjectSubtitle(OutsideText::inSentence(name));
 }
 
 int HallOfFameViewModel::pageCount() const

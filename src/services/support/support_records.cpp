@@ -50,6 +50,15 @@ SupportMessage readMessage(const Json& json)
             .at = momentOf(json["at"])};
 }
 
+// A ticket's subject is shown on one line of the list, whoever wrote it.
+SupportText readSubject(const Json& json)
+{
+    auto subject = SupportText::fromJson(json, "subject");
+    for (auto* text : {&subject.fa, &subject.en, &subject.ar, &subject.tr})
+        *text = OutsideText::shown(*text, OutsideText::longestLine);
+    return subject;
+}
+
 } // namespace
 
 SupportText SupportText::fromJson(const Json& json, const QString& key)
@@ -89,7 +98,7 @@ SupportTicket SupportTicket::fromJson(const Json& json)
     constexpr auto statuses = enumNames<SupportTicketStatus>("waiting", "answered", "closed");
     return {
         .id = json["id"].text(),
-        .subject = SupportText::fromJson(json, "subject"),
+        .subject = readSubject(json),
         .status = statuses.parse(json["status"].text()).value_or(SupportTicketStatus::waiting),
         .tag = json["tag"].text(),
         .updatedAt = momentOf(json["updated_at"]),

@@ -26,7 +26,7 @@ PaintedText::PaintedText(QQuickItem* parent)
 
 void PaintedText::setText(const QString& text)
 {
-    if (auto kept = OutsideText::shown(text, OutsideText::longestLine); kept != m_text) {
+    if (auto kept = OutsideText::bounded(text, OutsideText::longestLine); kept != m_text) {
         m_text = std::move(kept);
         Q_EMIT textChanged();
     }

@@ -2,6 +2,7 @@
 
 #include "core/text/formats.h"
 #include "core/text/localized_text.h"
+#include "core/text/outside_text.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ QString CasualTableNoticesViewModel::hostOffline() const
 
 QString CasualTableNoticesViewModel::leaver() const
 {
-    return m_closing ? leftTheGame(m_closing->name) : QString();
+    return m_closing ? leftTheGame(OutsideText::inSentence(m_closing->name)) : QString();
 }
 
 QString CasualTableNoticesViewModel::closesIn() const
@@ -92,7 +93,7 @@ QVariantList CasualTableNoticesViewModel::waits() const
 {
     QVariantList list;
     for (const auto& wait : m_waits) {
-        list << QVariant::fromValue(ReconnectWait{.line = waitingToReconnect(wait.name),
+        list << QVariant::fromValue(ReconnectWait{.line = waitingToReconnect(OutsideText::inSentence(wait.name)),
                                                   .timeLeft = reconnectTimeLeft(wait.deadline, Clock::now())});
     }
     return list;

@@ -1,5 +1,6 @@
 #include "features/table/board/table_notices.h"
 
+#include "core/text/outside_text.h"
 #include "features/table/cards/table_scene.h"
 #include "hokm/hokm_strings.h"
 
@@ -29,7 +30,8 @@ TableNotices TableNotices::of(const TableScene& scene)
     if (state.isThreePlayer() && state.burnedCardVisible && state.burnedCard)
         notices.cutCardId = state.burnedCard->id();
     if (scene.isIn(hakemTrumpChoice) && !state.trump && !state.trumpRevealActive && state.hakem != HokmSeat::you) {
-        notices.hakemTitle = HokmStrings::hakemChoosingTrumpTitle(state.playerAt(state.hakem).displayName);
+        notices.hakemTitle =
+            HokmStrings::hakemChoosingTrumpTitle(OutsideText::inSentence(state.playerAt(state.hakem).displayName));
         notices.hakemLine = HokmStrings::hakemChoosingTrumpLine();
     }
 

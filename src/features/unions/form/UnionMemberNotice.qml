@@ -26,7 +26,8 @@ Item {
                 en: "You are currently a member of union (%1)",
                 ar: "أنت حالياً عضو في اتحاد (%1)",
                 tr: "Şu anda (%1) birliğinin üyesisin"
-            }).arg(root.card.name)
+            // Isolated, so that a name of the other direction keeps the order of its digits and signs.
+            }).arg("\u2068" + root.card.name + "\u2069")
             size: 15
             weight: Font.Bold
             color: AppColors.paleGold
