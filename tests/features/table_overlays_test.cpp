@@ -245,7 +245,7 @@ TEST_F(TableOverlays, EveryCardOfTheTrickLiesAtItsSizeWhenThePlayersTurnComes)
     ASSERT_TRUE(player.playUntil([&] {
         const auto& state = player.state();
         return state.phase == HokmPhase::playing && state.currentTurn == HokmSeat::you && !state.currentTrick.empty()
-            && !state.flyingPlaySeat;
+            && !state.flyingPlaySeat && !state.trickCollectAnimating;
     }));
     const auto cards = rig.findAll("trickCard");
     ASSERT_EQ(cards.size(), player.state().currentTrick.size());

@@ -137,7 +137,7 @@ void SceneWatch::afterFrame()
     const auto now = wallClock();
     m_seenNow.clear();
     m_undrawnTrickCards.clear();
-    m_state = "frame " + QByteArray::number(now.count()) + '\n';
+    m_named.clear();
     const bool turnWasShown = std::exchange(m_turnShown, false);
     visit(*m_window.contentItem(), {.clip = QRectF(QPointF(), m_window.size())}, now);
 
@@ -152,7 +152,7 @@ void SceneWatch::afterFrame()
             fail(now, *m_undrawnTrickCards.first(), "turn-over-undrawn-trick",
                  QString("%1 of the trick's cards not drawn").arg(m_undrawnTrickCards.size()));
     }
-    writeState();
+    writeState(now);
 }
 
 void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now)
@@ -172,7 +172,7 @@ void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now
     if (item.inherits("QQuickText"))
         checkText(item, from, area, now);
     if (!item.objectName().isEmpty() && !seenArea.isEmpty())
-        noteNamed(item, seenArea);
+        m_named.append({&item, seenArea});
 
     if (item.clip()) {
         inner.clip = from.clip.intersected(area);
@@ -203,9 +203,12 @@ void SceneWatch::checkPicture(QQuickItem& item, const Inherited& from, const QRe
     m_seenNow.insert(&item);
     const bool known = m_pictures.contains(&item);
     auto& sighting = m_pictures[&item];
-    if (!known || sighting.drawn != current) {
+    // A card must be drawn as soon as it is meant to be seen; the pictures of a page, soon after the page comes to
+    // rest.
+    if (!known || sighting.drawn != current || (!from.inCard && sighting.area != area)) {
         sighting.since = now;
         sighting.drawn = current;
+        sighting.area = area;
     }
     if (current)
         return;
@@ -254,19 +257,44 @@ void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF
     fail(now, item, "text", fault + ": \"" + text.left(60) + '"');
 }
 
-void SceneWatch::noteNamed(QQuickItem& item, const QRectF& area)
+// A point of the item that no later item of the same name covers, as on a card in a fan; else its middle.
+QPointF SceneWatch::gripOn(const QQuickItem& item, const QList<const QQuickItem*>& over) const
 {
-    QString name = item.objectName();
-    name.replace(' ', '_');
-    const bool clickable = item.isEnabled() && acceptsClicks(item);
-    const QString cover = clickable ? coverOf(item, area) : QString();
-    m_state += name.toUtf8() + ' ' + rectangle(area) + ' ' + (clickable ? "1" : "0") + ' '
-        + (cover.isEmpty() ? QByteArray("-") : cover.toUtf8().replace(' ', '_')) + '\n';
+    constexpr int steps = 6;
+    for (int row = 1; row < steps; ++row) {
+        for (int column = 1; column < steps; ++column) {
+            const QPointF local(item.width() * column / steps, item.height() * row / steps);
+            const QPointF point = item.mapToScene(local);
+            const bool covered = std::ranges::any_of(
+                over, [&](const QQuickItem* other) { return other->contains(other->mapFromScene(point)); });
+            if (!covered)
+                return point;
+        }
+    }
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
 }
 
-QString SceneWatch::coverOf(const QQuickItem& item, const QRectF& area) const
+QByteArray SceneWatch::describeNamed(const QQuickItem& item, const QRectF& area, QPointF grip) const
 {
-    const auto* target = clickTarget(*m_window.contentItem(), area.center());
+    QByteArray name = item.objectName().toUtf8();
+    name.replace(' ', '_');
+    const bool clickable = item.isEnabled() && acceptsClicks(item);
+    QByteArray cover = clickable ? coverOf(item, grip).toUtf8() : QByteArray();
+    QByteArrayList flags;
+    if (!item.isEnabled())
+        flags << "disabled";
+    if (item.property("dimmed").toBool())
+        flags << "dimmed";
+    const auto text = item.property("text").toString().simplified().toUtf8();
+    return name + ' ' + rectangle(area) + ' ' + QByteArray::number(qRound(grip.x())) + ' '
+        + QByteArray::number(qRound(grip.y())) + ' ' + (clickable ? "1" : "0") + ' '
+        + (cover.isEmpty() ? QByteArray("-") : cover.replace(' ', '_')) + ' '
+        + (flags.isEmpty() ? QByteArray("-") : flags.join(',')) + ' ' + text + '\n';
+}
+
+QString SceneWatch::coverOf(const QQuickItem& item, QPointF point) const
+{
+    const auto* target = clickTarget(*m_window.contentItem(), point);
     if (!target || isWithin(target, item) || isWithin(&item, *target))
         return {};
     return describe(*target);
@@ -286,11 +314,24 @@ void SceneWatch::fail(Microseconds now, const QQuickItem& item, const QByteArray
     std::fflush(m_events);
 }
 
-void SceneWatch::writeState()
+void SceneWatch::writeState(Microseconds now)
 {
+    QByteArray state = "frame " + QByteArray::number(now.count()) + '\n';
+    QHash<QString, QList<const QQuickItem*>> byName;
+    for (const auto& [item, area] : m_named)
+        byName[item->objectName()].append(item);
+    for (const auto& [item, area] : m_named) {
+        // Those of the same name drawn over it, as the later cards of a fan.
+        QList<const QQuickItem*> over;
+        for (const auto* other : byName[item->objectName()])
+            if (other != item && other->parentItem() == item->parentItem() && other->z() > item->z())
+                over.append(other);
+        state += describeNamed(*item, area, gripOn(*item, over));
+    }
+
     const auto path = QDir(m_folder).filePath("state");
     QFile file(path + ".new");
-    if (file.open(QIODevice::WriteOnly) && file.write(m_state) == m_state.size() && file.flush()) {
+    if (file.open(QIODevice::WriteOnly) && file.write(state) == state.size() && file.flush()) {
         file.close();
         std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData());
     }

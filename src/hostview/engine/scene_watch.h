@@ -1,8 +1,10 @@
 // What a player sees of the window, asked of the scene after every frame, for scripts/watch. With HOKM_WATCH naming a
-// folder, it writes there `state`, the named items that are seen now and where, and `events`, one line for each fault
-// it finds: a picture meant to be seen that is not drawn in time, text clipped or running out of its box, a turn
-// announced over a trick that is not drawn. A fault is written with the frame's time, the item, and a picture of the
-// window. Without the variable nothing is watched.
+// folder, it writes there `state`, a line for each named item on screen: its name, its rectangle in the window, a
+// point of it that a click reaches, whether it takes clicks, what covers that point, its flags and its text. And it
+// writes `events`, a line for each fault it finds: a card not drawn in time or laid out at no size, a picture of a page
+// not painted in time, text of ours elided, running out of its box or cut by a clip, a turn announced over a trick that
+// is not drawn. A fault names the frame's time and the item, and a picture of the window taken then. Without the
+// variable nothing is watched.
 #pragma once
 
 #include <QHash>
@@ -48,10 +50,11 @@ private:
     void visit(QQuickItem& item, const Inherited& from, Microseconds now);
     void checkPicture(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now);
     void checkText(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now);
-    void noteNamed(QQuickItem& item, const QRectF& area);
+    QPointF gripOn(const QQuickItem& item, const QList<const QQuickItem*>& over) const;
+    QByteArray describeNamed(const QQuickItem& item, const QRectF& area, QPointF grip) const;
     void fail(Microseconds now, const QQuickItem& item, const QByteArray& kind, const QString& detail);
-    QString coverOf(const QQuickItem& item, const QRectF& area) const;
-    void writeState();
+    QString coverOf(const QQuickItem& item, QPointF point) const;
+    void writeState(Microseconds now);
 
     QQuickWindow& m_window;
     QString m_folder;
@@ -60,7 +63,11 @@ private:
     QHash<const QQuickItem*, Sighting> m_pictures;
     QHash<const QQuickItem*, Sighting> m_texts;
     QSet<const QQuickItem*> m_seenNow;
-    QByteArray m_state;
+    struct Named {
+        const QQuickItem* item;
+        QRectF area;
+    };
+    QList<Named> m_named;
     bool m_turnShown = false;
     Microseconds m_turnSince{};
     QList<const QQuickItem*> m_undrawnTrickCards;
