@@ -61,6 +61,7 @@ void onSocketClosed()
 
 Task<bool> openSocket()
 {
+    const auto started = Clock::elapsed();
     disconnect();
     co_await ensureBackendSession();
     const auto token = NakamaClientService::accessToken();
@@ -75,7 +76,7 @@ Task<bool> openSocket()
     state().socket = std::make_unique<NakamaSocket>(token, listeners);
     state().connectionState.set(NakamaConnectionState::connected);
     AppLogger::info("websocket connected", logContext());
-    co_await AppOtel::startSpan("ws/connect");
+    AppOtel::recordSpan("ws/connect", started);
     co_return isConnected();
 }
 
@@ -184,11 +185,12 @@ Task<MatchJoinOutcome> joinMatch(QString matchId)
     co_await connect();
     if (!isConnected())
         co_return MatchJoinOutcome::failed;
+    const auto started = Clock::elapsed();
     const auto reply = co_await state().socket->joinMatch(matchId, joinTimeout);
     if (reply) {
         AppLogger::info("joinMatch ok", logContext(matchId));
-        co_await AppOtel::startSpan("ws/joinMatch",
-                                    {{"match_id", matchId}, {"user_id", NakamaClientService::userId()}});
+        AppOtel::recordSpan("ws/joinMatch", started,
+                            {{"match_id", matchId}, {"user_id", NakamaClientService::userId()}});
     } else {
         AppLogger::error("joinMatch failed", logContext(matchId), reply.error().text);
     }
