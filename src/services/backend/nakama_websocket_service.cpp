@@ -80,6 +80,15 @@ Task<bool> openSocket()
     co_return isConnected();
 }
 
+// The one place where the words of a refused join are read.
+bool isMatchGoneError(const ServerError& error)
+{
+    return error.mentionsAny({"match id invalid", "match does not exist", "match not available", "unable to join match",
+                              "match join rejected", "not in roster", "forfeited", "match not ready", "not in match",
+                              "not_found"})
+        || (error.mentions("not found") && error.mentions("match"));
+}
+
 MatchJoinOutcome outcomeOf(const ServerResult<Json>& reply)
 {
     if (reply)
@@ -240,14 +249,6 @@ Task<bool> deliverMatchData(QString matchId, int opCode, QByteArray data, Reconn
     }
     sendMatchData(matchId, opCode, data);
     co_return isConnected();
-}
-
-bool isMatchGoneError(const ServerError& error)
-{
-    return error.mentionsAny({"match id invalid", "match does not exist", "match not available", "unable to join match",
-                              "match join rejected", "not in roster", "forfeited", "match not ready", "not in match",
-                              "not_found"})
-        || (error.mentions("not found") && error.mentions("match"));
 }
 
 } // namespace NakamaWebsocketService
