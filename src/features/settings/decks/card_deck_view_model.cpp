@@ -1,6 +1,6 @@
 #include "features/settings/decks/card_deck_view_model.h"
 
-#include "services/shop/open_shop.h"
+#include "services/shop/shop_navigation.h"
 #include "services/shop/selected_card_deck_service.h"
 
 CardDeckViewModel::CardDeckViewModel()
@@ -29,7 +29,7 @@ void CardDeckViewModel::choose(const QString& deckId)
 void CardDeckViewModel::openShop()
 {
     close();
-    AppRouter::openShop(ShopCategory::cards);
+    ShopNavigation::open(ShopCategory::cards);
 }
 
 void CardDeckViewModel::showTiles()
