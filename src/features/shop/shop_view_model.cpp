@@ -5,9 +5,9 @@
 #include "features/shop/shop_texts.h"
 #include "services/navigation/navigator.h"
 #include "services/rewards/free_reward_service.h"
-#include "services/shop/shop_navigation.h"
 #include "services/shop/shop_catalog_service.h"
 #include "services/shop/shop_entitlements_service.h"
+#include "services/shop/shop_navigation.h"
 #include "services/shop/shop_personal_offer_service.h"
 #include "services/vip/vip_subscription_service.h"
 
