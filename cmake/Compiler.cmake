@@ -12,10 +12,10 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 if(MSVC)
-    add_compile_options(/W4 /WX /utf-8)
+    add_compile_options(/W4 /utf-8 $<$<BOOL:${HOKM_WARNINGS_AS_ERRORS}>:/WX>)
 else()
     # Option structs are filled by name, and what is left out is meant to take its default.
-    add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+    add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${HOKM_WARNINGS_AS_ERRORS}>:-Werror>)
 endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -2,9 +2,10 @@
 
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+source scripts/lib/wait.sh
 
 game_packages=(
-    ca-certificates ccache clang-19 cmake mold ninja-build pkg-config
+    ca-certificates ccache clang-19 cmake jq mold ninja-build pkg-config
     fonts-material-design-icons-iconfont fonts-noto-color-emoji
     libgl-dev libgl1-mesa-dri libmp3lame-dev libqt6sql6-sqlite librsvg2-bin libsdl2-mixer-dev
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-httpserver-dev qt6-multimedia-dev qt6-qpa-plugins

@@ -13,6 +13,7 @@
 #include "services/focus/game_focus_service.h"
 #include "services/game/active_match_resume_prompt.h"
 #include "services/game/gameplay_lock_service.h"
+#include "services/game/socket_keeper.h"
 #include "services/locale/locale_service.h"
 #include "services/maintenance/app_gates.h"
 #include "services/notifications/engagement_notification_service.h"
@@ -53,6 +54,7 @@ Task<> initLocalServices()
     BackendConfig::init();
     BackendConnectivityService::startNetworkWatch();
     NakamaWebsocketService::watchBackendReachability();
+    SocketKeeper::start();
     LocaleService::init();
     AppAudioBootstrap::init();
     state().watch(LocaleService::changed(), EngagementNotificationService::scheduleIfEnabled);

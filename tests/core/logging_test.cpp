@@ -57,15 +57,19 @@ TEST(AppLogger, WritesOrderedRedactedRecordsFromItsLevelUp)
                                      R"("error":"token=[REDACTED]"})"));
 }
 
-TEST(AppOtel, PostsOneSpanAndWaitsAtMostTwoSeconds)
+TEST(AppOtel, PostsTheSpanOfTheWorkWithoutWaitingForTheCollector)
 {
+    constexpr auto work = 340ms;
     const auto collector = std::make_shared<SilentCollector>();
     Http::setTransport(collector);
     for (const char* endpoint : {"", "http://collector//", "http://collector/v1/traces"}) {
         AppOtel::configure({.enableOtlp = true, .otlpEndpoint = endpoint});
-        await(AppOtel::startSpan("rpc/ping", {{"rpc", "ping"}}), 2s);
+        const auto started = Clock::elapsed();
+        testClock().advance(work);
+        AppOtel::recordSpan("rpc/ping", started, {{"rpc", "ping"}});
     }
 
+    // Both are out at once, though the collector never answers.
     ASSERT_EQ(collector->requests.size(), 2);
     for (const auto& request : collector->requests)
         EXPECT_EQ(request.url.toString(), "http://collector/v1/traces");
@@ -78,5 +82,6 @@ TEST(AppOtel, PostsOneSpanAndWaitsAtMostTwoSeconds)
                           .items()
                           .at(0);
     EXPECT_EQ(span["name"].text(), "rpc/ping");
-    EXPECT_EQ(span["endTimeUnixNano"].text().toLongLong() - span["startTimeUnixNano"].text().toLongLong(), 1'000'000);
+    EXPECT_EQ(span["endTimeUnixNano"].text().toLongLong() - span["startTimeUnixNano"].text().toLongLong(),
+              std::chrono::nanoseconds(work).count());
 }

@@ -129,7 +129,10 @@ TEST(PrivateTableEntry, AFailureIsWordedByWhatTheServerSaid)
                   "You already have an active game. You cannot start another game."},
              Case{friendly, join, "not vip", "Could not join the table. Try again."},
          })
-        EXPECT_EQ(entryFailureText(kind, action, {.status = 400, .text = error}), words) << error.toStdString();
+        EXPECT_EQ(
+            entryFailureText(kind, action, CasualTableEntry::refusalOf(kind, action, {.status = 400, .text = error})),
+            words)
+            << error.toStdString();
 }
 
 TEST_F(PrivateTableHubs, TheListIsPolledOnlyWhileTheHubIsOnTop)

@@ -35,7 +35,7 @@ protected:
         }
     }
 
-    void open(std::optional<CasualPlayRouteArgs> args)
+    void open(const TableEntryResult& args)
     {
         ASSERT_TRUE(args);
         matchId = args->session.matchId;

@@ -1,9 +1,9 @@
 #include "rig/view_rig.h"
 #include "services/locale/locale_service.h"
 #include "services/navigation/screen_stack.h"
-#include "services/shop/open_shop.h"
 #include "services/shop/selected_card_deck_service.h"
 #include "services/shop/shop_entitlements_service.h"
+#include "services/shop/shop_navigation.h"
 #include "services/toast/app_top_toast.h"
 #include "services/vip/vip_subscription_service.h"
 #include "services/wallet/balance_service.h"
@@ -21,7 +21,7 @@ protected:
 
     void buy(ShopCategory category, const QString& goodId)
     {
-        AppRouter::openShop(category);
+        ShopNavigation::open(category);
         rig.settle();
         rig.click(goodId);
         rig.click("buy");
@@ -39,7 +39,7 @@ protected:
 TEST_F(ShopFlow, APlayerWithoutCoinsEndsUpWithVipADeckAndATable)
 {
     rig.startSignedIn({{"coins", 0}, {"as", 60}});
-    AppRouter::openShop(ShopCategory::free);
+    ShopNavigation::open(ShopCategory::free);
     rig.click("daily-reward");
     EXPECT_TRUE(rig.waitUntil([&] { return coins() > 0; }));
     const auto afterDaily = coins();
@@ -69,7 +69,7 @@ TEST_F(ShopFlow, APlayerWithoutCoinsEndsUpWithVipADeckAndATable)
 TEST_F(ShopFlow, AWatchedVideoIsClaimedAgainUntilTheServerConfirmsIt)
 {
     rig.startSignedIn({{"coins", 0}});
-    AppRouter::openShop(ShopCategory::free);
+    ShopNavigation::open(ShopCategory::free);
     rig.server().refuseRpc("ad_session_claim", 503, "unavailable");
     rig.click("video-reward");
     EXPECT_TRUE(rig.waitUntil([&] { return rig.showsText("The video ad did not finish. Try again."); }));

@@ -143,7 +143,7 @@ Task<> hostFriendlyTable()
 {
     co_await signInWithVip();
     const auto args = co_await CasualTableEntry::create(PeriodTableDraft{.maxPlayers = 3, .handCount = 3});
-    require(args.has_value(), "the friendly table is made");
+    require(bool(args), "the friendly table is made");
     const auto room = args->connection;
     QFile code(sharedFile);
     require(code.open(QIODevice::WriteOnly) && code.write(args->session.tableNumber.toUtf8()) > 0, "the code is told");
@@ -161,7 +161,7 @@ Task<> joinFriendlyTable()
     co_await waitFor([&code] { return code.exists() && code.size() > 0; }, "the host tells the code");
     require(code.open(QIODevice::ReadOnly), "the code can be read");
     const auto args = co_await CasualTableEntry::join(CasualTableKind::friendly, code.readAll());
-    require(args.has_value() && !args->session.isHost, "the friend sits down by the code");
+    require(args && !args->session.isHost, "the friend sits down by the code");
     co_await playOut(args->connection);
 }
 

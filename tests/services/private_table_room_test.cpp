@@ -100,10 +100,12 @@ TEST_F(PrivateTableRoom, AFriendJoinsByTheCodeAndTheHostStartsTheMatch)
 
 TEST_F(PrivateTableRoom, JoiningTakesOnlyTheDigitsAndKeepsTheRefusal)
 {
-    EXPECT_FALSE(await(CasualTableEntry::join(CasualTableKind::friendly, "abc")));
-    EXPECT_TRUE(CasualTableEntry::lastFailure().text.isEmpty());
-    EXPECT_FALSE(await(CasualTableEntry::join(CasualTableKind::friendly, "99-99 9")));
-    EXPECT_TRUE(CasualTableEntry::lastFailure().mentions("table not found"));
+    const auto nothingTyped = await(CasualTableEntry::join(CasualTableKind::friendly, "abc"));
+    EXPECT_FALSE(nothingTyped);
+    EXPECT_EQ(nothingTyped.error(), TableEntryRefusal::failed);
+    const auto unknown = await(CasualTableEntry::join(CasualTableKind::friendly, "99-99 9"));
+    EXPECT_FALSE(unknown);
+    EXPECT_EQ(unknown.error(), TableEntryRefusal::notFound);
 
     const auto created = friendOfHost.rpc("exclusive_table_create", {{"entry_coins", 1000}});
     const auto number = created["table_number"].toString();
@@ -215,7 +217,9 @@ TEST_F(PrivateTableRoom, ARejoinThatOutlivesItsRoomEndsQuietly)
         ++joins;
         return holdJoins;
     });
-    auto args = await(CasualTableEntry::create(PeriodTableDraft{.handCount = 3}));
+    std::optional<CasualPlayRouteArgs> args;
+    if (auto created = await(CasualTableEntry::create(PeriodTableDraft{.handCount = 3})))
+        args = *created;
     ASSERT_TRUE(args);
     testClock().advance(1s);
     holdJoins = true;

@@ -39,7 +39,7 @@ Task<> waitFor(std::function<bool()> condition, QString what)
 
 // The player hosts the table, bots fill it, and the host starts it; the room hands the match over as the play screen
 // does.
-Task<Seating> hostAndStart(std::optional<CasualPlayRouteArgs> args, TestServer& server)
+Task<Seating> hostAndStart(TableEntryResult args, TestServer& server)
 {
     if (!args)
         throw std::runtime_error("the private table was not opened");

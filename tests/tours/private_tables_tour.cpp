@@ -21,7 +21,7 @@ CasualPlayViewModel& screenOf(ViewRig& rig)
     return *rig.item("casualPlayScreen").property("vm").value<CasualPlayViewModel*>();
 }
 
-void open(ViewRig& rig, std::optional<CasualPlayRouteArgs> args)
+void open(ViewRig& rig, TableEntryResult args)
 {
     ASSERT_TRUE(args);
     Navigator::push(args->session.isFriendly() ? Routes::periodPlay : Routes::exclusivePlay, *args);

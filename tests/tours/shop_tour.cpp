@@ -1,5 +1,5 @@
 #include "services/account/player_state_repository.h"
-#include "services/shop/open_shop.h"
+#include "services/shop/shop_navigation.h"
 #include "services/shop/shop_personal_offer_prompt.h"
 #include "services/shop/shop_personal_offer_service.h"
 #include "services/toast/app_top_toast.h"
@@ -11,11 +11,11 @@ TEST_P(Tour, Shop)
 {
     installDouble<FakeVideoDecoder>();
     rig.startSignedIn({{"coins", 125'000}, {"as", 42}});
-    AppRouter::openShop(ShopCategory::cards);
+    ShopNavigation::open(ShopCategory::cards);
     rig.click("card-deck-crimson");
     rig.shoot("shop-purchase");
     rig.click("buy");
-    AppRouter::openShop(ShopCategory::profilePictures);
+    ShopNavigation::open(ShopCategory::profilePictures);
     rig.click("avatar-2");
     rig.click("buy");
     AppTopToast::dismiss();

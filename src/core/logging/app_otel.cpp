@@ -35,13 +35,14 @@ QString unixNanoseconds(const QDateTime& time)
     return QString::number(std::chrono::nanoseconds(Milliseconds(time.toMSecsSinceEpoch())).count());
 }
 
-QJsonObject exportRequest(const QString& name, const Attributes& attributes)
+QJsonObject exportRequest(const QString& name, Milliseconds started, const Attributes& attributes)
 {
-    const auto now = Clock::now();
+    const auto end = Clock::now();
+    const auto start = end.addMSecs(-(Clock::elapsed() - started).count());
     const QJsonObject span{
         {"name", name},
-        {"startTimeUnixNano", unixNanoseconds(now)},
-        {"endTimeUnixNano", unixNanoseconds(now.addMSecs(1))},
+        {"startTimeUnixNano", unixNanoseconds(start)},
+        {"endTimeUnixNano", unixNanoseconds(end)},
         {"attributes", toJson(attributes)},
     };
     const QJsonObject scopeSpans{{"scope", QJsonObject{{"name", "game-client"}}}, {"spans", QJsonArray{span}}};
@@ -57,16 +58,17 @@ void configure(const LogConfig& config)
     processWide<State>().config = config;
 }
 
-Task<> startSpan(QString name, Attributes attributes)
+void recordSpan(QString name, Milliseconds started, Attributes attributes)
 {
     const auto& config = processWide<State>().config;
     if (!config.enableOtlp || config.otlpEndpoint.isEmpty())
-        co_return;
-    co_await Http::send({
+        return;
+    // Not awaited: the request runs on its own, and its time-out ends it.
+    Http::send({
         .method = "POST",
         .url = tracesUrl(config.otlpEndpoint),
         .headers = {{"Content-Type", "application/json"}},
-        .body = encodeJson(exportRequest(name, attributes)),
+        .body = encodeJson(exportRequest(name, started, attributes)),
         .timeout = exportTimeout,
     });
 }

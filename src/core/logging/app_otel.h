@@ -1,7 +1,7 @@
 // The optional export of trace spans to an OTLP/JSON collector.
 #pragma once
 
-#include "core/async/task.h"
+#include "core/async/clock.h"
 #include "core/logging/log_config.h"
 
 namespace AppOtel {
@@ -10,7 +10,9 @@ using Attributes = std::vector<std::pair<QString, QString>>;
 
 void configure(const LogConfig& config);
 
-// Completes when the export has finished, failed or timed out; a failure is not reported.
-Task<> startSpan(QString name, Attributes attributes = {});
+// Records a span of work that began when `Clock::elapsed()` was `started` and ends now. Called once the work is done,
+// so that the span is as long as the work; the export is sent without waiting for it, and its failure reaches no
+// caller.
+void recordSpan(QString name, Milliseconds started, Attributes attributes = {});
 
 } // namespace AppOtel

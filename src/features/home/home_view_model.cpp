@@ -7,7 +7,6 @@
 #include "services/account/player_state_repository.h"
 #include "services/audio/audio_service.h"
 #include "services/backend/backend_bootstrap.h"
-#include "services/backend/nakama_websocket_service.h"
 #include "services/focus/game_focus_service.h"
 #include "services/game/active_match_resume_prompt.h"
 #include "services/game/gameplay_lock_service.h"
@@ -64,9 +63,6 @@ Task<> HomeViewModel::start()
 {
     if (BackendBootstrap::inFlight())
         co_await withTimeout(BackendBootstrap::settled(), backendPatience);
-    // The socket serves only matches and their lobbies.
-    if (!GameFocusService::isActive())
-        NakamaWebsocketService::disconnect();
 
     if (!UserProfileService::isSetupComplete())
         Navigator::replaceAll(Routes::entry);
@@ -105,7 +101,6 @@ void HomeViewModel::onForeground()
 {
     if (GameFocusService::isActive())
         return;
-    NakamaWebsocketService::disconnect();
     ActiveMatchResumePrompt::enterCasualIfAny(*this);
     if (m_stage != Stage::starting)
         refreshAll();
@@ -115,10 +110,8 @@ void HomeViewModel::onUncovered()
 {
     if (GameFocusService::isActive())
         return;
-    // The page that closed may still be entering a table, which needs the socket and is left rather than resumed.
+    // The page that closed may still be entering a table, which is left rather than resumed.
     const bool entering = RoomEntryLock::isRunning();
-    if (!entering)
-        NakamaWebsocketService::disconnect();
     refreshAll();
     if (m_stage == Stage::handedToMatch) {
         AudioService::startBackgroundMusicOnHome();

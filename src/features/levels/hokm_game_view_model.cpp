@@ -16,7 +16,7 @@
 #include "services/navigation/navigator.h"
 #include "services/onboarding/onboarding_flags.h"
 #include "services/rewards/rewards_repository.h"
-#include "services/shop/open_shop.h"
+#include "services/shop/shop_navigation.h"
 #include "services/shop/shop_personal_offer_prompt.h"
 #include "services/shop/shop_personal_offer_service.h"
 
@@ -137,5 +137,5 @@ Task<> HokmGameViewModel::sendToShop()
     co_await ShopPersonalOfferService::onInsufficientCoins();
     AppTopToast::show(notEnoughCoinsText(), {.icon = ToastIcon::coins});
     co_await maybeShowShopPersonalOfferDialog();
-    AppRouter::openShop(ShopCategory::offers);
+    ShopNavigation::open(ShopCategory::offers);
 }

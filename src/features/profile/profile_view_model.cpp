@@ -9,8 +9,8 @@
 #include "services/profile/user_level_service.h"
 #include "services/profile/user_profile_service.h"
 #include "services/profile/user_profile_stats_service.h"
-#include "services/shop/open_shop.h"
 #include "services/shop/shop_entitlements_service.h"
+#include "services/shop/shop_navigation.h"
 #include "services/toast/app_top_toast.h"
 #include "services/unions/union_service.h"
 #include "services/vip/vip_subscription_service.h"
@@ -100,7 +100,7 @@ void ProfileViewModel::chooseAvatar(const QString& avatarId)
     if (!option)
         return;
     if (!UserProfileService::setAvatarAsset(option->assetPath))
-        return AppRouter::openShop(ShopCategory::profilePictures);
+        return ShopNavigation::open(ShopCategory::profilePictures);
     ProfileRepository::pushAvatarOnly();
 }
 

@@ -5,9 +5,9 @@
 #include "features/shop/shop_texts.h"
 #include "services/navigation/navigator.h"
 #include "services/rewards/free_reward_service.h"
-#include "services/shop/open_shop.h"
 #include "services/shop/shop_catalog_service.h"
 #include "services/shop/shop_entitlements_service.h"
+#include "services/shop/shop_navigation.h"
 #include "services/shop/shop_personal_offer_service.h"
 #include "services/vip/vip_subscription_service.h"
 
@@ -38,7 +38,7 @@ ShopViewModel::ShopViewModel(ShopCategory category)
     restockOn(ShopCatalogService::items(), ShopPersonalOfferService::activeOffers(), ShopEntitlementsService::changed(),
               VipSubscriptionService::subscription(), FreeRewardService::state(FreeRewardKind::daily),
               FreeRewardService::state(FreeRewardKind::adVideo), appLanguage());
-    watch(AppRouter::shopCategoryRequested(), [this](ShopCategory wanted) { selectCategory(wanted); });
+    watch(ShopNavigation::categoryRequested(), [this](ShopCategory wanted) { selectCategory(wanted); });
     m_countdowns.startRepeating(1s, [this] { restock(); });
     restock();
     load();

@@ -61,6 +61,7 @@ void onSocketClosed()
 
 Task<bool> openSocket()
 {
+    const auto started = Clock::elapsed();
     disconnect();
     co_await ensureBackendSession();
     const auto token = NakamaClientService::accessToken();
@@ -75,8 +76,17 @@ Task<bool> openSocket()
     state().socket = std::make_unique<NakamaSocket>(token, listeners);
     state().connectionState.set(NakamaConnectionState::connected);
     AppLogger::info("websocket connected", logContext());
-    co_await AppOtel::startSpan("ws/connect");
+    AppOtel::recordSpan("ws/connect", started);
     co_return isConnected();
+}
+
+// The one place where the words of a refused join are read.
+bool isMatchGoneError(const ServerError& error)
+{
+    return error.mentionsAny({"match id invalid", "match does not exist", "match not available", "unable to join match",
+                              "match join rejected", "not in roster", "forfeited", "match not ready", "not in match",
+                              "not_found"})
+        || (error.mentions("not found") && error.mentions("match"));
 }
 
 MatchJoinOutcome outcomeOf(const ServerResult<Json>& reply)
@@ -184,11 +194,12 @@ Task<MatchJoinOutcome> joinMatch(QString matchId)
     co_await connect();
     if (!isConnected())
         co_return MatchJoinOutcome::failed;
+    const auto started = Clock::elapsed();
     const auto reply = co_await state().socket->joinMatch(matchId, joinTimeout);
     if (reply) {
         AppLogger::info("joinMatch ok", logContext(matchId));
-        co_await AppOtel::startSpan("ws/joinMatch",
-                                    {{"match_id", matchId}, {"user_id", NakamaClientService::userId()}});
+        AppOtel::recordSpan("ws/joinMatch", started,
+                            {{"match_id", matchId}, {"user_id", NakamaClientService::userId()}});
     } else {
         AppLogger::error("joinMatch failed", logContext(matchId), reply.error().text);
     }
@@ -238,14 +249,6 @@ Task<bool> deliverMatchData(QString matchId, int opCode, QByteArray data, Reconn
     }
     sendMatchData(matchId, opCode, data);
     co_return isConnected();
-}
-
-bool isMatchGoneError(const ServerError& error)
-{
-    return error.mentionsAny({"match id invalid", "match does not exist", "match not available", "unable to join match",
-                              "match join rejected", "not in roster", "forfeited", "match not ready", "not in match",
-                              "not_found"})
-        || (error.mentions("not found") && error.mentions("match"));
 }
 
 } // namespace NakamaWebsocketService

@@ -49,6 +49,4 @@ void sendMatchData(const QString& matchId, int opCode, const QByteArray& data);
 // Like sendMatchData, but opens a socket and joins the match when need be. False when it could not be sent.
 Task<bool> deliverMatchData(QString matchId, int opCode, QByteArray data, Reconnect reconnect = Reconnect::ifNeeded);
 
-bool isMatchGoneError(const ServerError& error);
-
 } // namespace NakamaWebsocketService

@@ -37,13 +37,10 @@ Task<RpcResult> send(QString id, QJsonObject payload)
     const auto signIn = NakamaClientService::signIn();
     const auto started = Clock::elapsed();
     auto context = NakamaClientService::logContext().merge({.rpc = id});
-    co_await AppOtel::startSpan("rpc/" + id, {{"rpc", id}, {"user_id", context.userId}});
-    if (signIn.isStale())
-        co_return ServerError::accountChanged();
-
     payload["device_id"] = DeviceIdentity::deviceId();
     const auto encoded = encodeJson(payload);
     const auto reply = co_await sendWithRetry(id, encoded);
+    AppOtel::recordSpan("rpc/" + id, started, {{"rpc", id}, {"user_id", context.userId}});
 
     setField(context.extra, "duration_ms", qint64((Clock::elapsed() - started).count()));
     if (reply)

@@ -32,7 +32,8 @@ struct ServerError {
     bool operator==(const ServerError&) const = default;
 };
 
-template <class T>
+// `Error` is the server's refusal as it came, or the small enum that a service sorts it into for its callers.
+template <class T, class Error = ServerError>
 class ServerResult {
 public:
     ServerResult(T value)
@@ -40,7 +41,7 @@ public:
     {
     }
 
-    ServerResult(ServerError error)
+    ServerResult(Error error)
         : m_error(std::move(error))
     {
     }
@@ -50,10 +51,11 @@ public:
     const T* operator->() const { return &m_value.value(); }
     T valueOr(T fallback) const { return m_value.value_or(std::move(fallback)); }
     // Empty beside a value.
-    const ServerError& error() const { return m_error; }
+    const Error& error() const { return m_error; }
 
     // The record that `reader` makes of the value. A JsonError that it throws becomes the error of the result.
     template <class Reader>
+        requires std::same_as<Error, ServerError>
     auto read(Reader reader) const -> ServerResult<std::invoke_result_t<Reader, const T&>>
     {
         if (!m_value)
@@ -67,7 +69,7 @@ public:
 
 private:
     std::optional<T> m_value;
-    ServerError m_error;
+    Error m_error{};
 };
 
 // The value of a remote procedure call is always an object.

@@ -2,29 +2,44 @@
 
 #include "core/process_wide.h"
 
-#include <QScopedValueRollback>
-
 namespace RoomEntryLock {
 namespace {
 
 struct State {
-    bool isRunning = false;
+    Observable<bool> running{false};
+};
+
+Observable<bool>& runningHeld()
+{
+    return processWide<State>().running;
+}
+
+// Lets go however the entry ends: done, failed or cancelled.
+struct Held {
+    Held() { runningHeld().set(true); }
+    ~Held() { runningHeld().set(false); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
 };
 
 } // namespace
 
 Task<> run(std::function<Task<>()> enter)
 {
-    auto& isRunning = processWide<State>().isRunning;
-    if (isRunning)
+    if (isRunning())
         co_return;
-    const QScopedValueRollback held(isRunning, true);
+    const Held held;
     co_await enter();
 }
 
 bool isRunning()
 {
-    return processWide<State>().isRunning;
+    return runningHeld().value();
+}
+
+const Observable<bool>& running()
+{
+    return runningHeld();
 }
 
 } // namespace RoomEntryLock

@@ -1,6 +1,7 @@
 // Lets only one entry into a game run at a time, so that a second click does nothing.
 #pragma once
 
+#include "core/async/observable.h"
 #include "core/async/task.h"
 
 #include <functional>
@@ -10,5 +11,6 @@ namespace RoomEntryLock {
 // Ends at once, without starting the entry, while another is running.
 Task<> run(std::function<Task<>()> enter);
 bool isRunning();
+const Observable<bool>& running();
 
 } // namespace RoomEntryLock

@@ -1,18 +1,15 @@
 #include "services/tables/casual_table_entry.h"
 
 #include "core/async/waiting.h"
-#include "core/process_wide.h"
 #include "services/backend/rpc.h"
+#include "services/game/gameplay_lock_service.h"
 #include "services/tables/casual_room_connection.h"
 
 namespace {
 
 using Connection = std::shared_ptr<CasualRoomConnection>;
-
-ServerError& lastFailureHeld()
-{
-    return processWide<ServerError>();
-}
+using Connected = ServerResult<Connection, TableEntryRefusal>;
+using enum TableEntryRefusal;
 
 QString digitsOf(const QString& typed)
 {
@@ -28,13 +25,6 @@ QString digitsOf(const QString& typed)
 std::optional<QString> textIn(const RpcResult& reply, const char* key)
 {
     return reply ? (*reply)[key].ifType<QString>() : std::nullopt;
-}
-
-// Keeps the refusal for the screen that asked.
-RpcResult noted(RpcResult reply)
-{
-    lastFailureHeld() = reply ? ServerError() : reply.error();
-    return reply;
 }
 
 const char* numberKeyOf(CasualTableKind kind)
@@ -67,47 +57,53 @@ CasualTableSession hostedTable(const PeriodTableDraft& draft)
 
 // The server has already seated the player, perhaps for a stake: a table that its match cannot be joined for is left
 // again, or the seat would be kept with nothing on the screen to leave it by.
-Task<Connection> connectOrLeave(CasualTableSession values)
+Task<Connected> connectOrLeave(CasualTableSession values)
 {
     const auto kind = values.kind;
     const auto matchId = values.matchId;
     auto connection = co_await CasualRoomConnection::connect(std::move(values));
-    if (!connection)
+    if (!connection) {
         co_await RoomsRepository::closeCasualTable(kind, matchId);
+        co_return failed;
+    }
     co_return connection;
 }
 
 // The reply to a create names the table's match and its number or code.
-Task<Connection> openCreated(Task<RpcResult> creating, CasualTableSession table)
+Task<Connected> openCreated(Task<RpcResult> creating, CasualTableSession table)
 {
-    const auto reply = noted(co_await creating);
+    const auto reply = co_await creating;
+    if (!reply)
+        co_return CasualTableEntry::refusalOf(table.kind, TableEntryAction::create, reply.error());
     const auto matchId = textIn(reply, "match_id");
     const auto number = textIn(reply, numberKeyOf(table.kind));
     if (!matchId || !number)
-        co_return nullptr;
+        co_return failed;
     table.tableNumber = *number;
     table.matchId = *matchId;
     co_return co_await connectOrLeave(std::move(table));
 }
 
 // A created table opens even when its lobby is slow to speak: the host's seat is known without it.
-Task<std::optional<CasualPlayRouteArgs>> routeToCreated(Task<Connection> creating)
+Task<TableEntryResult> routeToCreated(Task<Connected> creating)
 {
-    auto connection = co_await creating;
+    const auto connection = co_await creating;
     if (!connection)
-        co_return std::nullopt;
-    co_await guarded(connection->waitForLobbySnapshot());
-    co_return CasualPlayRouteArgs{.session = connection->toTableSession(), .connection = connection};
+        co_return connection.error();
+    co_await guarded((*connection)->waitForLobbySnapshot());
+    co_return CasualPlayRouteArgs{.session = (*connection)->toTableSession(), .connection = *connection};
 }
 
-Task<Connection> connectJoined(CasualTableKind kind, QString digits)
+Task<Connected> connectJoined(CasualTableKind kind, QString digits)
 {
     const bool exclusive = kind == CasualTableKind::exclusive;
     const auto reply =
-        noted(co_await (exclusive ? RoomsRepository::exclusiveJoin(digits) : RoomsRepository::periodJoin(digits)));
+        co_await (exclusive ? RoomsRepository::exclusiveJoin(digits) : RoomsRepository::periodJoin(digits));
+    if (!reply)
+        co_return CasualTableEntry::refusalOf(kind, TableEntryAction::join, reply.error());
     const auto matchId = textIn(reply, "match_id");
     if (!matchId)
-        co_return nullptr;
+        co_return failed;
     // Guesses, which the first snapshot replaces.
     co_return co_await connectOrLeave({
         .kind = kind,
@@ -122,25 +118,36 @@ Task<Connection> connectJoined(CasualTableKind kind, QString digits)
 
 } // namespace
 
-Task<std::optional<CasualPlayRouteArgs>> CasualTableEntry::create(ExclusiveTableDraft draft)
+TableEntryRefusal CasualTableEntry::refusalOf(CasualTableKind kind, TableEntryAction action, const ServerError& error)
+{
+    if (GameplayLockService::isGameplayLockedError(error))
+        return gameplayLocked;
+    const bool vip = kind == CasualTableKind::exclusive ? action == TableEntryAction::create && error.mentions("vip")
+                                                        : error.mentionsAny({"vip required", "not_vip"});
+    if (vip)
+        return vipRequired;
+    return action == TableEntryAction::join && error.mentions("not found") ? notFound : failed;
+}
+
+Task<TableEntryResult> CasualTableEntry::create(ExclusiveTableDraft draft)
 {
     return routeToCreated(openCreated(RoomsRepository::exclusiveCreate(draft), hostedTable(draft)));
 }
 
-Task<std::optional<CasualPlayRouteArgs>> CasualTableEntry::create(PeriodTableDraft draft)
+Task<TableEntryResult> CasualTableEntry::create(PeriodTableDraft draft)
 {
     return routeToCreated(openCreated(RoomsRepository::periodCreate(draft), hostedTable(draft)));
 }
 
-Task<std::optional<CasualPlayRouteArgs>> CasualTableEntry::join(CasualTableKind kind, QString typed)
+Task<TableEntryResult> CasualTableEntry::join(CasualTableKind kind, QString typed)
 {
     const auto digits = digitsOf(typed);
-    lastFailureHeld() = {};
     if (digits.isEmpty())
-        co_return std::nullopt;
-    auto connection = co_await connectJoined(kind, digits);
-    if (!connection)
-        co_return std::nullopt;
+        co_return failed;
+    const auto joined = co_await connectJoined(kind, digits);
+    if (!joined)
+        co_return joined.error();
+    const auto connection = *joined;
     bool heard = true;
     try {
         co_await connection->waitForLobbySnapshot();
@@ -152,12 +159,7 @@ Task<std::optional<CasualPlayRouteArgs>> CasualTableEntry::join(CasualTableKind 
     if (!heard) {
         // Told, so that the seat that the server gave, and a stake, are not kept for a player who was turned away.
         co_await connection->dispose(true);
-        co_return std::nullopt;
+        co_return failed;
     }
     co_return CasualPlayRouteArgs{.session = connection->toTableSession(), .connection = connection};
-}
-
-const ServerError& CasualTableEntry::lastFailure()
-{
-    return lastFailureHeld();
 }

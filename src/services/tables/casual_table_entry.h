@@ -8,16 +8,33 @@
 #include "services/tables/casual_play_route_args.h"
 #include "services/tables/rooms_repository.h"
 
+enum class TableEntryAction { create, join };
+
+// Why a create or join came to nothing, sorted from the server's words.
+enum class TableEntryRefusal {
+    // Refused for another reason, or not refused at all: the table could not be reached or did not speak.
+    failed,
+    // Join only: no table has that number or code.
+    notFound,
+    vipRequired,
+    // The player is already in a game, perhaps on another device.
+    gameplayLocked,
+};
+
+// The arguments of the play route, or why there are none.
+using TableEntryResult = ServerResult<CasualPlayRouteArgs, TableEntryRefusal>;
+
 namespace CasualTableEntry {
 
 // The arguments of the play route for a new table: a created table opens even when its lobby is slow to speak.
-Task<std::optional<CasualPlayRouteArgs>> create(ExclusiveTableDraft draft);
-Task<std::optional<CasualPlayRouteArgs>> create(PeriodTableDraft draft);
+Task<TableEntryResult> create(ExclusiveTableDraft draft);
+Task<TableEntryResult> create(PeriodTableDraft draft);
 // The number or code as typed: all but its digits is dropped, and nothing is asked when no digit is left. A joined
 // table whose lobby does not speak in time is let go.
-Task<std::optional<CasualPlayRouteArgs>> join(CasualTableKind kind, QString typed);
+Task<TableEntryResult> join(CasualTableKind kind, QString typed);
 
-// Why the last create or join came to nothing: the server's refusal, or empty when it was not refused.
-const ServerError& lastFailure();
+// The one place where the words of a refused create or join are read. An exclusive table asks for VIP only to be
+// created; a friendly one for either.
+TableEntryRefusal refusalOf(CasualTableKind kind, TableEntryAction action, const ServerError& error);
 
 } // namespace CasualTableEntry

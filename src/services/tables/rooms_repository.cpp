@@ -60,9 +60,3 @@ bool isPeriodVipActive()
     VipSubscriptionService::refresh();
     return VipSubscriptionService::isActive();
 }
-
-bool isPeriodVipRequiredError(const QString& errorText)
-{
-    const auto text = errorText.toLower();
-    return text.contains("vip required") || text.contains("not_vip");
-}

@@ -40,5 +40,3 @@ Task<bool> closeCasualTable(CasualTableKind kind, QString matchId);
 
 // Forgets a VIP period that has run out first.
 bool isPeriodVipActive();
-// The refusal of a friendly table to a player without VIP.
-bool isPeriodVipRequiredError(const QString& errorText);

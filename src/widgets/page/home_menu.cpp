@@ -2,16 +2,16 @@
 
 #include "services/navigation/navigator.h"
 #include "services/platform/desktop_window_service.h"
-#include "services/shop/open_shop.h"
+#include "services/shop/shop_navigation.h"
 
 void HomeMenu::openShop()
 {
-    AppRouter::openShop();
+    ShopNavigation::open();
 }
 
 void HomeMenu::openAsShop()
 {
-    AppRouter::openShop(ShopCategory::asPacks);
+    ShopNavigation::open(ShopCategory::asPacks);
 }
 
 void HomeMenu::openProfile()

@@ -32,15 +32,16 @@ GamePageScaffold {
         compact: root.landscape
         onChosen: index => root.vm.selectTab(index)
     }
-    // Keeps the count that its panel was made for, while the panel fades out.
+    // A panel for the tab and count that its face of the cross-fade was made for, kept while it fades out.
     component PanelLoader: Loader {
-        property int playerCount
+        readonly property CrossFadeSlot slot: parent as CrossFadeSlot
 
-        anchors.fill: parent
-        visible: opacity > 0
-
-        Behavior on opacity {
-            NumberAnimation { duration: 220 }
+        Component.onCompleted: {
+            const [tab, count] = slot.value.split("-").map(Number);
+            if (tab === ExclusiveGameViewModel.Join)
+                setSource("ExclusiveJoinPanel.qml", { hub: root.vm, playerCount: count });
+            else
+                setSource("ExclusiveCreatePanel.qml", { host: root.vm, playerCount: count });
         }
     }
 
@@ -58,72 +59,14 @@ GamePageScaffold {
             CountBar { visible: root.landscape }
 
             // Each tab and count has a panel of its own, made afresh and faded in over the one before it.
-            Item {
-                id: content
-
-                property bool showsSecond: false
-
-                function place(loader: PanelLoader) {
-                    loader.sourceComponent = null;
-                    loader.playerCount = root.vm.playerCount;
-                    const joins = root.vm.tab === ExclusiveGameViewModel.Join;
-                    if (loader === first)
-                        loader.sourceComponent = joins ? firstJoin : firstCreate;
-                    else
-                        loader.sourceComponent = joins ? secondJoin : secondCreate;
-                }
-
+            CrossFade {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Component.onCompleted: place(first)
+                value: root.panelKey
+                duration: 220
+                afresh: true
 
-                Connections {
-                    target: root
-
-                    function onPanelKeyChanged() {
-                        content.showsSecond = !content.showsSecond;
-                        content.place(content.showsSecond ? second : first);
-                        retire.restart();
-                    }
-                }
-                Timer {
-                    id: retire
-
-                    interval: 220
-                    onTriggered: (content.showsSecond ? first : second).sourceComponent = null
-                }
-                Component {
-                    id: firstJoin
-
-                    ExclusiveJoinPanel { hub: root.vm; playerCount: first.playerCount }
-                }
-                Component {
-                    id: firstCreate
-
-                    ExclusiveCreatePanel { host: root.vm; playerCount: first.playerCount }
-                }
-                Component {
-                    id: secondJoin
-
-                    ExclusiveJoinPanel { hub: root.vm; playerCount: second.playerCount }
-                }
-                Component {
-                    id: secondCreate
-
-                    ExclusiveCreatePanel { host: root.vm; playerCount: second.playerCount }
-                }
-                PanelLoader {
-                    id: first
-
-                    opacity: content.showsSecond ? 0 : 1
-                    enabled: !content.showsSecond
-                }
-                PanelLoader {
-                    id: second
-
-                    opacity: content.showsSecond ? 1 : 0
-                    enabled: content.showsSecond
-                }
+                delegate: PanelLoader {}
             }
         }
     }

@@ -17,13 +17,13 @@ namespace {
 
 // Runs apart from the page, so that it ends even when the page is gone: a room that was opened for a page that
 // closed meanwhile is left at once, or the player would sit at a table, perhaps with a stake, that nobody shows.
-Task<TableOpening> keepWhileShown(Task<TableOpening> opening, QPointer<CasualTableHubViewModel> page)
+Task<TableEntryResult> keepWhileShown(Task<TableEntryResult> opening, QPointer<CasualTableHubViewModel> page)
 {
     auto opened = co_await opening;
     if (opened && (!page || page->isClosed())) {
         if (opened->connection)
             co_await opened->connection->dispose(true);
-        co_return std::nullopt;
+        co_return TableEntryRefusal::failed;
     }
     co_return opened;
 }
@@ -76,12 +76,12 @@ Task<bool> CasualTableHubViewModel::mayEnter()
     co_return false;
 }
 
-Task<> CasualTableHubViewModel::enter(TableEntryAction action, std::function<Task<TableOpening>()> open)
+Task<> CasualTableHubViewModel::enter(TableEntryAction action, std::function<Task<TableEntryResult>()> open)
 {
     co_await guarded(RoomEntryLock::run([this, action, open] { return enterUnlocked(action, open); }));
 }
 
-Task<> CasualTableHubViewModel::enterUnlocked(TableEntryAction action, std::function<Task<TableOpening>()> open)
+Task<> CasualTableHubViewModel::enterUnlocked(TableEntryAction action, std::function<Task<TableEntryResult>()> open)
 {
     if (!co_await mayEnter() || isClosed())
         co_return;
@@ -90,7 +90,7 @@ Task<> CasualTableHubViewModel::enterUnlocked(TableEntryAction action, std::func
         co_return;
     if (!opened) {
         const auto icon = action == TableEntryAction::join ? ToastIcon::notFound : ToastIcon::failure;
-        AppTopToast::show(entryFailureText(m_kind, action, CasualTableEntry::lastFailure()), {.icon = icon});
+        AppTopToast::show(entryFailureText(m_kind, action, opened.error()), {.icon = icon});
         co_return;
     }
     Navigator::push(m_kind == CasualTableKind::exclusive ? Routes::exclusivePlay : Routes::periodPlay, *opened);

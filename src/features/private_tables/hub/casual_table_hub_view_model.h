@@ -6,8 +6,6 @@
 #include "services/tables/casual_room_connection.h"
 #include "widgets/model/screen_view_model.h"
 
-using TableOpening = std::optional<CasualPlayRouteArgs>;
-
 class CasualTableHubViewModel : public ScreenViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -32,8 +30,8 @@ protected:
 private:
     void onClosed() override { endOwnedWork(); }
 
-    Task<> enter(TableEntryAction action, std::function<Task<TableOpening>()> open);
-    Task<> enterUnlocked(TableEntryAction action, std::function<Task<TableOpening>()> open);
+    Task<> enter(TableEntryAction action, std::function<Task<TableEntryResult>()> open);
+    Task<> enterUnlocked(TableEntryAction action, std::function<Task<TableEntryResult>()> open);
 
     const CasualTableKind m_kind;
 };

@@ -3,10 +3,7 @@
 #include "core/text/localized_text.h"
 #include "features/private_tables/exclusive/exclusive_texts.h"
 #include "features/private_tables/friendly/friendly_texts.h"
-#include "services/backend/server_result.h"
 #include "services/game/entry_texts.h"
-#include "services/game/gameplay_lock_service.h"
-#include "services/tables/rooms_repository.h"
 
 namespace {
 
@@ -25,27 +22,27 @@ constexpr LocalizedText createFailed{
     .tr = "Masa kurulamadı. Tekrar deneyin.",
 };
 
-QString exclusiveFailure(TableEntryAction action, const ServerError& error)
+QString exclusiveFailure(TableEntryAction action, TableEntryRefusal refusal)
 {
     if (action == TableEntryAction::join)
-        return error.mentions("not found") ? ExclusiveTexts::noTablesFound() : joinFailed();
-    return error.mentions("vip") ? ExclusiveTexts::vipRequired() : createFailed();
+        return refusal == TableEntryRefusal::notFound ? ExclusiveTexts::noTablesFound() : joinFailed();
+    return refusal == TableEntryRefusal::vipRequired ? ExclusiveTexts::vipRequired() : createFailed();
 }
 
-QString friendlyFailure(TableEntryAction action, const ServerError& error)
+QString friendlyFailure(TableEntryAction action, TableEntryRefusal refusal)
 {
-    if (isPeriodVipRequiredError(error.text))
+    if (refusal == TableEntryRefusal::vipRequired)
         return FriendlyTexts::vipRequired();
     if (action == TableEntryAction::create)
         return createFailed();
-    return error.mentions("not found") ? FriendlyTexts::noTableWithCode() : joinFailed();
+    return refusal == TableEntryRefusal::notFound ? FriendlyTexts::noTableWithCode() : joinFailed();
 }
 
 } // namespace
 
-QString entryFailureText(CasualTableKind kind, TableEntryAction action, const ServerError& error)
+QString entryFailureText(CasualTableKind kind, TableEntryAction action, TableEntryRefusal refusal)
 {
-    if (GameplayLockService::isGameplayLockedError(error))
+    if (refusal == TableEntryRefusal::gameplayLocked)
         return activeGameText();
-    return kind == CasualTableKind::exclusive ? exclusiveFailure(action, error) : friendlyFailure(action, error);
+    return kind == CasualTableKind::exclusive ? exclusiveFailure(action, refusal) : friendlyFailure(action, refusal);
 }

@@ -1,10 +1,6 @@
-// The words for a private table that could not be created or joined, from what the server said.
+// The words for a private table that could not be created or joined, from why the server refused it.
 #pragma once
 
-#include "services/tables/casual_table_session.h"
+#include "services/tables/casual_table_entry.h"
 
-struct ServerError;
-
-enum class TableEntryAction { create, join };
-
-QString entryFailureText(CasualTableKind kind, TableEntryAction action, const ServerError& error);
+QString entryFailureText(CasualTableKind kind, TableEntryAction action, TableEntryRefusal refusal);

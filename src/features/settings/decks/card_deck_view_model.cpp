@@ -1,7 +1,7 @@
 #include "features/settings/decks/card_deck_view_model.h"
 
-#include "services/shop/open_shop.h"
 #include "services/shop/selected_card_deck_service.h"
+#include "services/shop/shop_navigation.h"
 
 CardDeckViewModel::CardDeckViewModel()
     : ScreenViewModel({.view = "Settings/CardDeckDialog", .kind = ScreenOptions::Kind::dialog, .veil = 0.54})
@@ -29,7 +29,7 @@ void CardDeckViewModel::choose(const QString& deckId)
 void CardDeckViewModel::openShop()
 {
     close();
-    AppRouter::openShop(ShopCategory::cards);
+    ShopNavigation::open(ShopCategory::cards);
 }
 
 void CardDeckViewModel::showTiles()

@@ -18,12 +18,12 @@ constexpr auto viewTimeout = 5s;
 constexpr auto longestSilence = 25s;
 constexpr int rejoinAttempts = 2;
 
-void traceJoin(const QString& matchId)
+void traceJoin(const QString& matchId, Milliseconds started)
 {
     AppOtel::Attributes attributes{{"match_id", matchId}};
     if (const auto userId = NakamaClientService::userId(); !userId.isEmpty())
         attributes.emplace_back("user_id", userId);
-    AppOtel::startSpan("match/join", std::move(attributes));
+    AppOtel::recordSpan("match/join", started, std::move(attributes));
 }
 
 } // namespace
@@ -45,12 +45,13 @@ Task<> LinkWatch::start(const HokmGameSession& session)
 
     m_channel.listen();
     watchLink();
+    const auto joinStarted = Clock::elapsed();
     const auto outcome = co_await NakamaWebsocketService::joinMatch(m_channel.matchId());
     if (m_table.isStopped())
         co_return;
     if (outcome == MatchJoinOutcome::joined) {
         ActiveMatchSessionService::saveRanked(session);
-        traceJoin(m_channel.matchId());
+        traceJoin(m_channel.matchId(), joinStarted);
         if (co_await requestView())
             co_return setStatus(connected);
     }

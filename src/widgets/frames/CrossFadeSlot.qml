@@ -7,14 +7,18 @@ Loader {
     property string value
     property bool shown
     property bool animated
+    property int duration
+    // Whether the face has its delegate.
+    property bool holding: true
 
     anchors.fill: parent
     opacity: shown ? 1 : 0
     visible: opacity > 0 && value !== ""
+    enabled: shown
 
     Behavior on opacity {
         enabled: root.animated
 
-        NumberAnimation { duration: 280 }
+        NumberAnimation { duration: root.duration }
     }
 }

@@ -4,11 +4,11 @@
 #include "core/async/event.h"
 #include "services/shop/shop_category.h"
 
-namespace AppRouter {
+namespace ShopNavigation {
 
 // Opens the shop as a section of the home menu, or turns the shop that is showing to the category.
-void openShop(ShopCategory category = ShopCategory::coins);
+void open(ShopCategory category = ShopCategory::coins);
 // For the shop's page: the category that it is to turn to.
-const Event<ShopCategory>& shopCategoryRequested();
+const Event<ShopCategory>& categoryRequested();
 
-} // namespace AppRouter
+} // namespace ShopNavigation
