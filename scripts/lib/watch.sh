@@ -1,0 +1,258 @@
+source scripts/lib/wait.sh
+
+# What scripts/watch plays with: a server, players who each have a display and a client of their own, and the verbs that
+# a player has: look, press, type. A player sees only what the client's scene says is drawn (the `state` that the
+# engine writes after every frame under HOKM_WATCH), and acts only by input events on its display.
+
+work=$(mktemp -d /tmp/hokm-watch.XXXXXX)
+started=()
+faults=0
+key=watch-key
+
+stop_all() {
+    local pid
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap stop_all EXIT
+
+now() { echo "${EPOCHREALTIME/./}"; }
+say() { printf '%s %s\n' "$(date +%T)" "$*"; }
+
+# --- the server
+
+start_server() {
+    "$dist/hokm_devserver" --port 0 --control --seed "${WATCH_SEED:-11}" --key "$key" --state "$work/state.sqlite" \
+        >"$work/server.log" 2>&1 &
+    server=$!
+    started+=($server)
+    wait_until 30 $server server_port "$work/server.log" >/dev/null || { cat "$work/server.log"; exit 1; }
+    port=$(server_port "$work/server.log")
+    # The client takes its server from its asset folder, so it runs from a copy whose configuration names this one.
+    client=$work/client
+    local assets=$dist/data/hostview_assets
+    mkdir -p "$client/data/hostview_assets/config"
+    cp "$dist/veltorane_hokm" "$client/"
+    ln -s "$dist/lib" "$client/lib"
+    ln -s "$dist/data/app.so" "$client/data/app.so"
+    ln -s "$assets/assets" "$assets/credits" "$client/data/hostview_assets/"
+    ln -s "$assets/config/links.json" "$client/data/hostview_assets/config/"
+    jq --arg key "$key" --argjson port "$port" '.nakamaServerKey = $key | .profile = "local"
+        | .profiles.lan.nakamaPort = $port' "$assets/config/backend.json" >"$client/data/hostview_assets/config/backend.json"
+}
+
+# control <switch> [<arguments>]: a switch of the server, for the present player's account when there is one.
+control() {
+    local arguments=${2:-"{}"} id
+    if [[ $player ]]; then
+        id=$(jq -r '.user_coin_balance_owner // empty' "${folder_of[$player]}/data/Veltoran/Veltoran Hokm/preferences.json")
+        [[ $id ]] || { fault "the account is not known yet"; return 1; }
+        arguments=$(jq --arg id "$id" '. + {user_id: $id}' <<<"$arguments")
+    fi
+    curl -sf -u "$key:" -d "$arguments" "http://127.0.0.1:$port/control/$1"
+}
+
+# --- the players
+
+declare -A display_of pid_of folder_of
+player=
+players=0
+
+# open_player <name> <width>x<height> <renderer: gl|software> <language: fa|en|ar|tr>: a new player, whose client
+# starts at once in that language.
+open_player() {
+    local name=$1 size=$2 renderer=$3 number=$work/display-$1
+    # Xvfb takes a free display itself and names it, so that runs side by side do not meet on one.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >>"$work/xvfb.log" 2>&1 &
+    started+=($!)
+    wait_until 20 $! test -s "$number" || exit 1
+    display_of[$name]=:$(<"$number")
+    folder_of[$name]=$work/$((++players))-$name
+    mkdir -p "${folder_of[$name]}/data/Veltoran/Veltoran Hokm"
+    jq -n --arg language "$4" '{app_locale: $language}' >"${folder_of[$name]}/data/Veltoran/Veltoran Hokm/preferences.json"
+    wait_until 20 $! env DISPLAY="${display_of[$name]}" xdotool getmouselocation >/dev/null 2>&1 || exit 1
+    launch "$name" "$renderer"
+}
+
+launch() {
+    local name=$1 renderer=$2 backend=()
+    [[ $renderer == software ]] && backend=(QT_QUICK_BACKEND=software)
+    rm -f "${folder_of[$name]}/state"
+    env DISPLAY="${display_of[$name]}" XDG_DATA_HOME="${folder_of[$name]}/data" HOKM_WATCH="${folder_of[$name]}" \
+        "${backend[@]}" "$client/veltorane_hokm" >>"${folder_of[$name]}/client.log" 2>&1 &
+    pid_of[$name]=$!
+    started+=($!)
+}
+
+# restart <renderer>: the present player's client ends and starts again.
+restart() {
+    kill "${pid_of[$player]}" && wait "${pid_of[$player]}" 2>/dev/null || true
+    launch "$player" "$1"
+}
+
+# as <name>: whose eyes and hands the verbs below are.
+as() { player=$1; }
+
+state() { cat "${folder_of[$player]}/state" 2>/dev/null || true; }
+lines_of() { state | awk -v name="$1" '$1 == name'; }
+seen() { state | awk -v name="$1" '$1 == name { found = 1 } END { exit !found }'; }
+text_of() { lines_of "$1" | head -1 | cut -d' ' -f11-; }
+count_of() { lines_of "$1" | wc -l; }
+has_flag() { lines_of "$1" | head -1 | awk -v flag="$2" '{ exit !index("," $10 ",", "," flag ",") }'; }
+
+# A fault of the player's own: what was needed and could not be had. It is counted with the engine's.
+fault() {
+    local shot="${folder_of[$player]}/driver-$((++faults)).png"
+    DISPLAY=${display_of[$player]} import -window root "$shot" 2>/dev/null || shot=-
+    echo "fault $(now) driver [$player] $* | $shot" >>"${folder_of[$player]}/events"
+    say "FAULT ($player): $*"
+}
+
+alive() {
+    kill -0 "${pid_of[$player]}" 2>/dev/null || { fault "the client ended"; exit 1; }
+}
+
+# wait_for <seconds> <name>...: until one of them is seen; prints its name.
+wait_for() {
+    local limit=$(($(now) + $1 * 1000000)) name
+    while (($(now) < limit)); do
+        for name in "${@:2}"; do
+            if seen "$name"; then
+                echo "$name"
+                return 0
+            fi
+        done
+        alive
+        sleep 0.1
+    done
+    return 1
+}
+
+click_at() { DISPLAY=${display_of[$player]} xdotool mousemove "$1" "$2" click 1; }
+
+# press <name> [<seconds>] [<which>]: clicks the item where a click reaches it, once it is seen, enabled and uncovered.
+# A control that stays covered or disabled is a fault, as is one that never comes.
+press() {
+    local name=$1 limit=$(($(now) + ${2:-10} * 1000000)) which=${3:-1} line fields
+    while (($(now) < limit)); do
+        line=$(lines_of "$name" | sed -n "${which}p")
+        if [[ $line ]]; then
+            read -ra fields <<<"$line"
+            if [[ ${fields[7]} == 1 && ${fields[8]} == - && ${fields[9]} != *disabled* ]]; then
+                click_at "${fields[5]}" "${fields[6]}"
+                return 0
+            fi
+        fi
+        alive
+        sleep 0.1
+    done
+    if [[ ! $line ]]; then
+        ((${quiet_press:-0})) && return 1
+        fault "$name was never shown"
+    elif [[ ${fields[8]} != - ]]; then
+        fault "$name is covered by ${fields[8]}"
+    else
+        fault "$name does not take clicks (${fields[9]})"
+    fi
+    return 1
+}
+
+# press_inside <container> [<prefix>]: the first control inside the container whose name starts so, as a tile of a picker.
+press_inside() {
+    local line fields name
+    line=$(state | awk -v box="$1" -v prefix="${2:-}" '
+        $1 == box { x = $2; y = $3; w = $4; h = $5; next }
+        w && $8 == 1 && $9 == "-" && $6 > x && $6 < x + w && $7 > y && $7 < y + h && index($1, prefix) == 1 \
+            && $1 !~ /^(close|messageTab)/ { print; exit }')
+    [[ $line ]] || { fault "nothing to press inside $1"; return 1; }
+    read -ra fields <<<"$line"
+    click_at "${fields[5]}" "${fields[6]}"
+}
+
+# try_press <name> [<seconds>]: as press, for what may go by itself before it is pressed, as an offer that closes.
+try_press() {
+    seen "$1" || return 1
+    quiet_press=1 press "$@"
+}
+
+type_text() { DISPLAY=${display_of[$player]} xdotool type --delay 40 "$1"; }
+press_key() { DISPLAY=${display_of[$player]} xdotool key "$1"; }
+
+# Whatever greets a player on the way: gifts, offers and reminders, each answered as briefly as it allows.
+answer_greetings() {
+    local name
+    for name in claimGift later gotIt decline acknowledgeResult; do
+        if seen "$name"; then
+            try_press "$name" 5 || true
+            sleep 0.6
+            return 0
+        fi
+    done
+    return 1
+}
+
+# --- the table
+
+# Plays whatever is asked until the match ends: the trump when the player is hakem, a card when it is their turn,
+# choosing among those the hand does not dim, by a click on the card and one on the table.
+play_to_the_end() {
+    local limit=$(($(now) + $1 * 1000000)) cards line fields
+    while (($(now) < limit)); do
+        if seen gameEnd || seen exclusiveGameEnd; then
+            return 0
+        elif seen trump-suit-0; then
+            try_press trump-suit-0 5 || true
+            sleep 1
+        elif seen yourTurnHint; then
+            play_a_card
+        else
+            sleep 0.15
+        fi
+        alive
+    done
+    fault "the match did not end in $1 s"
+    return 1
+}
+
+play_a_card() {
+    local cards line fields before after
+    mapfile -t cards < <(lines_of handCard | awk '$10 !~ /dimmed/')
+    ((${#cards[@]})) || { sleep 0.2; return; }
+    before=$(count_of handCard)
+    line=${cards[RANDOM % ${#cards[@]}]}
+    read -ra fields <<<"$line"
+    click_at "${fields[5]}" "${fields[6]}"
+    sleep 0.25
+    # The hand takes the click on the table, over the zone that it drops cards on.
+    read -ra fields <<<"$(lines_of dropZone | head -1)"
+    ((${#fields[@]})) || return
+    click_at "${fields[5]}" "${fields[6]}"
+    # The card leaves the hand as it flies.
+    local limit=$(($(now) + 3 * 1000000))
+    while (($(now) < limit)); do
+        after=$(count_of handCard)
+        ((after < before)) && return
+        sleep 0.1
+    done
+}
+
+# From the result to wherever its way out leads, once the prize has been counted.
+leave_result() {
+    press exitMatch 30 || return 1
+    sleep 1
+}
+
+all_events() { cat /dev/null "$work"/*/events 2>/dev/null || true; }
+faults_so_far() { all_events | grep -c '^fault' || true; }
+
+# Every fault that the engine or a player found, on one line each; false when there is any.
+report() {
+    local events
+    events=$(all_events)
+    if [[ $events ]]; then
+        echo "$events"
+        echo "watch: $(grep -c . <<<"$events") faults; the pictures and records are in $work"
+        return 1
+    fi
+    return 0
+}
