@@ -285,7 +285,11 @@ QByteArray SceneWatch::describeNamed(const QQuickItem& item, const QRectF& area,
         flags << "disabled";
     if (item.property("dimmed").toBool())
         flags << "dimmed";
-    const auto text = item.property("text").toString().simplified().toUtf8();
+    if (item.property("checked").toBool())
+        flags << "checked";
+    // A card says which it is.
+    const auto shown = item.property("text").isValid() ? item.property("text") : item.property("cardId");
+    const auto text = shown.toString().simplified().toUtf8();
     return name + ' ' + rectangle(area) + ' ' + QByteArray::number(qRound(grip.x())) + ' '
         + QByteArray::number(qRound(grip.y())) + ' ' + (clickable ? "1" : "0") + ' '
         + (cover.isEmpty() ? QByteArray("-") : cover.replace(' ', '_')) + ' '
