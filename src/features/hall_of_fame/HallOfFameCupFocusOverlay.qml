@@ -77,7 +77,7 @@ Item {
         transformOrigin: Item.TopLeft
         scale: root.between(root.origin.width / Math.max(1, width), 1)
         radius: 10
-        fill: "#D4A84B"
+        fill: AppColors.cupCardGold
         shadows: [Paint.shadow(Qt.alpha(AppColors.paleGold, 0.25), 24, 0, 0, 4)]
 
         HallOfFameCupImage {

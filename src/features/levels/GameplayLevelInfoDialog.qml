@@ -62,7 +62,7 @@ ConstrainedDialogChild {
                 size: 14.5
                 weight: Font.DemiBold
                 leading: 1.75
-                color: "#F5F5F5"
+                color: AppColors.bodyWhite
             }
         }
 

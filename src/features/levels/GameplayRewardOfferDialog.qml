@@ -24,8 +24,8 @@ ConstrainedDialogChild {
             bevel: 20
             gem: true
             fill: Paint.vertical([
-                Paint.over(Qt.alpha(accent, 0.18), "#2A1010"), "#140A0A",
-                Paint.over(Qt.alpha(root.level.panelColor, 0.92), "#0E0808")])
+                Paint.over(Qt.alpha(accent, 0.18), AppColors.offerGroundTop), AppColors.offerGroundMiddle,
+                Paint.over(Qt.alpha(root.level.panelColor, 0.92), AppColors.offerGroundFoot)])
             innerStroke: AppDecorations.bevelGold
             innerInset: 5
             sidePadding: 16
@@ -65,7 +65,7 @@ ConstrainedDialogChild {
                     Surface {
                         anchors.fill: parent
                         radius: 8
-                        fill: Paint.vertical(["#E62A1810", "#120A08"])
+                        fill: Paint.vertical([AppColors.offerWellTop, AppColors.offerWellFoot])
                         stroke: Qt.alpha(AppColors.honey, 0.45)
                     }
                 }

@@ -10,7 +10,7 @@ RewardOfferButton {
 
     label: Lang.pick({ fa: "تماشای ویدیو", en: "Watch Video", ar: "مشاهدة الفيديو", tr: "Videoyu izle" })
     icon: "play_arrow"
-    ink: "#3A2610"
+    ink: AppColors.inkOnGold
     scale: 0.985 + 0.04 * breath
 
     Breathing on breath {
@@ -21,7 +21,7 @@ RewardOfferButton {
     Surface {
         anchors.fill: parent
         radius: 8
-        fill: Paint.vertical(["#FFE08A", AppColors.amber])
+        fill: Paint.vertical([AppColors.goldFaceTop, AppColors.amber])
         stroke: Qt.alpha(AppColors.cream, 0.58)
         strokeWidth: 1.2
         shadows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.24), 5)]
@@ -31,7 +31,7 @@ RewardOfferButton {
         anchors.fill: parent
         opacity: root.breath
         radius: 8
-        fill: Paint.vertical([AppColors.cream, "#E0A820"])
+        fill: Paint.vertical([AppColors.cream, AppColors.goldGlowFoot])
         stroke: Qt.alpha(AppColors.cream, 0.8)
         strokeWidth: 1.2
         shadows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.3), 9, 0, 0, 0.35)]

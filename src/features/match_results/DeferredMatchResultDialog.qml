@@ -8,7 +8,7 @@ Item {
 
     required property DeferredMatchResultViewModel vm
     readonly property bool won: vm.won
-    readonly property color accent: won ? AppColors.amber : "#9BA1A8"
+    readonly property color accent: won ? AppColors.amber : AppColors.lossAccent
 
     component PrizeLine: RowLayout {
         property alias kind: picture.kind
@@ -31,7 +31,8 @@ Item {
         Surface {
             implicitHeight: column.implicitHeight + 40
             radius: 22
-            fill: Paint.vertical(root.won ? ["#1E1812", "#2A1C12", "#1A1410"] : ["#32353A", "#25282C", "#1B1D20"])
+            fill: Paint.vertical(root.won ? [AppColors.wonGroundTop, AppColors.umber, AppColors.wonGroundFoot]
+                                          : [AppColors.lossGroundTop, AppColors.lossGroundMiddle, AppColors.lossGroundFoot])
             stroke: root.accent
             strokeWidth: 1.4
             shadows: [Paint.shadow(Qt.alpha(root.accent, root.won ? 0.45 : 0.2), 26)]
@@ -80,14 +81,14 @@ Item {
                         anchors.fill: parent
                         radius: 12
                         fill: Paint.horizontal(root.won ? [AppColors.amber, AppColors.honey, AppColors.sand]
-                                                        : ["#4A4E54", "#2E3238"])
+                                                        : [AppColors.lossButtonTop, AppColors.lossButtonFoot])
                     }
 
                     ScaledText {
                         anchors.fill: parent
                         text: button.label
                         size: 15
-                        color: root.won ? "#2A1C08" : "white"
+                        color: root.won ? AppColors.inkOnWonGold : "white"
                     }
                 }
             }

@@ -85,7 +85,7 @@ Item {
                 size: 13.4
                 weight: Font.Bold
                 leading: 1.45
-                color: "#FFAB91"
+                color: AppColors.alertLight
             }
 
             FormError {

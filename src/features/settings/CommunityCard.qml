@@ -15,7 +15,7 @@ Surface {
     Layout.bottomMargin: 4
     implicitHeight: column.implicitHeight + 32
     radius: 16
-    fill: Paint.vertical([Qt.alpha(AppColors.umber, 0.85), Qt.alpha("#1E140C", 0.9)])
+    fill: Paint.vertical([Qt.alpha(AppColors.umber, 0.85), Qt.alpha(AppColors.communityFoot, 0.9)])
     stroke: AppDecorations.softGoldSweep
     strokeWidth: 1.5
 

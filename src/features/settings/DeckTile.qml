@@ -31,7 +31,7 @@ PressableWidget {
         radius: 12
         opacity: root.lit ? 1 : 0
         visible: opacity > 0
-        fill: "#241A12"
+        fill: AppColors.litTileGround
         shadows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.45), 14)]
 
         Behavior on opacity {

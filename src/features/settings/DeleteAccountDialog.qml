@@ -57,7 +57,7 @@ ConstrainedDialogChild {
             horizontalAlignment: Text.AlignHCenter
             text: root.vm.error
             size: 12
-            color: "#E57373"
+            color: AppColors.alert
         }
 
         ButtonRow {

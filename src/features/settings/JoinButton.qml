@@ -41,7 +41,7 @@ PressableWidget {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.icon !== ""
             name: root.icon
-            color: "#3B2410"
+            color: AppColors.inkOnJoinGold
         }
 
         Picture {
@@ -57,7 +57,7 @@ PressableWidget {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             size: 13
-            color: "#3B2410"
+            color: AppColors.inkOnJoinGold
         }
     }
 }

@@ -17,7 +17,7 @@ Row {
         width: Math.min(implicitWidth, 150)
         alignment: Text.AlignRight
         size: 11
-        color: root.linked ? "#4CAF50" : Qt.alpha(AppColors.paleGold, 0.85)
+        color: root.linked ? AppColors.linked : Qt.alpha(AppColors.paleGold, 0.85)
     }
 
     Rectangle {
@@ -26,14 +26,14 @@ Row {
         height: 18
         radius: 9
         visible: root.linked
-        color: Qt.alpha("#4CAF50", 0.18)
-        border.color: Qt.alpha("#4CAF50", 0.8)
+        color: Qt.alpha(AppColors.linked, 0.18)
+        border.color: Qt.alpha(AppColors.linked, 0.8)
 
         Icon {
             anchors.centerIn: parent
             name: "check"
             size: 12
-            color: "#4CAF50"
+            color: AppColors.linked
         }
     }
 

@@ -26,7 +26,7 @@ ConstrainedDialogChild {
             visible: !root.vm.recoverable
             implicitHeight: warning.implicitHeight + 26
             radius: 12
-            color: "#3A1A18"
+            color: AppColors.warningGround
             border.width: 1.5
             border.color: Qt.alpha(AppColors.salmon, 0.55)
 
@@ -62,7 +62,7 @@ ConstrainedDialogChild {
             Layout.fillWidth: true
             implicitHeight: countdown.implicitHeight + 20
             radius: 12
-            color: "#3A2818"
+            color: AppColors.noticeGround
             border.color: AppColors.amber
 
             AppText {

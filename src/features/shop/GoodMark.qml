@@ -9,7 +9,7 @@ Rectangle {
     implicitHeight: Math.max(20, caption.contentHeight + 6)
     visible: text !== ""
     radius: 10
-    color: "#E6174A2B"
+    color: AppColors.goodMarkGround
     border.color: Qt.alpha(AppColors.success, 0.7)
 
     AppText {

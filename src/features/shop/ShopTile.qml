@@ -25,7 +25,7 @@ PressableWidget {
     Surface {
         anchors.fill: parent
         radius: 14
-        fill: Paint.vertical(root.regularPrice ? ["#6B231C", "#2A100D"] : ["#4A3517", "#1F150C"])
+        fill: Paint.vertical(root.regularPrice ? [AppColors.saleTileTop, AppColors.saleTileFoot] : [AppColors.shopTileTop, AppColors.shopTileFoot])
         stroke: root.hovered ? AppDecorations.goldSweep : Qt.alpha(AppColors.honey, 0.6)
         strokeWidth: root.hovered ? 2 : 1
         shadows: [Paint.shadow(AppColors.shadowSoft(0.45), 5, 0, 2)]

@@ -26,7 +26,7 @@ Surface {
     implicitHeight: buttons.implicitHeight + (landscape ? 18 : 26)
     shape: Outline.RoundedBottom
     radius: 13
-    fill: Paint.vertical([Qt.alpha(AppColors.darkBronze, 0.95), AppColors.umber, "#140D08"], [0, 0.88, 1])
+    fill: Paint.vertical([Qt.alpha(AppColors.darkBronze, 0.95), AppColors.umber, AppColors.umberDeep], [0, 0.88, 1])
 
     Rectangle {
         width: parent.width

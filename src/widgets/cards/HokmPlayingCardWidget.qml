@@ -52,14 +52,14 @@ Item {
 
         sourceComponent: Rectangle {
             radius: root.radius
-            color: root.showsFace ? "#1C1C1C" : "white"
+            color: root.showsFace ? AppColors.cardFallback : "white"
 
             ScaledText {
                 anchors { fill: parent; margins: 2 }
                 opacity: root.showsFace ? 1 : 0.7
                 text: root.showsFace ? CardArt.label(root.cardId) : "♠♥♦♣"
                 size: root.showsFace ? 28 : 18
-                color: root.showsFace && CardArt.isRed(root.cardId) ? AppColors.danger : "#3A3A3A"
+                color: root.showsFace && CardArt.isRed(root.cardId) ? AppColors.danger : AppColors.cardFallbackInk
             }
         }
     }

@@ -37,7 +37,7 @@ PressableWidget {
         anchors.fill: parent
         radius: 8
         fill: root.busy ? AppDecorations.bronzeFill
-            : [AppDecorations.goldFill, AppColors.glassTint, Paint.vertical(["#B23A32", "#701A17"])][root.kind]
+            : [AppDecorations.goldFill, AppColors.glassTint, Paint.vertical([AppColors.dangerFaceTop, AppColors.dangerFaceFoot])][root.kind]
         stroke: root.filled ? AppColors.cream : Qt.alpha(AppColors.apricot, root.busy ? 0.3 : 0.7)
         shadows: root.filled ? [Paint.shadow(Qt.alpha(AppColors.amber, 0.35), 8, 0, 2)] : []
     }

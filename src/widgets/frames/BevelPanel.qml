@@ -30,7 +30,7 @@ Item {
         shape: Outline.Bevel
         radius: root.bevel
         fill: [
-            Paint.vertical(["#33261A", "#17110C"]),
+            Paint.vertical([AppColors.bevelTop, AppColors.bevelFoot]),
             Paint.radial(Qt.point(0.5, 0), 0.9, [Qt.alpha(root.accent, 0.26), Qt.alpha(root.accent, 0)])]
         stroke: AppDecorations.bevelGold
         strokeWidth: 2.2

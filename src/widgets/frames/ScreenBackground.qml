@@ -6,7 +6,7 @@ Rectangle {
     property alias asset: picture.asset
 
     anchors.fill: parent
-    color: "#120D0A"
+    color: AppColors.screenGround
 
     Picture {
         id: picture

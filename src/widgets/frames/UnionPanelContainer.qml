@@ -6,7 +6,7 @@ Item {
     id: root
 
     default property alias content: body.data
-    property var colors: [AppColors.bronze, "#3D2A14"]
+    property var colors: [AppColors.bronze, AppColors.walnut]
 
     Surface {
         anchors.fill: parent

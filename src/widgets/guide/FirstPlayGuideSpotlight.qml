@@ -50,7 +50,7 @@ Item {
             width: Math.min(root.width + 16, caption.implicitWidth + 28)
             height: 32
             radius: 16
-            fill: "#F2140E08"
+            fill: AppColors.spotlightCaption
             shadows: [Paint.shadow(AppColors.shadowSoft(0.5), 8, 0, 3)]
 
             Rectangle {

@@ -32,7 +32,7 @@ PressableWidget {
         width: root.height - 6
         height: width
         shape: Outline.Oval
-        fill: root.checked ? Paint.vertical([AppColors.cream, AppColors.vipGold]) : Paint.vertical(["#B9A582", "#8A7552"])
+        fill: root.checked ? Paint.vertical([AppColors.cream, AppColors.vipGold]) : Paint.vertical([AppColors.switchOffTop, AppColors.switchOffFoot])
         shadows: [Paint.shadow(AppColors.shadowSoft(0.45), 2, 0, 1)]
     }
 }

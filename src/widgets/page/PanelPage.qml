@@ -35,7 +35,7 @@ GamePageScaffold {
             width: parent.width
             height: root.scrollable ? Math.min(room, scroll.contentHeight + 2 * strokeWidth) : room
             radius: 20
-            fill: Paint.vertical([AppColors.bronze, "#3D2A14"])
+            fill: Paint.vertical([AppColors.bronze, AppColors.walnut])
             stroke: AppDecorations.goldSweep
             strokeWidth: 3
             shadows: [Paint.shadow(AppColors.shadowSoft(0.35), 10, 0, 4)]

@@ -8,7 +8,7 @@ PressableWidget {
 
     property bool busy: false
 
-    readonly property color ink: "#3A2610"
+    readonly property color ink: AppColors.inkOnGold
 
     objectName: "claimReward"
     Layout.fillWidth: true
@@ -18,7 +18,7 @@ PressableWidget {
     Surface {
         anchors.fill: parent
         radius: 12
-        fill: Paint.vertical(["#FFEAA4", "#D68E0E"])
+        fill: Paint.vertical([AppColors.claimFaceTop, AppColors.claimFaceFoot])
         stroke: Qt.alpha(AppColors.cream, 0.7)
         strokeWidth: 1.4
         shadows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.47), 13, 0, 0, 0.5)]
@@ -27,7 +27,7 @@ PressableWidget {
     Surface {
         anchors.fill: parent
         radius: 12
-        fill: Paint.vertical([AppColors.cream, "#E0A820"])
+        fill: Paint.vertical([AppColors.cream, AppColors.goldGlowFoot])
         stroke: Qt.alpha(AppColors.cream, 0.9)
         strokeWidth: 1.4
         shadows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.45), 20, 0, 0, 1.1)]

@@ -46,7 +46,7 @@ PressableWidget {
             visible: root.done
             name: "check"
             size: 17
-            color: "#3D2A14"
+            color: AppColors.walnut
         }
 
         ScaledText {

@@ -1,19 +1,20 @@
 pragma Singleton
 import QtQuick
+import Hokm.Widgets
 
 QtObject {
-    readonly property color correct: "#8FCE7A"
-    readonly property color wrong: "#E58A63"
-    readonly property color body: "#FFF4D0"
-    readonly property color secondary: "#D9FFE1B7"
-    readonly property color faint: "#8CFFE1B7"
-    readonly property color redSuit: "#E05A4E"
-    readonly property color paleSuit: "#E8DCC0"
+    readonly property color correct: AppColors.lessonCorrect
+    readonly property color wrong: AppColors.lessonWrong
+    readonly property color body: AppColors.lessonText
+    readonly property color secondary: AppColors.lessonSecondary
+    readonly property color faint: AppColors.lessonFaint
+    readonly property color redSuit: AppColors.lessonRedSuit
+    readonly property color paleSuit: AppColors.lessonPaleSuit
     // By AcademyLevel.
-    readonly property var levels: ["#6FBF8E", "#E3B25C", "#DF8A5A"]
+    readonly property var levels: [AppColors.beginner, AppColors.intermediate, AppColors.pro]
 
     // For fills and hairlines.
     function gold(opacity: real): color {
-        return Qt.alpha("#CE7800", opacity);
+        return Qt.alpha(AppColors.amber, opacity);
     }
 }

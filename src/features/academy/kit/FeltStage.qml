@@ -10,7 +10,7 @@ Surface {
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 32
     radius: 14
-    fill: Paint.radial(Qt.point(0.5, 0.5), 1, ["#1E3A2A", "#12241A"])
+    fill: Paint.radial(Qt.point(0.5, 0.5), 1, [AppColors.feltCentre, AppColors.feltEdge])
     stroke: AcademyColors.gold(0.35)
 
     ColumnLayout {

@@ -10,7 +10,7 @@ Rectangle {
     // Of the lock beside the word "Locked"; 0 for neither.
     property real lockSize: 0
 
-    color: "#1A1510"
+    color: AppColors.cupGround
 
     Picture {
         id: picture

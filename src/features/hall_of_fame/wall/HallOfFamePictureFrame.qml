@@ -12,10 +12,11 @@ Surface {
     readonly property real band: Math.max(0.042 * width, 2.5)
     readonly property real line: Math.max(0.008 * width, 0.8)
     readonly property real innerRadius: Math.max(0.018 * width, 2)
-    readonly property color darkGold: "#5C4E32"
+    readonly property color darkGold: AppColors.frameDarkGold
 
     radius: Math.max(0.028 * width, 3)
-    fill: Paint.diagonal(unlocked ? ["#8B5A12", "#5C3A08", "#7A4E0C"] : ["#3A3228", "#2A241E", "#353028"])
+    fill: Paint.diagonal(unlocked ? [AppColors.frameGoldLight, AppColors.frameGoldDeep, AppColors.frameGoldMiddle]
+                                  : [AppColors.frameLockedLight, AppColors.frameLockedDeep, AppColors.frameLockedMiddle])
     stroke: unlocked ? AppDecorations.goldSweep : Paint.sweep([darkGold, Qt.alpha(darkGold, 0.5), darkGold])
     strokeWidth: 0.55 * band
     shadows: [
@@ -25,14 +26,14 @@ Surface {
     Surface {
         anchors { fill: parent; margins: root.band }
         radius: root.innerRadius + 1
-        fill: root.unlocked ? "#3D2A12" : "#252018"
+        fill: root.unlocked ? AppColors.frameMat : AppColors.frameMatLocked
         stroke: root.unlocked ? Qt.alpha(AppColors.amber, 0.85) : Qt.alpha(root.darkGold, 0.45)
         strokeWidth: root.line
 
         Surface {
             anchors { fill: parent; margins: root.line + Math.max(0.022 * root.width, 1.5) }
             radius: root.innerRadius
-            fill: root.unlocked ? "#2A2018" : "#1A1612"
+            fill: root.unlocked ? AppColors.frameWell : AppColors.frameWellLocked
             stroke: root.unlocked ? Qt.alpha(AppColors.paleGold, 0.7) : Qt.alpha(AppColors.amber, 0.3)
             strokeWidth: root.line
 

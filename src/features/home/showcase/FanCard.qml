@@ -28,7 +28,7 @@ Item {
     Surface {
         anchors.fill: parent
         radius: 12 * root.unit
-        fill: picture.available ? "transparent" : "#1C1C1C"
+        fill: picture.available ? "transparent" : AppColors.cardFallback
         shadows: [Paint.shadow(AppColors.shadowSoft(0.25), 4 * root.unit, 0, 0, root.unit)]
     }
 

@@ -12,8 +12,8 @@ ConstrainedDialogChild {
     AlertPanel {
         objectName: "tableDeleteDialog"
         icon: "delete_outline"
-        iconColor: "#FFAB91"
-        ringColor: "#E57373"
+        iconColor: AppColors.alertLight
+        ringColor: AppColors.alert
         title: Lang.pick({ fa: "حذف میز", en: "Delete table", ar: "حذف الطاولة", tr: "Masayı sil" })
         message: Lang.pick({
             fa: "آیا می‌خواهید میز را حذف کنید؟",

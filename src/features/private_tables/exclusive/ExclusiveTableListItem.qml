@@ -91,7 +91,7 @@ PressableWidget {
 
         anchors.fill: parent
         radius: 16
-        fill: Paint.vertical(["#2E2417", "#1A130C"])
+        fill: Paint.vertical([AppColors.tableRowTop, AppColors.tableRowFoot])
         stroke: Qt.alpha(AppColors.honey, root.full ? 0.4 : 0.8)
         strokeWidth: 1.5
         shadows: [Paint.shadow(AppColors.shadowSoft(0.45), 12, 0, 4)]
@@ -103,7 +103,7 @@ PressableWidget {
         width: 7
         radius: 4
         opacity: root.full ? 0.35 : 1
-        fill: Paint.vertical(["#2D6B45", "#6B4A2B"])
+        fill: Paint.vertical([AppColors.tableStripeTop, AppColors.tableStripeFoot])
     }
     ColumnLayout {
         anchors { fill: parent; leftMargin: stripe.width + 12; rightMargin: 12; topMargin: 10; bottomMargin: 10 }
@@ -278,15 +278,15 @@ PressableWidget {
                 text: root.seatsText
                 size: 12
                 weight: Font.Bold
-                color: root.full ? "#FF8A80" : AppColors.paleGold
+                color: root.full ? AppColors.salmon : AppColors.paleGold
             }
             Surface {
                 objectName: root.full ? "tableFull" : "joinTable"
                 implicitWidth: joinRow.implicitWidth + 24
                 implicitHeight: 30
                 radius: 15
-                fill: root.full ? Paint.vertical(["#7A2A24", "#4A1512"]) : AppDecorations.goldFill
-                stroke: root.full ? Qt.alpha("#FF8A80", 0.5) : AppColors.cream
+                fill: root.full ? Paint.vertical([AppColors.fullBadgeTop, AppColors.fullBadgeFoot]) : AppDecorations.goldFill
+                stroke: root.full ? Qt.alpha(AppColors.salmon, 0.5) : AppColors.cream
                 strokeWidth: 1
 
                 Row {
@@ -301,7 +301,7 @@ PressableWidget {
                             : Lang.pick({ fa: "ورود", en: "Join", ar: "انضمام", tr: "Katıl" })
                         size: 12
                         weight: Font.ExtraBold
-                        color: root.full ? "#FFC1C1" : AppColors.umber
+                        color: root.full ? AppColors.fullBadgeInk : AppColors.umber
                     }
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter

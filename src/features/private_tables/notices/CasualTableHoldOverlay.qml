@@ -18,7 +18,7 @@ Item {
     Surface {
         anchors.fill: parent
         radius: 16
-        fill: Paint.vertical([Qt.alpha("#3A2414", 0.94), Qt.alpha("#22150C", 0.94)])
+        fill: Paint.vertical([Qt.alpha(AppColors.holdTop, 0.94), Qt.alpha(AppColors.holdFoot, 0.94)])
         stroke: Qt.alpha(AppColors.amber, 0.85)
         strokeWidth: 1.4
         glows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.35), 14, 0, 0)]

@@ -35,7 +35,7 @@ Item {
         radius: root.bevel
         // The dark ground stands in for a blur of what lies behind, which is not drawn.
         fill: [
-            root.tone(Paint.mix("#0C110E", root.level.panelColor, 0.3), 0.8),
+            root.tone(Paint.mix(AppColors.exclusiveGround, root.level.panelColor, 0.3), 0.8),
             root.tone(root.level.panelColor, 0.34),
             Paint.diagonal([root.tone(root.level.panelColor, root.highlighted ? 0.56 : 0.48),
                             root.tone(root.level.accent, root.highlighted ? 0.10 : 0.06)])]

@@ -11,7 +11,7 @@ ConstrainedDialogChild {
     maxWidth: 330
 
     BevelPanel {
-        accent: root.vm.personalOffer ? "#E0483C" : AppColors.amber
+        accent: root.vm.personalOffer ? AppColors.personalOffer : AppColors.amber
         spacing: 8
 
         GoldGradientText {

@@ -17,7 +17,7 @@ Column {
     component Line: ScaledText {
         width: parent.width
         leading: 1.4
-        color: "#7DD3FC"
+        color: AppColors.choosingHint
     }
 
     Line {

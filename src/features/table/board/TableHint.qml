@@ -63,7 +63,7 @@ Item {
             text: Lang.pick({ fa: "باختید", en: "You lost", ar: "خسرت", tr: "Kaybettin" })
             size: 15.5
             weight: Font.ExtraBold
-            color: "#FF5A5A"
+            color: AppColors.lostHint
         }
     }
 

@@ -27,7 +27,7 @@ ConstrainedDialogChild {
             implicitHeight: warning.implicitHeight + 26
             visible: !root.vm.simple
             radius: 12
-            fill: "#3A2818"
+            fill: AppColors.noticeGround
             stroke: Qt.alpha(AppColors.amber, 0.75)
             strokeWidth: 1.5
             shadows: [Paint.shadow(Qt.alpha(AppColors.amber, 0.12), 10, 0, 3)]

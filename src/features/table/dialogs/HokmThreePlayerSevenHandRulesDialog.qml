@@ -11,7 +11,7 @@ ConstrainedDialogChild {
     component ChallengeLine: Paragraph {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
-        color: "#E8C35A"
+        color: AppColors.challengeGold
     }
 
     maxWidth: 320
@@ -80,7 +80,7 @@ ConstrainedDialogChild {
                         rightPadding: Lang.rtl ? 14 : 0
                         text: modelData
                         size: 13.5
-                        color: "#E2E2E2"
+                        color: AppColors.rulesText
 
                         Rectangle {
                             anchors { left: parent.left; top: parent.top; topMargin: 7 }

@@ -12,7 +12,7 @@ CurrencyValueRow {
     iconSize: compact ? 14 : 16
     size: compact ? 10 : 11
     weight: Font.Black
-    color: delta < 0 ? "#FF6B6B" : AppColors.cream
+    color: delta < 0 ? AppColors.negativeDelta : AppColors.cream
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 }

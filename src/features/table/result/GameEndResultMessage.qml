@@ -15,7 +15,7 @@ Surface {
     opacity: Curves.at(Curves.easeOut, clock, 0.4, 1)
     transform: Translate { y: 0.22 * root.height * (1 - Curves.at(Curves.easeOutCubic, root.clock, 0.4, 1)) }
     radius: 14
-    fill: Paint.diagonal(won ? [Qt.alpha(accent, 0.22), Qt.alpha(AppColors.umber, 0.92)] : ["#F03B3F44", "#E62A2D31"])
+    fill: Paint.diagonal(won ? [Qt.alpha(accent, 0.22), Qt.alpha(AppColors.umber, 0.92)] : [AppColors.lossMessageTop, AppColors.lossMessageFoot])
     stroke: won ? Qt.alpha(accent, 0.55) : AppColors.white(0.18)
     strokeWidth: 1.2
     shadows: [Paint.shadow(AppColors.shadowSoft(0.28), 10, 0, 4)]
@@ -41,7 +41,7 @@ Surface {
                 size: root.won ? 13.5 : 13
                 weight: Font.ExtraBold
                 leading: 1.5
-                color: root.won ? AppColors.cream : "#E4E7EA"
+                color: root.won ? AppColors.cream : AppColors.lossText
             }
         }
     }

@@ -9,7 +9,7 @@ Rectangle {
 
     required property GameEndViewModel vm
 
-    readonly property color accent: vm.won ? vm.accent : "#9BA1A8"
+    readonly property color accent: vm.won ? vm.accent : AppColors.lossAccent
     property bool coinsLanded: false
 
     signal exitRequested
@@ -42,11 +42,11 @@ Rectangle {
                 innerInset: 5
                 spacing: 16
                 strokeWidth: 1.2
-                stroke: Paint.diagonal([root.accent, root.vm.won ? root.vm.lightColor : "#D5D9DD", root.accent])
+                stroke: Paint.diagonal([root.accent, root.vm.won ? root.vm.lightColor : AppColors.lossLight, root.accent])
                 fill: [
                     Paint.vertical(root.vm.won
-                        ? [Paint.mix("#1E1812", root.accent, 0.16), AppColors.umber, Paint.mix("#1A1410", root.vm.panelColor, 0.88)]
-                        : ["#32353A", "#25282C", "#1B1D20"]),
+                        ? [Paint.mix(AppColors.wonGroundTop, root.accent, 0.16), AppColors.umber, Paint.mix(AppColors.wonGroundFoot, root.vm.panelColor, 0.88)]
+                        : [AppColors.lossGroundTop, AppColors.lossGroundMiddle, AppColors.lossGroundFoot]),
                     Paint.radial(Qt.point(0.5, 0), 0.5, [Qt.alpha(root.accent, root.vm.won ? 0.24 : 0.1), Qt.alpha(root.accent, 0)])]
 
                 GameEndResultMessage {

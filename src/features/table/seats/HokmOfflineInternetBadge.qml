@@ -19,7 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         text: Lang.pick({ fa: "اینترنت", en: "Internet", ar: "الإنترنت", tr: "İnternet" }) + [".", "..", "...", ".."][root.step]
         size: root.compact ? 8 : 9
-        fill: Qt.color("#FF3B30")
+        fill: AppColors.offline
         shadows: [Paint.shadow(AppColors.shadowSoft(0.54), 4)]
     }
 

@@ -75,7 +75,7 @@ Item {
         height: 12
         visible: root.vip
         radius: 4
-        fill: Paint.horizontal([Qt.alpha("#3D2E08", 0.88), AppColors.shadowSoft(0.72)])
+        fill: Paint.horizontal([Qt.alpha(AppColors.vipTagShade, 0.88), AppColors.shadowSoft(0.72)])
         stroke: Qt.alpha(AppColors.paleGold, 0.9)
         strokeWidth: 0.9
         shadows: [Paint.shadow(Qt.alpha(AppColors.vipGold, 0.28), 4)]

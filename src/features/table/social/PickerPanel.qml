@@ -7,7 +7,7 @@ UnionPanelContainer {
     default property alias rows: column.data
 
     implicitHeight: column.implicitHeight + 32
-    colors: ["#3D2A14", "#1F150B"]
+    colors: [AppColors.walnut, AppColors.pickerFoot]
     content: ColumnLayout {
         id: column
 

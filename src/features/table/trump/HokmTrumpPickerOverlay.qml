@@ -28,7 +28,7 @@ Loader {
                 accent: root.vm.accent
                 borderColor: AppColors.deepGold
                 lightColor: AppColors.ivory
-                fill: "#0E0D0C"
+                fill: AppColors.trumpPickerGround
 
                 TrumpPickerTitle {
                     Layout.fillWidth: true
