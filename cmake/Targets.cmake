@@ -46,11 +46,10 @@ function(hokm_add_view_module target)
     target_link_libraries(${target} PUBLIC Qt6::Quick ${arg_DEPENDS})
     target_precompile_headers(${target} REUSE_FROM view_headers)
 
-    # AUTOMOC does not notice a new header by itself.
-    if(NOT "${sources}" STREQUAL "${${target}_SOURCES}")
-        set(${target}_SOURCES "${sources}" CACHE INTERNAL "")
-        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-    endif()
+    # AUTOMOC runs again when a file it has read changes, and a new header is none of them. It also runs again when a
+    # list file of the folder changes, so the folder's files are recorded in one, rewritten only when they change.
+    file(CONFIGURE OUTPUT ${target}_sources.cmake CONTENT "# ${sources}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake)
 
     # The generated type registration includes each header by its bare name.
     list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE folders)
