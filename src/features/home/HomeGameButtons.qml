@@ -30,7 +30,7 @@ Item {
 
         GameButton {
             art: "exclusive_game"
-            label: Lang.pick({ en: "Vorav Azevorize", tr: "Karvinler Meclisi", fa: "محفل ولتوران", ar: "مجلس الفرتان" })
+            label: CommonTexts.exclusiveGame
             labelShift: -0.1
             onTapped: root.vm.play(HomeViewModel.Exclusive)
         }
@@ -43,7 +43,7 @@ Item {
 
         GameButton {
             art: "period_game"
-            label: Lang.pick({ en: "Friendly Game", tr: "Dostluk maçı", fa: "بازی دوستانه", ar: "لعبة ودّية" })
+            label: CommonTexts.friendlyGame
             labelShift: -0.22
             onTapped: root.vm.play(HomeViewModel.Period)
         }
@@ -52,7 +52,7 @@ Item {
     FirstPlayGuideSpotlight {
         width: root.width
         height: 105 * root.unit
-        hint: Lang.pick({ en: "Tap here", tr: "Buraya dokun", fa: "اینجا بزن", ar: "اضغط هنا" })
+        hint: CommonTexts.tapHere
         cueInLayout: true
 
         GameButton {

@@ -41,12 +41,7 @@ PressableWidget {
         Paragraph {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: Lang.pick({
-                fa: "شما یک بازی فعال دارید. امکان ایجاد بازی وجود ندارد.",
-                en: "You already have an active game. You cannot start another game.",
-                ar: "لديك لعبة نشطة. لا يمكن إنشاء لعبة جديدة.",
-                tr: "Aktif bir oyununuz var. Yeni oyun oluşturulamaz."
-            })
+            text: CommonTexts.activeGame
             size: 13 * root.unit
             leading: 1.4
         }

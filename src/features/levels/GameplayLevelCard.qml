@@ -57,7 +57,7 @@ PressableWidget {
 
             LevelStatCell {
                 unit: root.unit
-                label: Lang.pick({ fa: "تعداد دست", en: "Hands", ar: "الجولات", tr: "El sayısı" })
+                label: CommonTexts.hands
                 value: root.figures.handCount
                 asset: "assets/images/icons/spade.png"
             }

@@ -72,7 +72,7 @@ ConstrainedDialogChild {
             Layout.topMargin: 18
             accent: root.level.accent
             lightColor: root.level.lightColor
-            label: Lang.pick({ fa: "متوجه شدم", en: "Got it", ar: "فهمت", tr: "Anladım" })
+            label: CommonTexts.gotIt
             onTapped: root.vm.accept()
         }
     }

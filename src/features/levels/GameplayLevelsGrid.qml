@@ -62,7 +62,7 @@ ScrollArea {
                 FirstPlayGuideSpotlight {
                     anchors.fill: parent
                     spotlit: cell.isGuided
-                    hint: Lang.pick({ fa: "اینجا بزن", en: "Tap here", ar: "اضغط هنا", tr: "Buraya dokun" })
+                    hint: CommonTexts.tapHere
 
                     FirstPlayGuideDim {
                         anchors.fill: parent

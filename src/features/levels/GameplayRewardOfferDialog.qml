@@ -56,7 +56,7 @@ ConstrainedDialogChild {
 
                 RewardOfferButton {
                     objectName: "startGame"
-                    label: Lang.pick({ fa: "شروع بازی", en: "Start Game", ar: "بدء اللعب", tr: "Oyunu başlat" })
+                    label: CommonTexts.startGame
                     icon: "style"
                     iconColor: Qt.alpha(AppColors.honey, 0.85)
                     ink: AppColors.white(0.88)

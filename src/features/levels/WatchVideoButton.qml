@@ -8,7 +8,7 @@ RewardOfferButton {
 
     property real breath
 
-    label: Lang.pick({ fa: "تماشای ویدیو", en: "Watch Video", ar: "مشاهدة الفيديو", tr: "Videoyu izle" })
+    label: CommonTexts.watchVideo
     icon: "play_arrow"
     ink: AppColors.inkOnGold
     scale: 0.985 + 0.04 * breath

@@ -73,6 +73,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.topMargin: 6
                     implicitHeight: 40
+                    // A result is acknowledged in words of its own, as a ranking prize is, not CommonTexts.gotIt.
                     label: Lang.pick({ fa: "فهمیدم", en: "Got it", ar: "حسناً", tr: "Tamam" })
                     pressedScale: 0.86
                     onTapped: root.vm.accept()

@@ -6,6 +6,7 @@
 
 namespace {
 
+// Spoken to the player, where the table's hint after a hand speaks to the team.
 constexpr LocalizedText wonTitle{.fa = "بردی", .en = "You won", .ar = "فزت", .tr = "Kazandın"};
 constexpr LocalizedText lostTitle{.fa = "باختی", .en = "You lost", .ar = "خسرت", .tr = "Kaybettin"};
 constexpr LocalizedText wonMessage{

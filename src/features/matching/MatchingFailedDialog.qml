@@ -18,7 +18,7 @@ ConstrainedDialogChild {
             AppButton {
                 objectName: "exit"
                 kind: AppButton.Secondary
-                label: Lang.pick({ fa: "خروج", en: "Exit", ar: "خروج", tr: "Çıkış" })
+                label: CommonTexts.exit
                 onClicked: root.vm.reject()
             }
 

@@ -65,7 +65,7 @@ RowLayout {
 
             Badge {
                 icon: "military_tech"
-                text: Lang.pick({ fa: "سطح ", en: "Level ", ar: "المستوى ", tr: "Seviye " }) + Lang.number(root.figures.level)
+                text: CommonTexts.level + " " + Lang.number(root.figures.level)
             }
 
             Badge {

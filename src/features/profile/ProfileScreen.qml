@@ -43,7 +43,7 @@ PanelPage {
                 objectName: "nameInput"
                 Layout.fillWidth: true
                 text: root.vm.name.text
-                label: Lang.pick({ fa: "نام نمایشی", en: "Display name", ar: "الاسم الظاهر", tr: "Görünen ad" })
+                label: CommonTexts.displayName
                 hint: label
                 maxLength: 24
                 invalid: root.vm.name.error !== ""
@@ -54,7 +54,7 @@ PanelPage {
             AppButton {
                 objectName: "saveName"
                 icon: "check"
-                label: Lang.pick({ fa: "ذخیره", en: "Save", ar: "حفظ", tr: "Kaydet" })
+                label: CommonTexts.save
                 busy: root.vm.savingName
                 onClicked: root.vm.saveName()
             }
@@ -110,7 +110,7 @@ PanelPage {
     SettingsSectionTile {
         objectName: "hallOfFame"
         icon: "emoji_events"
-        label: Lang.pick({ fa: "تالار افتخارات", en: "Hall of fame", ar: "قاعة المشاهير", tr: "Şöhretler salonu" })
+        label: CommonTexts.hallOfFame
         onTapped: root.vm.openHallOfFame()
 
         SettingsActionTrailing {}

@@ -57,7 +57,7 @@ Item {
 
             Heading {
                 Layout.topMargin: 4
-                text: Lang.pick({ en: "Display name", tr: "Görünen ad", fa: "نام نمایشی", ar: "الاسم الظاهر" })
+                text: CommonTexts.displayName
             }
 
             AppTextField {

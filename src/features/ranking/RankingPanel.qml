@@ -44,10 +44,10 @@ UnionPanelContainer {
             }
         }
         TableHeader {
-            TableHeading { text: Lang.pick({ fa: "رتبه", en: "Rank", ar: "المركز", tr: "Sıra" }); share: 2; divider: false }
+            TableHeading { text: CommonTexts.rank; share: 2; divider: false }
             TableHeading { text: Lang.pick({ fa: "حاکم", en: "Ruler", ar: "الحاكم", tr: "Hâkim" }); share: 5 }
-            TableHeading { text: Lang.pick({ fa: "جایزه", en: "Prize", ar: "الجائزة", tr: "Ödül" }); visible: root.vm.hasPrizes }
-            TableHeading { text: Lang.pick({ fa: "امتیاز", en: "Score", ar: "النقاط", tr: "Puan" }) }
+            TableHeading { text: CommonTexts.prize; visible: root.vm.hasPrizes }
+            TableHeading { text: CommonTexts.score }
         }
         AppListView {
             id: list

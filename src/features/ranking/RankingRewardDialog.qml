@@ -19,7 +19,7 @@ Item {
         BevelPanel {
             spacing: 8
 
-            Line { text: Lang.pick({ fa: "تبریک!", en: "Congratulations!", ar: "تهانينا!", tr: "Tebrikler!" }); size: 18 }
+            Line { text: CommonTexts.congratulations; size: 18 }
             Line { text: root.vm.place; size: 20; color: "white" }
             Line { text: root.vm.period; size: 13; weight: Font.Bold; color: AppColors.sand }
             CurrencyIcon {
@@ -36,6 +36,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 10
                 implicitHeight: 40
+                // A prize is acknowledged in words of its own, as a match result is, not CommonTexts.gotIt.
                 label: Lang.pick({ fa: "فهمیدم", en: "Got it", ar: "حسناً", tr: "Tamam" })
                 onClicked: root.vm.accept()
             }

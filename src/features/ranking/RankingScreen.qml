@@ -34,6 +34,7 @@ CommunityPage {
             objectName: "back"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
+            // The rankings' back tab has a word of its own, not CommonTexts.back.
             label: Lang.pick({ fa: "برگشت", en: "Back", ar: "رجوع", tr: "Geri" })
             onTapped: root.vm.close()
         }

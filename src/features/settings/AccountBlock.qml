@@ -46,12 +46,7 @@ ColumnLayout {
 
         LinkStatus {
             linked: root.phoneLinked
-            text: linked ? root.section.linkedPhone : Lang.pick({
-                fa: "ثبت و تأیید شماره موبایل",
-                en: "Register and verify mobile number",
-                ar: "تسجيل رقم الجوال وتأكيده",
-                tr: "Cep numarasını kaydet ve doğrula"
-            })
+            text: linked ? root.section.linkedPhone : CommonTexts.registerMobile
         }
     }
 
@@ -77,6 +72,7 @@ ColumnLayout {
             icon: "logout"
             maxLines: 2
             fontSize: 12
+            // Longer than the sign-out dialog's title.
             label: Lang.pick({ fa: "خروج از حساب کاربری", en: "Sign out", ar: "تسجيل الخروج", tr: "Çıkış yap" })
             onClicked: root.section.signOut()
         }
@@ -89,7 +85,7 @@ ColumnLayout {
             icon: "delete_forever"
             maxLines: 2
             fontSize: 12
-            label: Lang.pick({ fa: "حذف حساب کاربری", en: "Delete account", ar: "حذف الحساب", tr: "Hesabı sil" })
+            label: CommonTexts.deleteAccount
             onClicked: root.section.deleteAccount()
         }
     }

@@ -17,7 +17,7 @@ ConstrainedDialogChild {
 
             GoldGradientText {
                 Layout.fillWidth: true
-                text: Lang.pick({ fa: "کارت بازی", en: "Playing cards", ar: "أوراق اللعب", tr: "Oyun kâğıtları" })
+                text: CommonTexts.playingCards
                 size: 18
             }
 

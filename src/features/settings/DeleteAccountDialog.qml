@@ -15,7 +15,7 @@ ConstrainedDialogChild {
         iconColor: AppColors.salmon
         ringColor: AppColors.salmon
         stroke: Qt.alpha(AppColors.salmon, 0.85)
-        title: Lang.pick({ fa: "حذف حساب کاربری", en: "Delete account", ar: "حذف الحساب", tr: "Hesabı sil" })
+        title: CommonTexts.deleteAccount
         message: Lang.pick({
             fa: "با حذف حساب، دیگر قابل بازگشت نیست و خریدها و همه اطلاعات شما حذف خواهد شد.",
             en: "Deleting the account cannot be undone. Purchases and all account data will be removed.",
@@ -71,6 +71,7 @@ ConstrainedDialogChild {
             AppButton {
                 objectName: "confirmDeletion"
                 kind: AppButton.Danger
+                // The button says it shorter than CommonTexts.deleteAccount, the title.
                 label: Lang.pick({ fa: "حذف حساب", en: "Delete account", ar: "حذف الحساب", tr: "Hesabı sil" })
                 onClicked: root.vm.submit()
             }

@@ -14,7 +14,7 @@ ConstrainedDialogChild {
     sideMargin: 24
 
     AuthPanel {
-        title: root.codeStep ? Lang.pick({ fa: "کد تایید", en: "Verification code", ar: "رمز التحقق", tr: "Doğrulama kodu" })
+        title: root.codeStep ? CommonTexts.verificationCode
             : Lang.pick({ fa: "اتصال شماره موبایل", en: "Link mobile number", ar: "ربط رقم الجوال", tr: "Cep numarasını bağla" })
         subtitle: root.vm.subtitle
 
@@ -38,7 +38,7 @@ ConstrainedDialogChild {
             Layout.topMargin: 8
             icon: root.codeStep ? "check" : "sms"
             label: root.codeStep ? Lang.pick({ fa: "اتصال شماره", en: "Link number", ar: "ربط الرقم", tr: "Numarayı bağla" })
-                : Lang.pick({ fa: "ارسال کد", en: "Send code", ar: "إرسال الرمز", tr: "Kod gönder" })
+                : CommonTexts.sendCode
             busy: root.vm.busy
             onClicked: root.codeStep ? root.vm.submit() : root.vm.requestCode()
         }
@@ -48,7 +48,7 @@ ConstrainedDialogChild {
             Layout.fillWidth: true
             kind: AppButton.Secondary
             icon: root.codeStep ? "edit" : ""
-            label: root.codeStep ? Lang.pick({ fa: "ویرایش شماره", en: "Edit number", ar: "تعديل الرقم", tr: "Numarayı düzenle" })
+            label: root.codeStep ? CommonTexts.editNumber
                 : CommonTexts.cancel
             onClicked: root.codeStep ? root.vm.editNumber() : root.vm.reject()
         }

@@ -29,14 +29,14 @@ ConstrainedDialogChild {
             implicitHeight: 40
             maxLines: 2
             icon: "smartphone"
-            label: Lang.pick({ fa: "ثبت و تأیید شماره موبایل", en: "Register and verify mobile number", ar: "تسجيل رقم الجوال وتأكيده", tr: "Cep numarasını kaydet ve doğrula" })
+            label: CommonTexts.registerMobile
             onClicked: root.vm.accept()
         }
 
         TextLink {
             objectName: "later"
             Layout.fillWidth: true
-            label: Lang.pick({ fa: "بعداً", en: "Later", ar: "لاحقاً", tr: "Sonra" })
+            label: CommonTexts.later
             onTapped: root.vm.reject()
         }
     }

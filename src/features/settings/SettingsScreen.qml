@@ -9,7 +9,7 @@ PanelPage {
     required property SettingsViewModel vm
 
     objectName: "settings"
-    title: Lang.pick({ fa: "تنظیمات", en: "Settings", ar: "الإعدادات", tr: "Ayarlar" })
+    title: CommonTexts.settings
     footer: VersionFooter { vm: root.vm }
 
     AccountBlock { section: root.vm.account }
@@ -49,6 +49,7 @@ PanelPage {
     SettingsSectionDivider {}
 
     SettingsRow {
+        id: musicRow
         icon: "music_note"
         title: Lang.pick({ fa: "موسیقی پس‌زمینه", en: "Background music", ar: "موسيقى الخلفية", tr: "Arka plan müziği" })
 
@@ -74,7 +75,7 @@ PanelPage {
         AppSwitch {
             objectName: "musicSwitch"
             checked: root.vm.musicEnabled
-            label: Lang.pick({ fa: "موسیقی پس‌زمینه", en: "Background music", ar: "موسيقى الخلفية", tr: "Arka plan müziği" })
+            label: musicRow.title
             onTapped: root.vm.setMusicEnabled(!checked)
         }
     }
@@ -82,13 +83,14 @@ PanelPage {
     SettingsSectionDivider {}
 
     SettingsRow {
+        id: effectsRow
         icon: "equalizer"
         title: Lang.pick({ fa: "افکت‌های صوتی", en: "Sound effects", ar: "المؤثرات الصوتية", tr: "Ses efektleri" })
 
         AppSwitch {
             objectName: "effectsSwitch"
             checked: root.vm.effectsEnabled
-            label: Lang.pick({ fa: "افکت‌های صوتی", en: "Sound effects", ar: "المؤثرات الصوتية", tr: "Ses efektleri" })
+            label: effectsRow.title
             onTapped: root.vm.setEffectsEnabled(!checked)
         }
     }
@@ -98,7 +100,7 @@ PanelPage {
     SettingsSectionTile {
         objectName: "cardDecks"
         icon: "style"
-        label: Lang.pick({ fa: "کارت بازی", en: "Playing cards", ar: "أوراق اللعب", tr: "Oyun kâğıtları" })
+        label: CommonTexts.playingCards
         onTapped: root.vm.openDecks()
 
         DeckPreview { asset: root.vm.deckBack }
@@ -113,14 +115,14 @@ PanelPage {
         GuideChip {
             objectName: "tutorial"
             icon: "school"
-            label: Lang.pick({ fa: "آموزش حکم", en: "Hokm Tutorial", ar: "تعليم الحكم", tr: "Hokm eğitimi" })
+            label: CommonTexts.hokmTutorial
             onTapped: root.vm.openTutorial()
         }
 
         GuideChip {
             objectName: "originStory"
             icon: "auto_stories"
-            label: Lang.pick({ fa: "داستان پیدایش حکم", en: "Origin of Hokm", ar: "قصة نشأة الحكم", tr: "Hokm’un doğuşu" })
+            label: CommonTexts.hokmOrigin
             onTapped: root.vm.openOriginStory()
         }
     }
@@ -130,7 +132,7 @@ PanelPage {
     SettingsSectionTile {
         objectName: "vip"
         asset: AppAssets.vipBadge(true, Lang.code)
-        label: Lang.pick({ fa: "اشتراک VIP", en: "VIP Subscription", ar: "اشتراك VIP", tr: "VIP abonelik" })
+        label: CommonTexts.vipSubscription
         onTapped: root.vm.openVip()
 
         SettingsActionTrailing { text: "VIP" }
@@ -141,10 +143,10 @@ PanelPage {
     SettingsSectionTile {
         objectName: "support"
         icon: "support_agent"
-        label: Lang.pick({ fa: "ارتباط با پشتیبانی", en: "Contact support", ar: "التواصل مع الدعم", tr: "Destekle iletişime geç" })
+        label: CommonTexts.contactSupport
         onTapped: root.vm.openSupport()
 
-        SettingsActionTrailing { text: Lang.pick({ fa: "پشتیبانی", en: "Support", ar: "الدعم", tr: "Destek" }) }
+        SettingsActionTrailing { text: CommonTexts.support }
     }
 
     SettingsSectionDivider {}

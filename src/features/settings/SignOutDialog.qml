@@ -12,6 +12,7 @@ ConstrainedDialogChild {
 
     AlertPanel {
         icon: "logout"
+        // The dialog's title is shorter than the settings' button.
         title: Lang.pick({ fa: "خروج از حساب", en: "Sign out", ar: "تسجيل الخروج", tr: "Çıkış yap" })
         message: Lang.pick({
             fa: "آیا مطمئنید از حساب خود خروج می‌زنید؟",

@@ -12,7 +12,7 @@ PanelPage {
     readonly property int stock: vm.stock
 
     objectName: "shopScreen"
-    title: Lang.pick({ en: "Shop", tr: "Mağaza", fa: "فروشگاه", ar: "المتجر" })
+    title: CommonTexts.shop
     scrollable: false
     spacing: 8
     onCurrentTabChanged: shelf.contentY = 0

@@ -7,6 +7,7 @@
 #include "services/shop/shop_entitlements_service.h"
 #include "services/shop/shop_item.h"
 #include "services/vip/vip_subscription_service.h"
+#include "widgets/text/common_texts.h"
 #include "widgets/theme/app_assets.h"
 
 namespace {
@@ -28,7 +29,7 @@ QString titleOf(const ShopItem& item)
 {
     switch (item.kind) {
     case coins:
-        return ShopTexts::coins(number(item.amount));
+        return CommonTexts::coinsCount(number(item.amount));
     case as:
         return ShopTexts::as(number(item.amount));
     case cardDeck:
@@ -42,7 +43,7 @@ QString titleOf(const ShopItem& item)
     case vip:
         break;
     }
-    return ShopTexts::vip();
+    return CommonTexts::vipSubscription();
 }
 
 QString durationOf(const ShopItem& item)
@@ -97,10 +98,10 @@ ShopGood ShopGood::of(FreeRewardKind kind)
 {
     const auto& reward = FreeRewardService::state(kind).value();
     const bool daily = kind == FreeRewardKind::daily;
-    const auto invitation = daily ? ShopTexts::claim() : ShopTexts::watchVideo();
+    const auto invitation = daily ? ShopTexts::claim() : CommonTexts::watchVideo();
     return {.id = daily ? "daily-reward" : "video-reward",
             .title = daily ? ShopTexts::dailyReward() : ShopTexts::videoReward(),
-            .detail = reward.coins > 0 ? ShopTexts::coins(number(reward.coins)) : QString(),
+            .detail = reward.coins > 0 ? CommonTexts::coinsCount(number(reward.coins)) : QString(),
             .picture = daily ? "assets/images/shop/daily_reward.png" : "assets/images/shop/video_reward.png",
             .action = reward.wait > 0s ? formatRemainingDuration(reward.wait) : invitation,
             .available = reward.available};

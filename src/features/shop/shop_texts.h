@@ -37,9 +37,7 @@ inline constexpr LocalizedText picturesTab{
     .ar = "الصور الشخصية",
     .tr = "Avatarlar",
 };
-inline constexpr LocalizedText freeTab{.fa = "رایگان", .en = "Free", .ar = "مجاني", .tr = "Ücretsiz"};
 
-inline constexpr LocalizedText coins{.fa = "%1 سکه", .en = "%1 coins", .ar = "%1 عملة", .tr = "%1 jeton"};
 inline constexpr LocalizedText as{.fa = "%1 آس", .en = "%1 As", .ar = "%1 آس", .tr = "%1 As"};
 inline constexpr LocalizedText table{.fa = "میز %1", .en = "Table %1", .ar = "الطاولة %1", .tr = "Masa %1"};
 inline constexpr LocalizedText avatar{
@@ -53,12 +51,6 @@ inline constexpr LocalizedText speedPack{
     .en = "%1× experience",
     .ar = "خبرة ×%1",
     .tr = "%1× deneyim",
-};
-inline constexpr LocalizedText vip{
-    .fa = "اشتراک VIP",
-    .en = "VIP Subscription",
-    .ar = "اشتراك VIP",
-    .tr = "VIP abonelik",
 };
 inline constexpr LocalizedText dailyReward{
     .fa = "جایزه روزانه",
@@ -87,12 +79,6 @@ inline constexpr LocalizedText owned{
     .tr = "Sende var",
 };
 inline constexpr LocalizedText claim{.fa = "دریافت", .en = "Claim", .ar = "استلام", .tr = "Al"};
-inline constexpr LocalizedText watchVideo{
-    .fa = "تماشای ویدیو",
-    .en = "Watch Video",
-    .ar = "مشاهدة الفيديو",
-    .tr = "Videoyu izle",
-};
 inline constexpr LocalizedText endsIn{
     .fa = "%1 تا پایان",
     .en = "Ends in %1",

@@ -10,6 +10,7 @@
 #include "services/shop/shop_navigation.h"
 #include "services/shop/shop_personal_offer_service.h"
 #include "services/vip/vip_subscription_service.h"
+#include "widgets/text/common_texts.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ constexpr auto tabOrder = [] {
 QString nameOf(ShopCategory category)
 {
     using namespace ShopTexts;
-    constexpr std::array names{coinsTab, offersTab, cardsTab, equipmentTab, picturesTab, asTab, tablesTab, freeTab};
+    constexpr std::array names{coinsTab,    offersTab, cardsTab,  equipmentTab,
+                               picturesTab, asTab,     tablesTab, CommonTexts::free};
     return names.at(static_cast<std::size_t>(category))();
 }
 

@@ -24,12 +24,13 @@ PhoneAuthViewModel::Wording PhoneAuthViewModel::wording() const
         return {recover(), recoverIntro(), signIn(), "login"};
     case Phone:
         if (forgot)
-            return {SignInTexts::forgotPassword(), forgotIntro(), sendCode(), "sms"};
-        return {oneTimeCode(), oneTimeCodeIntro(), sendCode(), "sms"};
+            return {SignInTexts::forgotPassword(), forgotIntro(), CommonTexts::sendCode(), "sms"};
+        return {oneTimeCode(), oneTimeCodeIntro(), CommonTexts::sendCode(), "sms"};
     case Otp: {
         const auto normal = PhoneIdentity::normalize(m_phone.text());
-        const auto sentTo = codeSentTo(normal ? PhoneIdentity::localDisplay(*normal) : m_phone.text());
-        return {verificationCode(), sentTo, forgot ? proceed() : signIn(), forgot ? "arrow_forward" : "login"};
+        const auto sentTo = CommonTexts::codeSentTo(normal ? PhoneIdentity::localDisplay(*normal) : m_phone.text());
+        return {CommonTexts::verificationCode(), sentTo, forgot ? CommonTexts::proceed() : signIn(),
+                forgot ? "arrow_forward" : "login"};
     }
     case ResetPassword:
         break;
@@ -40,7 +41,7 @@ PhoneAuthViewModel::Wording PhoneAuthViewModel::wording() const
 
 QString PhoneAuthViewModel::backLabel() const
 {
-    return m_step == Otp ? SignInTexts::editNumber() : CommonTexts::back();
+    return m_step == Otp ? CommonTexts::editNumber() : CommonTexts::back();
 }
 
 QString PhoneAuthViewModel::forgotLabel() const

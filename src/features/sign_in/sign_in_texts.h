@@ -33,12 +33,6 @@ inline constexpr LocalizedText oneTimeCode{
     .ar = "الدخول برمز لمرة واحدة",
     .tr = "Tek kullanımlık kodla giriş yap",
 };
-inline constexpr LocalizedText verificationCode{
-    .fa = "کد تایید",
-    .en = "Verification code",
-    .ar = "رمز التحقق",
-    .tr = "Doğrulama kodu",
-};
 inline constexpr LocalizedText newPassword{
     .fa = "رمز عبور جدید",
     .en = "New password",
@@ -71,12 +65,6 @@ inline constexpr LocalizedText oneTimeCodeIntro{
     .ar = "أدخل رقم جوالك المسجّل لتصلك رسالة برمز الدخول.",
     .tr = "Tek kullanımlık giriş kodu almak için kayıtlı cep telefonu numaranı gir.",
 };
-inline constexpr LocalizedText codeSentTo{
-    .fa = "کد ارسال‌شده به %1 را وارد کنید.",
-    .en = "Enter the code sent to %1.",
-    .ar = "أدخل الرمز المرسل إلى %1.",
-    .tr = "%1 numarasına gönderilen kodu gir.",
-};
 inline constexpr LocalizedText newPasswordFor{
     .fa = "نام کاربری شما %1 است. رمز عبور جدید را وارد کنید.",
     .en = "Your username is %1. Choose a new password.",
@@ -96,24 +84,11 @@ inline constexpr LocalizedText createAccount{
     .tr = "Hesap oluştur",
 };
 inline constexpr LocalizedText signIn{.fa = "ورود", .en = "Sign in", .ar = "تسجيل الدخول", .tr = "Giriş yap"};
-inline constexpr LocalizedText sendCode{
-    .fa = "ارسال کد",
-    .en = "Send code",
-    .ar = "إرسال الرمز",
-    .tr = "Kod gönder",
-};
-inline constexpr LocalizedText proceed{.fa = "ادامه", .en = "Continue", .ar = "متابعة", .tr = "Devam"};
 inline constexpr LocalizedText confirmAndSignIn{
     .fa = "تایید و ورود",
     .en = "Confirm and sign in",
     .ar = "تأكيد والدخول",
     .tr = "Onayla ve giriş yap",
-};
-inline constexpr LocalizedText editNumber{
-    .fa = "ویرایش شماره",
-    .en = "Edit number",
-    .ar = "تعديل الرقم",
-    .tr = "Numarayı düzenle",
 };
 
 } // namespace SignInTexts

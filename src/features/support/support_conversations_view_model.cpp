@@ -3,6 +3,7 @@
 #include "features/support/support_route_args.h"
 #include "features/support/support_texts.h"
 #include "services/navigation/navigator.h"
+#include "widgets/text/common_texts.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void SupportConversationsViewModel::open(const QString& ticketId)
 
 void SupportConversationsViewModel::start()
 {
-    Navigator::push(Routes::supportChat, {.tagLabel = SupportTexts::contact()});
+    Navigator::push(Routes::supportChat, {.tagLabel = CommonTexts::contactSupport()});
 }
 
 Task<bool> SupportConversationsViewModel::load()

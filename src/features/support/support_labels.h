@@ -3,6 +3,7 @@
 
 #include "features/support/support_texts.h"
 #include "widgets/model/view_model.h"
+#include "widgets/text/common_texts.h"
 
 class SupportLabels : public ViewModel {
     Q_OBJECT
@@ -15,8 +16,8 @@ class SupportLabels : public ViewModel {
     Q_PROPERTY(QString dayRule READ dayRule NOTIFY changed)
 
 public:
-    static constexpr LocalizedText support = SupportTexts::support;
-    static constexpr LocalizedText contact = SupportTexts::contact;
+    static constexpr LocalizedText support = CommonTexts::support;
+    static constexpr LocalizedText contact = CommonTexts::contactSupport;
     static constexpr LocalizedText invitation = SupportTexts::invitation;
     static constexpr LocalizedText conversations = SupportTexts::conversations;
     static constexpr LocalizedText dayRule = SupportTexts::dayRule;

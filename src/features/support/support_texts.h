@@ -6,13 +6,6 @@
 
 namespace SupportTexts {
 
-inline constexpr LocalizedText support{.fa = "پشتیبانی", .en = "Support", .ar = "الدعم", .tr = "Destek"};
-inline constexpr LocalizedText contact{
-    .fa = "ارتباط با پشتیبانی",
-    .en = "Contact support",
-    .ar = "التواصل مع الدعم",
-    .tr = "Destekle iletişime geç",
-};
 inline constexpr LocalizedText invitation{
     .fa = "سوال خود را بنویسید تا کارشناسان پاسخ دهند.",
     .en = "Write your question and our team will answer you.",

@@ -5,6 +5,7 @@
 #include "services/navigation/navigator.h"
 #include "services/support/support_faq_gate.h"
 #include "services/support/support_repository.h"
+#include "widgets/text/common_texts.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void SupportViewModel::openConversations()
 
 void SupportViewModel::openNewConversation()
 {
-    Navigator::push(Routes::supportChat, {.tagLabel = SupportTexts::contact()});
+    Navigator::push(Routes::supportChat, {.tagLabel = CommonTexts::contactSupport()});
 }
 
 Task<bool> SupportViewModel::load()

@@ -3,6 +3,7 @@
 #include "features/terms/terms_texts.h"
 #include "services/navigation/navigator.h"
 #include "services/onboarding/terms_acceptance_service.h"
+#include "widgets/text/common_texts.h"
 
 TermsAcceptanceViewModel::TermsAcceptanceViewModel(TermsAcceptanceStep step)
     : ScreenViewModel({.view = "Terms/TermsAcceptanceScreen"})
@@ -17,7 +18,7 @@ QString TermsAcceptanceViewModel::terms() const
 
 QString TermsAcceptanceViewModel::proceedLabel() const
 {
-    return m_step == TermsAcceptanceStep::religious ? TermsTexts::next() : TermsTexts::proceed();
+    return m_step == TermsAcceptanceStep::religious ? TermsTexts::next() : CommonTexts::proceed();
 }
 
 void TermsAcceptanceViewModel::toggleAccepted()

@@ -45,7 +45,7 @@ Surface {
         NavButton {
             objectName: "createUnion"
             section: UnionViewModel.CreateUnion
-            label: Lang.pick({ fa: "ساخت اتحاد", en: "Create Union", ar: "إنشاء اتحاد", tr: "Birlik kur" })
+            label: CommonTexts.createUnion
         }
         NavButton {
             objectName: "searchUnion"

@@ -17,12 +17,6 @@ inline constexpr LocalizedText joinUnion{
     .ar = "الانضمام لاتحاد",
     .tr = "Birliğe katıl",
 };
-inline constexpr LocalizedText createUnion{
-    .fa = "ساخت اتحاد",
-    .en = "Create Union",
-    .ar = "إنشاء اتحاد",
-    .tr = "Birlik kur",
-};
 inline constexpr LocalizedText editUnion{
     .fa = "ویرایش اتحاد",
     .en = "Edit Union",
@@ -47,18 +41,6 @@ inline constexpr LocalizedText full{
     .en = "Full",
     .ar = "مكتمل",
     .tr = "Dolu",
-};
-inline constexpr LocalizedText join{
-    .fa = "عضویت",
-    .en = "Join",
-    .ar = "انضمام",
-    .tr = "Katıl",
-};
-inline constexpr LocalizedText closed{
-    .fa = "بسته",
-    .en = "Closed",
-    .ar = "مغلقة",
-    .tr = "Kapalı",
 };
 
 inline constexpr LocalizedText joined{

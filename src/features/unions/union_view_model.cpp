@@ -4,6 +4,7 @@
 #include "services/navigation/navigator.h"
 #include "services/profile/profile_viewer_data.h"
 #include "services/unions/union_repository.h"
+#include "widgets/text/common_texts.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ QString UnionViewModel::title() const
         return m_section == MyUnion ? UnionTexts::joinUnion() : UnionTexts::search();
     case CreatePanel:
     case MemberNotice:
-        return UnionTexts::createUnion();
+        return CommonTexts::createUnion();
     case EditPanel:
         return UnionTexts::editUnion();
     case Waiting:

@@ -7,12 +7,6 @@
 namespace MaintenanceGuard {
 namespace {
 
-constexpr LocalizedText reconnecting{
-    .fa = "درحال تلاش مجدد برای اتصال به سرور",
-    .en = "Trying to reconnect to the server",
-    .ar = "جاري إعادة محاولة الاتصال بالخادم",
-    .tr = "Sunucuya yeniden bağlanılıyor",
-};
 constexpr LocalizedText upgradeSoon{
     .fa =
         "ارتقای سرور به‌زودی انجام می‌شود. بازی‌های جدید موقتاً غیرفعال است.",
@@ -41,7 +35,7 @@ const MaintenanceState& maintenance()
 QString ownWords(const LocalizedText& otherwise)
 {
     if (!maintenance().serverReachable)
-        return reconnecting();
+        return reconnectingText();
     return maintenance().phase == MaintenancePhase::scheduled ? upgradeSoon() : otherwise();
 }
 
@@ -62,7 +56,7 @@ QString message()
 
 QString bannerMessage()
 {
-    return maintenance().serverReachable ? maintenance().message.shownOr(ownWords(upgrading)) : reconnecting();
+    return maintenance().serverReachable ? maintenance().message.shownOr(ownWords(upgrading)) : reconnectingText();
 }
 
 ToastIcon icon()

@@ -13,7 +13,7 @@ PressableWidget {
     objectName: "menu-shop"
     implicitWidth: pillSize.width
     implicitHeight: iconSize + gap + pillSize.height
-    label: Lang.pick({ en: "Shop", tr: "Mağaza", fa: "فروشگاه", ar: "المتجر" })
+    label: CommonTexts.shop
     pressedScale: 0.9
     onTapped: HomeMenu.openShop()
 

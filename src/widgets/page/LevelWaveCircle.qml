@@ -15,7 +15,7 @@ Rectangle {
     border { color: AppColors.waveBorder; width: 1.5 }
 
     Accessible.role: Accessible.Indicator
-    Accessible.name: `${Lang.pick({ en: "Level", tr: "Seviye", fa: "سطح", ar: "المستوى" })} ${level}`
+    Accessible.name: `${CommonTexts.level} ${level}`
 
     LevelWave {
         id: wave

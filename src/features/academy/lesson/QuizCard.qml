@@ -113,6 +113,7 @@ ColumnLayout {
             id: pill
 
             icon: "refresh"
+            // A quiz words it otherwise than CommonTexts.tryAgain.
             text: Lang.pick({ en: "Try again", tr: "Tekrar dene", fa: "تلاش دوباره", ar: "حاول مرة أخرى" })
             padding: 12
             radius: height / 2

@@ -186,7 +186,7 @@ Loader {
                 { position: "top", label: Lang.pick({ en: "Your partner", tr: "Partnerin", fa: "شریک شما", ar: "شريكك" }) },
                 { position: "left", label: opponent },
                 { position: "right", label: opponent },
-                { position: "bottom", label: Lang.pick({ en: "You", tr: "Sen", fa: "شما", ar: "أنت" }), highlighted: true }
+                { position: "bottom", label: CommonTexts.you, highlighted: true }
             ]
         }
     }

@@ -15,7 +15,7 @@ ConstrainedDialogChild {
 
         ScaledText {
             Layout.fillWidth: true
-            text: Lang.pick({ fa: "تبریک!", en: "Congratulations!", ar: "تهانينا!", tr: "Tebrikler!" })
+            text: CommonTexts.congratulations
             size: 18
             color: AppColors.paleGold
         }

@@ -22,21 +22,21 @@ ConstrainedDialogChild {
         BronzeButton {
             objectName: "openTutorial"
             Layout.fillWidth: true
-            label: Lang.pick({ en: "Hokm Tutorial", tr: "Hokm eğitimi", fa: "آموزش حکم", ar: "تعليم الحكم" })
+            label: CommonTexts.hokmTutorial
             onTapped: root.vm.openTutorial()
         }
 
         BronzeButton {
             objectName: "openOriginStory"
             Layout.fillWidth: true
-            label: Lang.pick({ en: "Origin of Hokm", tr: "Hokm’un doğuşu", fa: "داستان پیدایش حکم", ar: "قصة نشأة الحكم" })
+            label: CommonTexts.hokmOrigin
             onTapped: root.vm.openOriginStory()
         }
 
         TextLink {
             objectName: "later"
             Layout.alignment: Qt.AlignHCenter
-            label: Lang.pick({ en: "Later", tr: "Sonra", fa: "بعداً", ar: "لاحقاً" })
+            label: CommonTexts.later
             onTapped: root.vm.close()
         }
     }

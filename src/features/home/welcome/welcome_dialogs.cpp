@@ -4,10 +4,10 @@
 #include "core/text/localized_text.h"
 #include "services/navigation/navigator.h"
 #include "services/onboarding/onboarding_flags.h"
+#include "widgets/text/common_texts.h"
 
 namespace {
 
-constexpr LocalizedText coinsRow{.fa = "%1 سکه", .en = "%1 coins", .ar = "%1 عملة", .tr = "%1 jeton"};
 constexpr LocalizedText giftTicketsRow{
     .fa = "%1 آس هدیه",
     .en = "%1 welcome tickets",
@@ -65,7 +65,7 @@ WelcomeRewardViewModel::WelcomeRewardViewModel(WelcomeRewardOffer offer)
 
 QString WelcomeRewardViewModel::coins() const
 {
-    return coinsRow(formatWithThousandsSeparator(m_offer.coins));
+    return CommonTexts::coinsCount(formatWithThousandsSeparator(m_offer.coins));
 }
 
 QString WelcomeRewardViewModel::giftTickets() const

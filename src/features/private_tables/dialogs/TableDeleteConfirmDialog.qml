@@ -14,7 +14,7 @@ ConstrainedDialogChild {
         icon: "delete_outline"
         iconColor: AppColors.alertLight
         ringColor: AppColors.alert
-        title: Lang.pick({ fa: "حذف میز", en: "Delete table", ar: "حذف الطاولة", tr: "Masayı sil" })
+        title: CommonTexts.deleteTable
         message: Lang.pick({
             fa: "آیا می‌خواهید میز را حذف کنید؟",
             en: "Do you want to delete the table?",

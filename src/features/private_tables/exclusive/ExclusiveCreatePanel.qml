@@ -76,7 +76,7 @@ FocusScope {
 
                         AppText {
                             Layout.fillWidth: true
-                            text: Lang.pick({ fa: "جایزه", en: "Prize", ar: "الجائزة", tr: "Ödül" })
+                            text: CommonTexts.prize
                             size: 13
                             weight: Font.Bold
                             color: AppColors.sand
@@ -189,7 +189,7 @@ FocusScope {
                 objectName: "createTable"
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
                 busy: form.creating
-                label: Lang.pick({ fa: "ساخت میز", en: "Create Table", ar: "إنشاء طاولة", tr: "Masa kur" })
+                label: CommonTexts.createTable
                 onClicked: form.create()
             }
         }

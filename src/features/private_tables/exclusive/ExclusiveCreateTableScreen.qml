@@ -18,7 +18,7 @@ GamePageScaffold {
 
             GameplayLevelHeadline {
                 Layout.fillWidth: true
-                title: Lang.pick({ fa: "ساخت میز", en: "Create Table", ar: "إنشاء طاولة", tr: "Masa kur" })
+                title: CommonTexts.createTable
             }
             ExclusiveChoiceBar {
                 Layout.fillWidth: true

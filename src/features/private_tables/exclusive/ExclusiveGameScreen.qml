@@ -25,6 +25,7 @@ GamePageScaffold {
         Layout.fillWidth: true
         prefix: "tab-"
         labels: [
+            // The tab has a word of its own, not CommonTexts.joinTable.
             Lang.pick({ fa: "پیوستن", en: "Join", ar: "انضمام", tr: "Katıl" }),
             Lang.pick({ fa: "ساخت میز", en: "Create", ar: "إنشاء", tr: "Masa kur" })
         ]

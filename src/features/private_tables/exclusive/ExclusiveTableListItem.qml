@@ -224,7 +224,7 @@ PressableWidget {
                 }
                 Divider {}
                 Stat {
-                    caption: Lang.pick({ fa: "جایزه", en: "Prize", ar: "الجائزة", tr: "Ödül" })
+                    caption: CommonTexts.prize
                     value: root.prizeText
                     coin: true
                     highlighted: true
@@ -237,7 +237,7 @@ PressableWidget {
                 }
                 Divider {}
                 Stat {
-                    caption: Lang.pick({ fa: "تعداد دست", en: "Hands", ar: "الجولات", tr: "El sayısı" })
+                    caption: CommonTexts.hands
                     value: root.handsText
                     icon: "style"
                 }
@@ -298,7 +298,7 @@ PressableWidget {
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.full ? Lang.pick({ fa: "پر شده", en: "Full", ar: "ممتلئة", tr: "Dolu" })
-                            : Lang.pick({ fa: "ورود", en: "Join", ar: "انضمام", tr: "Katıl" })
+                            : CommonTexts.joinTable
                         size: 12
                         weight: Font.ExtraBold
                         color: root.full ? AppColors.fullBadgeInk : AppColors.umber

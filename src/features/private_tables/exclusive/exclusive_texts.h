@@ -12,13 +12,6 @@ inline constexpr LocalizedText noTablesFound{
     .tr = "Masa bulunamadı",
 };
 
-inline constexpr LocalizedText vipRequired{
-    .fa = "برای ساخت میز اختصاصی، تهیه اشتراک VIP لازم است.",
-    .en = "A VIP subscription is required to create a private table.",
-    .ar = "يلزم اشتراك VIP لإنشاء طاولة خاصة.",
-    .tr = "Özel masa kurmak için VIP aboneliği gerekir.",
-};
-
 // %1 is the count.
 inline constexpr LocalizedText players{
     .fa = "%1 نفره",

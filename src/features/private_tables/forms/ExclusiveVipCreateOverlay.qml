@@ -7,12 +7,7 @@ import Hokm.Widgets
 Rectangle {
     id: root
 
-    property string title: Lang.pick({
-        fa: "برای ساخت میز اختصاصی، تهیه اشتراک VIP لازم است.",
-        en: "A VIP subscription is required to create a private table.",
-        ar: "يلزم اشتراك VIP لإنشاء طاولة خاصة.",
-        tr: "Özel masa kurmak için VIP aboneliği gerekir."
-    })
+    property string title: CommonTexts.exclusiveVipRequired
     property string message: Lang.pick({
         fa: "با اشتراک ویژه، میز خود را با قوانین دلخواه بسازید و دوستانتان را به محفل ولتوران دعوت کنید.",
         en: "Subscribe to VIP to set your own rules and invite friends to the Vorav Azevorize.",

@@ -44,12 +44,7 @@ AppGlossyContainer {
             Layout.fillHeight: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: Lang.pick({
-                fa: "میز بساز، دوستاتو دعوت کن و با هم بازی کنید!",
-                en: "Create a table, invite your friends, and play together!",
-                ar: "أنشئ طاولة، وادعُ أصدقاءك، والعبوا معاً!",
-                tr: "Bir masa kur, arkadaşlarını davet et ve birlikte oynayın!"
-            })
+            text: CommonTexts.createTableInvitation
             size: 12
             color: AppColors.sand
         }

@@ -60,12 +60,7 @@ GamePageScaffold {
                             Paragraph {
                                 Layout.fillWidth: true
                                 horizontalAlignment: Text.AlignHCenter
-                                text: Lang.pick({
-                                    fa: "میز بساز، دوستاتو دعوت کن و با هم بازی کنید!",
-                                    en: "Create a table, invite your friends, and play together!",
-                                    ar: "أنشئ طاولة، وادعُ أصدقاءك، والعبوا معاً!",
-                                    tr: "Bir masa kur, arkadaşlarını davet et ve birlikte oynayın!"
-                                })
+                                text: CommonTexts.createTableInvitation
                                 size: 13
                                 color: AppColors.sand
                             }
@@ -83,7 +78,7 @@ GamePageScaffold {
                         objectName: "createTable"
                         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14 }
                         busy: root.vm.creating
-                        label: Lang.pick({ fa: "ساخت میز", en: "Create Table", ar: "إنشاء طاولة", tr: "Masa kur" })
+                        label: CommonTexts.createTable
                         onClicked: root.vm.createTable()
                     }
                 }
@@ -91,18 +86,8 @@ GamePageScaffold {
             ExclusiveVipCreateOverlay {
                 anchors.fill: parent
                 visible: !root.vm.vipActive
-                title: Lang.pick({
-                    fa: "برای ورود به بازی دوستانه، تهیه اشتراک VIP لازم است.",
-                    en: "A VIP subscription is required to play Friendly Game.",
-                    ar: "يلزم اشتراك VIP للعب اللعبة الودية.",
-                    tr: "Dostluk maçı oynamak için VIP aboneliği gerekir."
-                })
-                message: Lang.pick({
-                    fa: "با اشتراک ویژه می‌توانید میز دوستانه بسازید و با دوستان وارد بازی شوید.",
-                    en: "Subscribe to VIP to create a friendly table and join your friends.",
-                    ar: "اشترك في VIP لتنشئ طاولة ودية وتنضم إلى أصدقائك.",
-                    tr: "Dostluk masası kurmak ve arkadaşlarına katılmak için VIP'e abone ol."
-                })
+                title: CommonTexts.friendlyVipRequired
+                message: CommonTexts.friendlyVipInvitation
             }
         }
     }

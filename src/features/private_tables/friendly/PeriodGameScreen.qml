@@ -28,7 +28,7 @@ GamePageScaffold {
 
             y: Metrics.breakpoints.gameplayHeadlineTopSpacing
             width: parent.width
-            title: Lang.pick({ fa: "بازی دوستانه", en: "Friendly Game", ar: "لعبة ودّية", tr: "Dostluk maçı" })
+            title: CommonTexts.friendlyGame
         }
         Item {
             anchors {
@@ -109,18 +109,8 @@ GamePageScaffold {
             ExclusiveVipCreateOverlay {
                 anchors.fill: parent
                 visible: !root.vm.vipActive
-                title: Lang.pick({
-                    fa: "برای ورود به بازی دوستانه، تهیه اشتراک VIP لازم است.",
-                    en: "A VIP subscription is required to play Friendly Game.",
-                    ar: "يلزم اشتراك VIP للعب اللعبة الودية.",
-                    tr: "Dostluk maçı oynamak için VIP aboneliği gerekir."
-                })
-                message: Lang.pick({
-                    fa: "با اشتراک ویژه می‌توانید میز دوستانه بسازید و با دوستان وارد بازی شوید.",
-                    en: "Subscribe to VIP to create a friendly table and join your friends.",
-                    ar: "اشترك في VIP لتنشئ طاولة ودية وتنضم إلى أصدقائك.",
-                    tr: "Dostluk masası kurmak ve arkadaşlarına katılmak için VIP'e abone ol."
-                })
+                title: CommonTexts.friendlyVipRequired
+                message: CommonTexts.friendlyVipInvitation
             }
         }
     }

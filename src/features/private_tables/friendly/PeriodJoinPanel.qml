@@ -49,7 +49,7 @@ AppGlossyContainer {
             Layout.fillWidth: true
             implicitHeight: 42
             busy: root.vm.joining
-            label: Lang.pick({ fa: "ورود", en: "Join", ar: "انضمام", tr: "Katıl" })
+            label: CommonTexts.joinTable
             onClicked: root.vm.joinByCode(code.text)
         }
     }

@@ -5,13 +5,6 @@
 
 namespace FriendlyTexts {
 
-inline constexpr LocalizedText vipRequired{
-    .fa = "برای ورود به بازی دوستانه، تهیه اشتراک VIP لازم است.",
-    .en = "A VIP subscription is required to play Friendly Game.",
-    .ar = "يلزم اشتراك VIP للعب اللعبة الودية.",
-    .tr = "Dostluk maçı oynamak için VIP aboneliği gerekir.",
-};
-
 inline constexpr LocalizedText noTableWithCode{
     .fa = "میزی با این شماره یافت نشد.",
     .en = "No table found with this code.",

@@ -4,6 +4,7 @@
 #include "features/private_tables/exclusive/exclusive_texts.h"
 #include "features/private_tables/friendly/friendly_texts.h"
 #include "services/game/entry_texts.h"
+#include "widgets/text/common_texts.h"
 
 namespace {
 
@@ -26,13 +27,13 @@ QString exclusiveFailure(TableEntryAction action, TableEntryRefusal refusal)
 {
     if (action == TableEntryAction::join)
         return refusal == TableEntryRefusal::notFound ? ExclusiveTexts::noTablesFound() : joinFailed();
-    return refusal == TableEntryRefusal::vipRequired ? ExclusiveTexts::vipRequired() : createFailed();
+    return refusal == TableEntryRefusal::vipRequired ? CommonTexts::exclusiveVipRequired() : createFailed();
 }
 
 QString friendlyFailure(TableEntryAction action, TableEntryRefusal refusal)
 {
     if (refusal == TableEntryRefusal::vipRequired)
-        return FriendlyTexts::vipRequired();
+        return CommonTexts::friendlyVipRequired();
     if (action == TableEntryAction::create)
         return createFailed();
     return refusal == TableEntryRefusal::notFound ? FriendlyTexts::noTableWithCode() : joinFailed();

@@ -60,7 +60,7 @@ ColumnLayout {
             width: 150
             height: 44
             icon: "play_arrow"
-            label: Lang.pick({ fa: "شروع بازی", en: "Start Game", ar: "ابدأ اللعب", tr: "Oyunu Başlat" })
+            label: CommonTexts.startGame
             onTapped: root.startRequested()
         }
 
@@ -75,7 +75,7 @@ ColumnLayout {
             height: 44
             kind: AppButton.Danger
             icon: "delete"
-            label: Lang.pick({ fa: "حذف میز", en: "Delete table", ar: "حذف الطاولة", tr: "Masayı sil" })
+            label: CommonTexts.deleteTable
             onTapped: root.deleteRequested()
         }
     }

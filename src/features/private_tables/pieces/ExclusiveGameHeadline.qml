@@ -3,6 +3,6 @@ import Hokm.Widgets
 
 // The heading of the exclusive tables' hub.
 GameplayLevelHeadline {
-    title: Lang.pick({ fa: "محفل ولتوران", en: "Vorav Azevorize", ar: "مجلس الفرتان", tr: "Karvinler Meclisi" })
+    title: CommonTexts.exclusiveGame
     scaleFactor: Metrics.breakpoints.gameplayHeadlineScale
 }

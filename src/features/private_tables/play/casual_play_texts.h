@@ -49,8 +49,6 @@ inline constexpr LocalizedText waitingForPlayer{
     .ar = "في انتظار لاعب",
     .tr = "Oyuncu bekleniyor",
 };
-inline constexpr LocalizedText deleteTable{
-    .fa = "حذف میز", .en = "Delete table", .ar = "حذف الطاولة", .tr = "Masayı sil"};
 inline constexpr LocalizedText closeRoom{
     .fa = "بستن اتاق بازی",
     .en = "Close game room",

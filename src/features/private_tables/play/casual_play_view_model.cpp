@@ -13,6 +13,7 @@
 #include "services/maintenance/maintenance_guard.h"
 #include "services/navigation/navigator.h"
 #include "services/toast/app_top_toast.h"
+#include "widgets/text/common_texts.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ CasualPlayViewModel::~CasualPlayViewModel()
 
 QString CasualPlayViewModel::leaveLabel() const
 {
-    return isHost() && inLobby() ? CasualPlayTexts::deleteTable() : CasualPlayTexts::closeRoom();
+    return isHost() && inLobby() ? CommonTexts::deleteTable() : CasualPlayTexts::closeRoom();
 }
 
 void CasualPlayViewModel::onShown()

@@ -107,7 +107,7 @@ Rectangle {
                         Layout.preferredHeight: 44
                         enabled: !coins.active
                         opacity: enabled ? 1 : 0
-                        label: Lang.pick({ fa: "خروج", en: "Exit", ar: "خروج", tr: "Çıkış" })
+                        label: CommonTexts.exit
                         fontSize: 14
                         onClicked: root.exitRequested()
 

@@ -9,7 +9,7 @@ PressableWidget {
     required property bool unlocked
     required property bool selected
 
-    label: Lang.pick({ fa: "میز بازی", en: "Game table", ar: "طاولة اللعب", tr: "Oyun masası" })
+    label: CommonTexts.gameTable
 
     Surface {
         anchors.fill: parent

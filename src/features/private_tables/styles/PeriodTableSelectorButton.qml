@@ -35,7 +35,7 @@ PressableWidget {
 
             Layout.fillWidth: true
             alignment: Text.AlignLeft
-            text: Lang.pick({ fa: "میز بازی", en: "Game table", ar: "طاولة اللعب", tr: "Oyun masası" })
+            text: CommonTexts.gameTable
             size: 14
             color: AppColors.paleGold
         }

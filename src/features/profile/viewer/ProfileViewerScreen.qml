@@ -57,7 +57,7 @@ PanelPage {
         objectName: "hallOfFame"
         visible: root.vm.hasHallOfFame
         icon: "emoji_events"
-        label: Lang.pick({ fa: "تالار افتخارات", en: "Hall of fame", ar: "قاعة المشاهير", tr: "Şöhretler salonu" })
+        label: CommonTexts.hallOfFame
         onTapped: root.vm.openHallOfFame()
 
         SettingsActionTrailing {}

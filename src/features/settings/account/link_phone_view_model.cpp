@@ -4,6 +4,7 @@
 #include "services/auth/auth_repository.h"
 #include "services/auth/auth_texts.h"
 #include "services/auth/sign_in_input.h"
+#include "widgets/text/common_texts.h"
 
 namespace {
 
@@ -12,12 +13,6 @@ constexpr LocalizedText linkIntro{
     .en = "Enter your mobile number so it can be verified with an SMS code.",
     .ar = "أدخل رقم جوالك ليتم التحقق منه برمز رسالة نصية.",
     .tr = "SMS koduyla doğrulanması için cep telefonu numaranı gir.",
-};
-constexpr LocalizedText codeSentTo{
-    .fa = "کد ارسال‌شده به %1 را وارد کنید.",
-    .en = "Enter the code sent to %1.",
-    .ar = "أدخل الرمز المرسل إلى %1.",
-    .tr = "%1 numarasına gönderilen kodu gir.",
 };
 
 constexpr LocalizedText numberTaken{
@@ -48,7 +43,7 @@ LinkPhoneViewModel::LinkPhoneViewModel()
 
 QString LinkPhoneViewModel::subtitle() const
 {
-    return m_step == Phone ? linkIntro() : codeSentTo(m_phone.text());
+    return m_step == Phone ? linkIntro() : CommonTexts::codeSentTo(m_phone.text());
 }
 
 void LinkPhoneViewModel::requestCode()

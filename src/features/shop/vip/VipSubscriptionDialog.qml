@@ -50,7 +50,7 @@ ConstrainedDialogChild {
         GoldGradientText {
             Layout.fillWidth: true
             size: 21
-            text: Lang.pick({ en: "VIP Subscription", tr: "VIP abonelik", fa: "اشتراک VIP", ar: "اشتراك VIP" })
+            text: CommonTexts.vipSubscription
         }
 
         ScaledText {

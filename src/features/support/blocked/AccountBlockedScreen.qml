@@ -14,6 +14,7 @@ Item {
         anchors.fill: parent
         noticeShown: !root.vm.chatOpen
         icon: "block"
+        // The title and the ticket's tag below say it in words of their own.
         title: Lang.pick({ en: "Account restricted", tr: "Hesap kısıtlandı", fa: "اکانت محدود شده", ar: "الحساب مقيّد" })
         message: Lang.pick({
             fa: "بنابر دلایلی اکانت شما محدود شده است.",
@@ -74,6 +75,7 @@ Item {
                 visible: !root.vm.loading && !root.vm.failed
                 conversation: root.vm.conversation
                 tagIcon: "block"
+                // A tag, shorter than the title above.
                 tagLabel: Lang.pick({ en: "Account restricted", tr: "Hesap kısıtı", fa: "محدودیت اکانت", ar: "تقييد الحساب" })
                 invitation: Lang.pick({
                     fa: "پیام خود را بنویسید تا کارشناسان پشتیبانی بررسی کنند.",

@@ -44,7 +44,7 @@ Item {
                 id: sender
 
                 width: parent.width
-                text: root.fromSupport ? SupportLabels.support : Lang.pick({ en: "You", tr: "Sen", fa: "شما", ar: "أنت" })
+                text: root.fromSupport ? SupportLabels.support : CommonTexts.you
                 size: 9
                 color: root.fromSupport ? AppColors.paleGold : Qt.alpha(AppColors.sand, 0.75)
             }

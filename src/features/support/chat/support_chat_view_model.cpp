@@ -1,6 +1,7 @@
 #include "features/support/chat/support_chat_view_model.h"
 
 #include "features/support/support_texts.h"
+#include "widgets/text/common_texts.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ QString SupportChatViewModel::title() const
 {
     if (const auto& ticket = m_conversation.ticket())
         return headlineOf(ticket->subject());
-    return m_args.articleTitle.isEmpty() ? SupportTexts::contact() : headlineOf(m_args.articleTitle);
+    return m_args.articleTitle.isEmpty() ? CommonTexts::contactSupport() : headlineOf(m_args.articleTitle);
 }
 
 QString SupportChatViewModel::tagLabel() const

@@ -35,6 +35,7 @@ ColumnLayout {
         objectName: "retry"
         Layout.bottomMargin: 32
         visible: root.vm.failed
+        // The help desk words it otherwise than CommonTexts.tryAgain.
         label: Lang.pick({ en: "Try again", tr: "Tekrar dene", fa: "تلاش دوباره", ar: "إعادة المحاولة" })
         onClicked: root.vm.retry()
     }

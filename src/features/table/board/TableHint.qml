@@ -44,6 +44,7 @@ Item {
             id: won
 
             anchors.centerIn: parent
+            // A hand's result speaks to the team, a match's result to the player: words of their own.
             text: Lang.pick({ fa: "بردید", en: "You won", ar: "فزت", tr: "Kazandın" })
             gradientRadius: 8
             size: 15.5

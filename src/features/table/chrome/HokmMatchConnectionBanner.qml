@@ -42,17 +42,7 @@ Rectangle {
         size: 14
         weight: Font.Bold
         color: "white"
-        text: root.reconnecting ? Lang.pick({
-            fa: "درحال تلاش مجدد برای اتصال به سرور",
-            en: "Trying to reconnect to the server",
-            ar: "جاري إعادة محاولة الاتصال بالخادم",
-            tr: "Sunucuya yeniden bağlanılıyor"
-        }) : Lang.pick({
-            fa: "اتصال اینترنت شما ضعیف یا ناپایدار است.",
-            en: "Your internet connection is weak or unstable.",
-            ar: "اتصالك بالإنترنت ضعيف أو غير مستقر.",
-            tr: "İnternet bağlantınız zayıf veya kararsız."
-        })
+        text: root.reconnecting ? CommonTexts.reconnecting : CommonTexts.weakLink
     }
 
     PressableWidget {

@@ -13,7 +13,7 @@ ConstrainedDialogChild {
     AlertPanel {
         objectName: "leaveDialog"
         icon: "logout"
-        title: Lang.pick({ fa: "خروج از بازی", en: "Leave game", ar: "مغادرة اللعب", tr: "Oyundan çık" })
+        title: CommonTexts.leaveGame
         message: Lang.pick({
             fa: "مطمئنی می‌خواهی خارج شوی؟",
             en: "Are you sure you want to leave?",

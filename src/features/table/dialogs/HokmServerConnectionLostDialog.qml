@@ -14,12 +14,7 @@ ConstrainedDialogChild {
         iconColor: AppColors.danger
         ringColor: AppColors.danger
         title: CommonTexts.weakLink
-        message: Lang.pick({
-            fa: "درحال تلاش مجدد برای اتصال به سرور",
-            en: "Trying to reconnect to the server",
-            ar: "جاري إعادة محاولة الاتصال بالخادم",
-            tr: "Sunucuya yeniden bağlanılıyor"
-        })
+        message: CommonTexts.reconnecting
 
         Spinner {
             Layout.alignment: Qt.AlignHCenter

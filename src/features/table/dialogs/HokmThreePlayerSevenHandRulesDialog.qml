@@ -118,7 +118,7 @@ ConstrainedDialogChild {
         LevelTintButton {
             objectName: "gotIt"
             Layout.fillWidth: true
-            label: Lang.pick({ fa: "متوجه شدم", en: "Got it", ar: "فهمت", tr: "Anladım" })
+            label: CommonTexts.gotIt
             accent: root.vm.accent
             lightColor: root.vm.lightColor
             onTapped: root.vm.close()

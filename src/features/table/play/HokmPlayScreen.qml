@@ -13,7 +13,7 @@ Item {
         anchors.fill: parent
         visible: root.vm.hasMatch
         vm: root.vm.table
-        leaveLabel: Lang.pick({ fa: "خروج از بازی", en: "Leave game", ar: "مغادرة اللعب", tr: "Oyundan çık" })
+        leaveLabel: CommonTexts.leaveGame
         onLeaveRequested: root.vm.leave()
         onExitRequested: root.vm.exit()
     }

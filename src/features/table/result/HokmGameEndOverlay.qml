@@ -68,7 +68,7 @@ Rectangle {
                     Layout.topMargin: 2
                     enabled: !coins.active
                     opacity: enabled ? 1 : 0
-                    label: Lang.pick({ fa: "خروج", en: "Exit", ar: "خروج", tr: "Çıkış" })
+                    label: CommonTexts.exit
                     fontSize: 14
                     onClicked: root.exitRequested()
                 }

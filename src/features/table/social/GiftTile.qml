@@ -27,7 +27,7 @@ PickerTile {
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.isFree
-            text: Lang.pick({ fa: "رایگان", en: "Free", ar: "مجاني", tr: "Ücretsiz" })
+            text: CommonTexts.free
             size: 13
             color: AppColors.vipGold
         }

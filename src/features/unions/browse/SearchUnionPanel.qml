@@ -27,12 +27,12 @@ ColumnLayout {
     }
     TableHeader {
         TableHeading {
-            text: Lang.pick({ fa: "مشخصات", en: "Details", ar: "التفاصيل", tr: "Bilgiler" })
+            text: CommonTexts.details
             share: 5
             divider: false
         }
-        TableHeading { text: Lang.pick({ fa: "تعداد اعضا", en: "Members", ar: "عدد الأعضاء", tr: "Üye sayısı" }) }
-        TableHeading { text: Lang.pick({ fa: "عضویت", en: "Join", ar: "انضمام", tr: "Katıl" }) }
+        TableHeading { text: CommonTexts.memberCount }
+        TableHeading { text: CommonTexts.joinUnion }
     }
     UnionList {
         loading: root.vm.lists.searching

@@ -40,10 +40,11 @@ ColumnLayout {
         }
     }
     TableHeader {
-        TableHeading { text: Lang.pick({ fa: "رتبه", en: "Rank", ar: "المركز", tr: "Sıra" }); share: 2; divider: false }
-        TableHeading { text: Lang.pick({ fa: "مشخصات", en: "Details", ar: "التفاصيل", tr: "Bilgiler" }); share: 5 }
-        TableHeading { text: Lang.pick({ fa: "تعداد اعضا", en: "Members", ar: "عدد الأعضاء", tr: "Üye sayısı" }) }
+        TableHeading { text: CommonTexts.rank; share: 2; divider: false }
+        TableHeading { text: CommonTexts.details; share: 5 }
+        TableHeading { text: CommonTexts.memberCount }
         TableHeading {
+            // The columns name their counts otherwise than a union's figures do.
             text: root.lists.countsWins ? Lang.pick({ fa: "برد", en: "Wins", ar: "فوز", tr: "Galibiyet" })
                 : Lang.pick({ fa: "سکه", en: "Coins", ar: "عملات", tr: "Jeton" })
         }

@@ -8,7 +8,7 @@ ColumnLayout {
     id: root
 
     required property UnionViewModel vm
-    readonly property string settingsLabel: Lang.pick({ fa: "تنظیمات", en: "Settings", ar: "الإعدادات", tr: "Ayarlar" })
+    readonly property string settingsLabel: CommonTexts.settings
 
     spacing: 8
 
@@ -34,9 +34,9 @@ ColumnLayout {
             TableHeader {
                 radius: 9
 
-                TableHeading { text: Lang.pick({ fa: "رتبه", en: "Rank", ar: "المركز", tr: "Sıra" }); share: 2; divider: false }
-                TableHeading { text: Lang.pick({ fa: "مشخصات", en: "Details", ar: "التفاصيل", tr: "Bilgiler" }); share: 5 }
-                TableHeading { text: Lang.pick({ fa: "امتیاز", en: "Score", ar: "النقاط", tr: "Puan" }) }
+                TableHeading { text: CommonTexts.rank; share: 2; divider: false }
+                TableHeading { text: CommonTexts.details; share: 5 }
+                TableHeading { text: CommonTexts.score }
                 TableHeading { text: root.settingsLabel; share: 2; visible: root.vm.canManage }
             }
             UnionList {

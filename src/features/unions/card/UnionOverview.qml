@@ -8,7 +8,7 @@ ColumnLayout {
     id: root
 
     required property UnionViewModel vm
-    readonly property string scoreLabel: Lang.pick({ fa: "امتیاز", en: "Score", ar: "النقاط", tr: "Puan" })
+    readonly property string scoreLabel: CommonTexts.score
 
     component Figure: UnionFigure {
         Layout.fillWidth: true
@@ -51,6 +51,7 @@ ColumnLayout {
         }
         UnionStackedStat {
             Layout.preferredWidth: 56
+            // The union's figures name their counts otherwise than the lists' columns do.
             label: Lang.pick({ fa: "اعضا", en: "Members", ar: "الأعضاء", tr: "Üyeler" })
             icon: "person"
             value: `${root.vm.card.memberCount}/${root.vm.card.maxMembers}`
@@ -102,7 +103,7 @@ ColumnLayout {
                 Rule { Layout.fillHeight: true }
                 UnionStackedStat {
                     Layout.preferredWidth: 40
-                    label: Lang.pick({ fa: "رتبه", en: "Rank", ar: "المركز", tr: "Sıra" })
+                    label: CommonTexts.rank
                     icon: "equalizer"
                     value: root.vm.card.unionRank
                 }

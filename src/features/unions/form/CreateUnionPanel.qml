@@ -129,7 +129,7 @@ ScrollArea {
             label: Lang.pick({ fa: "عضویت", en: "Membership", ar: "العضوية", tr: "Üyelik" })
             value: form.membershipOpen
             trueLabel: Lang.pick({ fa: "باز", en: "Open", ar: "مفتوحة", tr: "Açık" })
-            falseLabel: Lang.pick({ fa: "بسته", en: "Closed", ar: "مغلقة", tr: "Kapalı" })
+            falseLabel: CommonTexts.closed
             onChosen: value => form.setMembershipOpen(value)
         }
         AppButton {
@@ -137,7 +137,7 @@ ScrollArea {
             Layout.fillWidth: true
             Layout.topMargin: root.landscape ? 12 : 20
             busy: form.busy
-            label: form.editing ? Lang.pick({ fa: "ذخیره", en: "Save", ar: "حفظ", tr: "Kaydet" })
+            label: form.editing ? CommonTexts.save
                 : Lang.pick({ fa: "ساخت", en: "Create", ar: "إنشاء", tr: "Kur" })
             onClicked: form.submit(name.text, description.text)
         }
