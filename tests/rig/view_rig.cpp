@@ -293,6 +293,20 @@ void ViewRig::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     settle();
 }
 
+void ViewRig::resize(QSize size)
+{
+    // OpenGL on an offscreen window keeps drawing at the size of its first frame, until its context goes.
+    if (m_window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+        m_window.setPersistentGraphics(false);
+        m_window.setPersistentSceneGraph(false);
+        m_window.setVisible(false);
+        m_window.releaseResources();
+    }
+    m_window.resize(size);
+    m_window.setVisible(true);
+    settle();
+}
+
 QImage ViewRig::grab()
 {
     QThreadPool::globalInstance()->waitForDone();

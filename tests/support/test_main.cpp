@@ -7,7 +7,11 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    // Tests draw with the software renderer. HOKM_RENDERER=gpu draws through OpenGL instead, on the X display that
+    // DISPLAY names, so that screenshots of both renderers can be compared.
+    qputenv("QT_QUICK_BACKEND", qgetenv("HOKM_RENDERER") == "gpu" ? "rhi" : "software");
+    // As the engine has it, so that both draw text alike.
+    qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("XDG_RUNTIME_DIR", testDataFolder().toLocal8Bit());
     const QGuiApplication application(argc, argv);
