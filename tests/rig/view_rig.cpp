@@ -309,9 +309,15 @@ void ViewRig::resize(QSize size)
 
 QImage ViewRig::grab()
 {
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-    return m_window.grabWindow();
+    const auto drawn = [this] {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        return m_window.grabWindow();
+    };
+    // The first frame that OpenGL draws after a change may still lack a picture painted just before it, which a
+    // player sees a frame later: both renderers are taken at their second frame, so that their pictures compare.
+    drawn();
+    return drawn();
 }
 
 void ViewRig::shoot(const QString& name)

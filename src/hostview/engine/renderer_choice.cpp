@@ -125,9 +125,5 @@ RendererChoice chooseAndUseRenderer(const QString& memoryFolder)
     });
     // Named, the backend also overrides QT_QUICK_BACKEND; "rhi" is Qt's own for the graphics card of the system.
     QQuickWindow::setSceneGraphBackend(choice.renderer == Renderer::gpu ? "rhi" : "software");
-    // The software renderer has no subpixel glyphs, so the other draws text in grey too, as it does on a turned or
-    // scaled text anyway. It reads this as its first window is made.
-    if (!qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING"))
-        qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
     return choice;
 }
