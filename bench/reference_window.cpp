@@ -1,20 +1,26 @@
 #include "reference_window.h"
 
 #include "hostview/engine/frame_timeline.h"
+#include "hostview/engine/renderer_choice.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 int runReferenceWindow(int argc, char** argv, const QByteArray& qml)
 {
     QGuiApplication application(argc, argv);
+    // The client's names, so that the renderer is taken from the answer that the client keeps.
+    QCoreApplication::setOrganizationName("Veltoran");
+    QCoreApplication::setApplicationName("Veltoran Hokm");
+    const auto renderer = chooseAndUseRenderer(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     // The client's window is black until its first frame, and as large as the display used here.
     QQuickWindow window;
     window.setColor(Qt::black);
-    const auto timeline = FrameTimeline::attachIfAsked(window);
+    const auto timeline = FrameTimeline::attachIfAsked(window, renderer.name());
     window.resize(1920, 1080);
 
     QQmlEngine engine;

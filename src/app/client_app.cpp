@@ -5,6 +5,7 @@
 #include "app/feature_prompts.h"
 #include "core/data/assets.h"
 #include "core/data/preferences.h"
+#include "core/logging/app_logger.h"
 #include "services/navigation/navigator.h"
 #include "widgets/host/screen_host.h"
 #include "widgets/theme/app_fonts.h"
@@ -27,6 +28,8 @@ ClientApp::ClientApp(const AppHost& host)
         AppFonts::load();
     }
     Preferences::open(host.userDataFolder);
+    if (!host.renderer.isEmpty())
+        AppLogger::info(host.renderer, {.component = "MAIN"});
 
     AppRouter::defineRoutes();
     FeaturePrompts::install();

@@ -1,7 +1,6 @@
+#include "core/chance.h"
 #include "core/text/language.h"
 #include "hokm/hokm_match_result.h"
-
-#include <QRandomGenerator>
 
 namespace {
 
@@ -42,5 +41,5 @@ GameEndMessage GameEndMessagesData::pick(bool won)
 {
     const bool persian = currentLanguage() == Language::fa;
     const auto& pool = won ? (persian ? persianWins : englishWins) : (persian ? persianLosses : englishLosses);
-    return {QString(pool[QRandomGenerator::global()->bounded(int(pool.size()))]).split('\n')};
+    return {QString(pool[Chance::generator().bounded(int(pool.size()))]).split('\n')};
 }

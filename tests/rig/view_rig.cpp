@@ -293,11 +293,31 @@ void ViewRig::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     settle();
 }
 
+void ViewRig::resize(QSize size)
+{
+    // OpenGL on an offscreen window keeps drawing at the size of its first frame, until its context goes.
+    if (m_window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+        m_window.setPersistentGraphics(false);
+        m_window.setPersistentSceneGraph(false);
+        m_window.setVisible(false);
+        m_window.releaseResources();
+    }
+    m_window.resize(size);
+    m_window.setVisible(true);
+    settle();
+}
+
 QImage ViewRig::grab()
 {
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-    return m_window.grabWindow();
+    const auto drawn = [this] {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        return m_window.grabWindow();
+    };
+    // The first frame that OpenGL draws after a change may still lack a picture painted just before it, which a
+    // player sees a frame later: both renderers are taken at their second frame, so that their pictures compare.
+    drawn();
+    return drawn();
 }
 
 void ViewRig::shoot(const QString& name)

@@ -55,6 +55,9 @@ public:
     void type(const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
+    // Gives the window another size, in logical pixels.
+    void resize(QSize size);
+
     QImage grab();
     // Writes <name>-<language>.png when HOKM_SCREENSHOT_DIR is set.
     void shoot(const QString& name);

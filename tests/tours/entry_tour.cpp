@@ -65,7 +65,6 @@ TEST_P(Tour, Home)
     rig.startSignedIn({{"coins", 125'000}, {"as", 42}, {"cups", 870}, {"level", 12}});
     rig.wait(6s);
     rig.shoot("home");
-    rig.window().resize(720, 1100);
-    rig.settle();
+    rig.resize({720, 1100});
     rig.shoot("home-portrait");
 }

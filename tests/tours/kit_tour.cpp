@@ -84,7 +84,6 @@ TEST_P(Tour, PageFrame)
     rig.shoot("page-frame-plain");
 
     page.setProperty("menu", true);
-    rig.window().resize(720, 1000);
-    rig.settle();
+    rig.resize({720, 1000});
     rig.shoot("page-frame-portrait");
 }

@@ -2,6 +2,7 @@
 // the runner's window through its paces and closes it.
 #include "hostview.h"
 #include "hostview/engine/embedding.h"
+#include "hostview/engine/graphics_survey.h"
 #include "hostview/plugins/window/runner_window_manager.h"
 #include "hostview/plugins/window/system_wake_lock.h"
 
@@ -117,6 +118,8 @@ HostviewController* hostview_controller_create(int width, int height, HostviewEn
 {
     if (!engine)
         return nullptr;
+    // The real engine chooses its renderer here, before it makes the view; on Windows the adapter always settles it.
+    record("renderer settled by the adapter ", surveyGraphics().settled.has_value());
     const HWND view = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, width, height, nullptr, nullptr, nullptr, nullptr);
     return new HostviewController{std::unique_ptr<HostviewEngine>(engine), view};
 }

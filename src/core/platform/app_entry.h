@@ -12,6 +12,8 @@ struct AppHost {
     PlatformChannels& channels;
     QString assetFolder;
     QString userDataFolder;
+    // Which renderer draws the window, and why: the engine chooses it before the window is made.
+    QString renderer;
 };
 
 // The running client. The engine destroys it before the window.

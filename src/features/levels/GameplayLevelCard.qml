@@ -43,10 +43,11 @@ PressableWidget {
 
         readonly property color line: Qt.alpha(root.level.accent, 0.2)
 
-        x: 0.06 * root.height
-        y: 0.59 * root.height
+        // On whole pixels, where both renderers draw its figures alike.
+        x: Math.round(0.06 * root.height)
+        y: Math.round(0.59 * root.height)
         width: root.width - 2 * x
-        height: 0.36 * root.height
+        height: Math.round(0.36 * root.height)
         radius: 8
         color: root.level.panelColor
         border.color: Qt.alpha(root.level.accent, 0.45)

@@ -16,8 +16,10 @@ Item {
     Layout.fillWidth: true
     Layout.fillHeight: true
 
+    // Centred on whole pixels, where both renderers draw its text alike.
     Column {
-        anchors.centerIn: parent
+        x: Math.round((root.width - width) / 2)
+        y: Math.round((root.height - height) / 2)
         scale: Math.min(1, (root.width - 2) / width, root.height / height)
         spacing: 1
 

@@ -37,14 +37,16 @@ Rectangle {
         }
     }
 
+    // On whole pixels, where both renderers draw its lines and text alike.
     Column {
-        anchors { bottom: parent.bottom; bottomMargin: 36; horizontalCenter: parent.horizontalCenter }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round(root.height - 36 - height)
         width: root.width - 56
         spacing: 12
 
         GoldGradientText {
             width: parent.width
-            height: implicitHeight + 12
+            height: Math.ceil(implicitHeight) + 12
             text: "ولتوران حکم"
             size: 28
             gradientRadius: 14

@@ -1,6 +1,7 @@
 #include "hostview/engine/engine.h"
 
 #include "hostview/engine/embedding.h"
+#include "hostview/engine/renderer_choice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,9 +88,11 @@ std::unique_ptr<HostviewEngine> HostviewEngine::create(const HostviewProject& pr
 
 void HostviewEngine::openView(QSize physicalSize)
 {
+    const auto userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const auto renderer = chooseAndUseRenderer(userDataFolder);
     m_view = std::make_unique<QQuickWindow>();
     m_view->setColor(Qt::black);
-    m_timeline = FrameTimeline::attachIfAsked(*m_view);
+    m_timeline = FrameTimeline::attachIfAsked(*m_view, renderer.name());
     m_watch = SceneWatch::attachIfAsked(*m_view);
     // Reading the icon would only hold up the first frame. An embedded view shows the runner's icon instead.
     onNextFrame([this] { m_view->setIcon(QIcon(m_assetFolder + "/assets/images/icons/app_icon.png")); });
@@ -99,7 +102,8 @@ void HostviewEngine::openView(QSize physicalSize)
         .window = *m_view,
         .channels = m_channels,
         .assetFolder = m_assetFolder,
-        .userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        .userDataFolder = userDataFolder,
+        .renderer = renderer.describe(),
     }));
 }
 

@@ -26,7 +26,7 @@ void collectShown(const QQuickItem& item, const QSet<QString>& watched, QSet<QSt
 
 } // namespace
 
-std::unique_ptr<FrameTimeline> FrameTimeline::attachIfAsked(QQuickWindow& window)
+std::unique_ptr<FrameTimeline> FrameTimeline::attachIfAsked(QQuickWindow& window, const QString& renderer)
 {
     const auto path = qgetenv("HOKM_TIMELINE");
     if (path.isEmpty())
@@ -34,7 +34,9 @@ std::unique_ptr<FrameTimeline> FrameTimeline::attachIfAsked(QQuickWindow& window
     std::FILE* file = std::fopen(path.constData(), "a");
     if (!file)
         return nullptr;
-    return std::unique_ptr<FrameTimeline>(new FrameTimeline(window, file));
+    std::unique_ptr<FrameTimeline> timeline(new FrameTimeline(window, file));
+    timeline->write("renderer " + renderer.toUtf8());
+    return timeline;
 }
 
 FrameTimeline::FrameTimeline(QQuickWindow& window, std::FILE* file)

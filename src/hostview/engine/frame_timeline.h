@@ -1,5 +1,6 @@
 // What a measuring run learns of a window, written to the file that HOKM_TIMELINE names: each frame drawn, with the
-// interface thread's processor time since the one before, and the frames on which a watched item appears or goes.
+// interface thread's processor time since the one before, and the frames on which a watched item appears or goes. Its
+// first line names the renderer that draws them.
 // Without the variable nothing is measured. scripts/bench reads it, and its reference programs write it too.
 #pragma once
 
@@ -16,7 +17,7 @@ class QQuickWindow;
 class FrameTimeline final : public QObject {
 public:
     // Null unless HOKM_TIMELINE is set. HOKM_TIMELINE_WATCH lists the objectNames to watch for, with commas.
-    static std::unique_ptr<FrameTimeline> attachIfAsked(QQuickWindow& window);
+    static std::unique_ptr<FrameTimeline> attachIfAsked(QQuickWindow& window, const QString& renderer);
     ~FrameTimeline() override;
 
 private:

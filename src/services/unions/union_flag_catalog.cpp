@@ -1,6 +1,6 @@
 #include "services/unions/union_flag_catalog.h"
 
-#include <QRandomGenerator>
+#include "core/chance.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ const UnionFlagOption& defaultFlag()
 
 const UnionFlagOption& randomFlag()
 {
-    return flags()[QRandomGenerator::global()->bounded(flagCount)];
+    return flags()[Chance::generator().bounded(flagCount)];
 }
 
 std::optional<UnionFlagOption> byId(const QString& id)

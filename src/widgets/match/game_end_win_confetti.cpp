@@ -1,9 +1,9 @@
 #include "widgets/match/game_end_win_confetti.h"
 
 #include "core/async/frames.h"
+#include "core/chance.h"
 
 #include <QQuickWindow>
-#include <QRandomGenerator>
 #include <QSGRectangleNode>
 
 namespace {
@@ -44,7 +44,7 @@ Task<> GameEndWinConfetti::throwOnceVisible()
 {
     if (!isVisible() || !m_pieces.empty())
         co_return;
-    m_pieces = planConfetti(*QRandomGenerator::global());
+    m_pieces = planConfetti(Chance::generator());
     const auto start = Clock::elapsed();
     while (m_time < m_pieces.back().thrownAt + ConfettiPiece::lifetime) {
         co_await Frames::next();

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQuickWindow>
 
 namespace {
 
@@ -28,6 +30,13 @@ const QStringList& loadedFamilies()
 void AppFonts::load()
 {
     loadedFamilies();
+    // Text looks the same whichever renderer draws it. The software renderer draws the font's own grey glyphs: the
+    // other does too, in place of its distance fields and of coloured subpixel glyphs, which would fringe text that
+    // turns or fades besides.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    QGuiApplication::setFont(font);
 }
 
 QString AppFonts::text()

@@ -12,7 +12,8 @@ ConstrainedDialogChild {
     maxWidth: 540
 
     UnionPanelContainer {
-        implicitHeight: 76 + 0.52 * root.height
+        // Whole pixels, so that its flags are drawn as sharply by every renderer.
+        implicitHeight: Math.round(76 + 0.52 * root.height)
 
         ColumnLayout {
             anchors { fill: parent; margins: 10 }

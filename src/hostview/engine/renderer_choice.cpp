@@ -1,0 +1,129 @@
+#include "hostview/engine/renderer_choice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <QSaveFile>
+
+namespace {
+
+constexpr auto memoryFileName = "renderer.json";
+
+// The answer of a probe, for the devices it was made on.
+struct Remembered {
+    QString devices;
+    QString openGlRenderer;
+};
+
+std::optional<Remembered> recall(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto stored = QJsonDocument::fromJson(file.readAll()).object();
+    const auto devices = stored.value("devices");
+    const auto renderer = stored.value("openGlRenderer");
+    if (!devices.isString() || !(renderer.isString() || renderer.isNull()))
+        return std::nullopt;
+    return Remembered{.devices = devices.toString(), .openGlRenderer = renderer.toString()};
+}
+
+void remember(const QString& path, const Remembered& answer)
+{
+    if (path.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    const QJsonObject stored{
+        {"devices", answer.devices},
+        {"openGlRenderer", answer.openGlRenderer.isEmpty() ? QJsonValue() : QJsonValue(answer.openGlRenderer)},
+    };
+    if (file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(stored).toJson(QJsonDocument::Compact)) >= 0)
+        file.commit();
+}
+
+RendererChoice fromOpenGl(const QString& renderer)
+{
+    if (renderer.isEmpty())
+        return {.renderer = Renderer::software, .reason = "OpenGL cannot be had"};
+    return {
+        .renderer = isSoftwareRasteriser(renderer) ? Renderer::software : Renderer::gpu,
+        .reason = "OpenGL is " + renderer,
+    };
+}
+
+std::optional<QString> probeOpenGl()
+{
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    if (!context.create())
+        return std::nullopt;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!context.makeCurrent(&surface))
+        return std::nullopt;
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    QString renderer = name ? QString::fromUtf8(name) : QString();
+    context.doneCurrent();
+    return renderer.isEmpty() ? std::nullopt : std::optional(renderer);
+}
+
+} // namespace
+
+QString RendererChoice::describe() const
+{
+    return (renderer == Renderer::gpu ? "drawn on the graphics card: " : "drawn by the software renderer: ") + reason;
+}
+
+bool isSoftwareRasteriser(const QString& rendererName)
+{
+    // Mesa's rasterisers, its old classic one, Google's, and the ones that Windows offers without a driver.
+    static const QStringList rasterisers{
+        "llvmpipe", "softpipe", "software rasterizer", "swiftshader", "basic render driver", "gdi generic",
+    };
+    return std::ranges::any_of(rasterisers,
+                               [&](const QString& name) { return rendererName.contains(name, Qt::CaseInsensitive); });
+}
+
+RendererChoice chooseRenderer(const RendererQuestion& question)
+{
+    if (question.requested == "gpu")
+        return {.renderer = Renderer::gpu, .reason = "HOKM_RENDERER asks for it"};
+    if (question.requested == "software")
+        return {.renderer = Renderer::software, .reason = "HOKM_RENDERER asks for it"};
+    const QString asked = question.requested.isEmpty() || question.requested == "auto"
+        ? QString()
+        : " (HOKM_RENDERER=" + question.requested + " is neither gpu, software nor auto)";
+
+    RendererChoice choice;
+    if (const auto& survey = question.survey; survey.settled) {
+        choice = {.renderer = *survey.settled, .reason = QString::fromStdString(survey.reason)};
+    } else if (const auto known = recall(question.memoryFile);
+               known && known->devices == QString::fromStdString(survey.devices)) {
+        choice = fromOpenGl(known->openGlRenderer);
+    } else {
+        const auto renderer = question.openGlRenderer().value_or(QString());
+        remember(question.memoryFile, {.devices = QString::fromStdString(survey.devices), .openGlRenderer = renderer});
+        choice = fromOpenGl(renderer);
+    }
+    choice.reason += asked;
+    return choice;
+}
+
+RendererChoice chooseAndUseRenderer(const QString& memoryFolder)
+{
+    const auto choice = chooseRenderer({
+        .requested = qEnvironmentVariable("HOKM_RENDERER"),
+        .survey = surveyGraphics(),
+        .memoryFile = memoryFolder.isEmpty() ? QString() : QDir(memoryFolder).filePath(memoryFileName),
+        .openGlRenderer = probeOpenGl,
+    });
+    // Named, the backend also overrides QT_QUICK_BACKEND; "rhi" is Qt's own for the graphics card of the system.
+    QQuickWindow::setSceneGraphBackend(choice.renderer == Renderer::gpu ? "rhi" : "software");
+    return choice;
+}

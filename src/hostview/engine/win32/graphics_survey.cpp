@@ -1,0 +1,44 @@
+#include "hostview/engine/graphics_survey.h"
+
+#include <windows.h>
+
+#include <dxgi.h>
+
+namespace {
+
+// The basic render driver that Windows puts in place of a missing or broken graphics card.
+constexpr UINT basicRenderVendor = 0x1414;
+constexpr UINT basicRenderDevice = 0x8c;
+
+std::string utf8(const wchar_t* text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string converted(size > 0 ? size - 1 : 0, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, converted.data(), size, nullptr, nullptr);
+    return converted;
+}
+
+} // namespace
+
+// Qt Quick draws with Direct3D on the first adapter, and DXGI describes it without a device being made.
+GraphicsSurvey surveyGraphics()
+{
+    IDXGIFactory1* factory = nullptr;
+    if (FAILED(CreateDXGIFactory1(__uuidof(IDXGIFactory1), reinterpret_cast<void**>(&factory))))
+        return {.settled = Renderer::software, .reason = "DXGI is not to be had"};
+    IDXGIAdapter1* adapter = nullptr;
+    const bool found = SUCCEEDED(factory->EnumAdapters1(0, &adapter));
+    factory->Release();
+    if (!found)
+        return {.settled = Renderer::software, .reason = "there is no graphics adapter"};
+
+    DXGI_ADAPTER_DESC1 description{};
+    const bool described = SUCCEEDED(adapter->GetDesc1(&description));
+    adapter->Release();
+    if (!described)
+        return {.settled = Renderer::software, .reason = "the graphics adapter cannot be described"};
+    const bool software = (description.Flags & DXGI_ADAPTER_FLAG_SOFTWARE)
+        || (description.VendorId == basicRenderVendor && description.DeviceId == basicRenderDevice);
+    return {.settled = software ? Renderer::software : Renderer::gpu,
+            .reason = "the adapter is " + utf8(description.Description)};
+}

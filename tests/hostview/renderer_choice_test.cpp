@@ -1,0 +1,116 @@
+#include "hostview/engine/renderer_choice.h"
+#include "support/test_environment.h"
+
+#include <QFile>
+
+namespace {
+
+const GraphicsSurvey unsettled{.devices = "renderD128=i915 display=:0"};
+const GraphicsSurvey otherDevices{.devices = "renderD128=amdgpu display=:0"};
+
+// Counts the contexts made, each of which costs a real start a tenth of a second.
+class Probe {
+public:
+    explicit Probe(std::optional<QString> renderer)
+        : m_renderer(std::move(renderer))
+    {
+    }
+
+    RendererChoice choose(const GraphicsSurvey& survey, const QString& requested = "auto")
+    {
+        return chooseRenderer({
+            .requested = requested,
+            .survey = survey,
+            .memoryFile = memoryFile(),
+            .openGlRenderer =
+                [this] {
+                    ++m_made;
+                    return m_renderer;
+                },
+        });
+    }
+
+    static QString memoryFile() { return testDataFolder() + "/renderer.json"; }
+    int contextsMade() const { return m_made; }
+
+private:
+    std::optional<QString> m_renderer;
+    int m_made = 0;
+};
+
+} // namespace
+
+TEST(RendererChoice, TellsRasterisersOnTheProcessorFromGraphicsCards)
+{
+    const std::pair<const char*, bool> names[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Google SwiftShader", true},
+        {"SwiftShader Device (Subzero)", true},
+        {"D3D12 (Microsoft Basic Render Driver)", true},
+        {"GDI Generic", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        // Mesa's drivers for graphics cards also name the LLVM that compiles their shaders.
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"virgl (Apple M1)", false},
+    };
+    for (const auto& [name, software] : names)
+        EXPECT_EQ(isSoftwareRasteriser(name), software) << name;
+}
+
+TEST(RendererChoice, FollowsWhatIsAskedOverWhatTheSystemSays)
+{
+    Probe probe("llvmpipe (LLVM 15.0.6, 256 bits)");
+    const GraphicsSurvey noDevice{.settled = Renderer::software, .reason = "there is no graphics device"};
+    const GraphicsSurvey card{.settled = Renderer::gpu, .reason = "the adapter is a card"};
+
+    EXPECT_EQ(probe.choose(noDevice, "gpu").renderer, Renderer::gpu);
+    EXPECT_EQ(probe.choose(card, "software").renderer, Renderer::software);
+    EXPECT_EQ(probe.choose(unsettled, "gpu").renderer, Renderer::gpu);
+    EXPECT_EQ(probe.choose(noDevice, "").renderer, Renderer::software);
+    EXPECT_EQ(probe.choose(card, "auto").renderer, Renderer::gpu);
+    const auto misspelt = probe.choose(card, "cpu");
+    EXPECT_EQ(misspelt.renderer, Renderer::gpu);
+    EXPECT_TRUE(misspelt.reason.contains("HOKM_RENDERER=cpu")) << misspelt.reason.toStdString();
+    EXPECT_EQ(probe.contextsMade(), 0);
+}
+
+TEST(RendererChoice, MakesAContextOnceForTheSameDevices)
+{
+    Probe rasteriser("llvmpipe (LLVM 15.0.6, 256 bits)");
+    const auto first = rasteriser.choose(unsettled);
+    EXPECT_EQ(first.renderer, Renderer::software);
+    EXPECT_TRUE(first.reason.contains("llvmpipe"));
+
+    // A later start on the same devices takes the kept answer, whatever a context would say now.
+    Probe card("Mesa Intel(R) UHD Graphics 620 (KBL GT2)");
+    EXPECT_EQ(card.choose(unsettled).renderer, Renderer::software);
+    EXPECT_EQ(card.contextsMade(), 0);
+    // New devices are asked again.
+    EXPECT_EQ(card.choose(otherDevices).renderer, Renderer::gpu);
+    EXPECT_EQ(card.choose(otherDevices).renderer, Renderer::gpu);
+    EXPECT_EQ(rasteriser.contextsMade() + card.contextsMade(), 2);
+}
+
+TEST(RendererChoice, DrawsInSoftwareWhereOpenGlCannotBeHad)
+{
+    Probe none(std::nullopt);
+    EXPECT_EQ(none.choose(unsettled).renderer, Renderer::software);
+    EXPECT_EQ(none.choose(unsettled).renderer, Renderer::software);
+    EXPECT_EQ(none.contextsMade(), 1);
+}
+
+TEST(RendererChoice, AsksAgainWhenTheKeptAnswerCannotBeRead)
+{
+    for (const char* damaged : {"", "{", R"({"devices": 7})", R"({"devices": "renderD128=i915 display=:0"})"}) {
+        QFile file(Probe::memoryFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        Probe card("Mesa Intel(R) UHD Graphics 620 (KBL GT2)");
+        EXPECT_EQ(card.choose(unsettled).renderer, Renderer::gpu) << damaged;
+        EXPECT_EQ(card.contextsMade(), 1) << damaged;
+    }
+}
