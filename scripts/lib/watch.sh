@@ -55,6 +55,7 @@ control() {
 # --- the players
 
 declare -A display_of pid_of folder_of
+displays=()
 player=
 players=0
 
@@ -65,21 +66,23 @@ open_player() {
     # Xvfb takes a free display itself and names it, so that runs side by side do not meet on one.
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >>"$work/xvfb.log" 2>&1 &
     started+=($!)
-    wait_until 20 $! test -s "$number" || exit 1
+    displays+=($!)
+    wait_until 20 $! test -s "$number" || { echo "watch: no display for $name" >&2; exit 1; }
     display_of[$name]=:$(<"$number")
     folder_of[$name]=$work/$((++players))-$name
     mkdir -p "${folder_of[$name]}/data/Veltoran/Veltoran Hokm"
     jq -n --arg language "$4" '{app_locale: $language}' >"${folder_of[$name]}/data/Veltoran/Veltoran Hokm/preferences.json"
-    wait_until 20 $! env DISPLAY="${display_of[$name]}" xdotool getmouselocation >/dev/null 2>&1 || exit 1
+    wait_until 20 $! env DISPLAY="${display_of[$name]}" xdotool getmouselocation >/dev/null 2>&1 ||
+        { echo "watch: display ${display_of[$name]} for $name does not answer" >&2; exit 1; }
     launch "$name" "$renderer"
 }
 
 launch() {
-    local name=$1 renderer=$2 backend=()
-    [[ $renderer == software ]] && backend=(QT_QUICK_BACKEND=software)
+    local name=$1 renderer=$2
     rm -f "${folder_of[$name]}/state"
+    # Each renderer is watched whatever this machine would choose for itself.
     env DISPLAY="${display_of[$name]}" XDG_DATA_HOME="${folder_of[$name]}/data" HOKM_WATCH="${folder_of[$name]}" \
-        "${backend[@]}" "$client/veltorane_hokm" >>"${folder_of[$name]}/client.log" 2>&1 &
+        HOKM_RENDERER="${renderer/gl/gpu}" "$client/veltorane_hokm" >>"${folder_of[$name]}/client.log" 2>&1 &
     pid_of[$name]=$!
     started+=($!)
 }
@@ -88,6 +91,16 @@ launch() {
 restart() {
     kill "${pid_of[$player]}" && wait "${pid_of[$player]}" 2>/dev/null || true
     launch "$player" "$1"
+}
+
+# Ends the clients and displays of a road.
+close_players() {
+    local pid
+    for pid in "${pid_of[@]}" "${displays[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pid_of[@]}" "${displays[@]}"; do wait "$pid" 2>/dev/null || true; done
+    pid_of=()
+    displays=()
+    player=
 }
 
 # as <name>: whose eyes and hands the verbs below are.
@@ -177,6 +190,9 @@ try_press() {
 
 type_text() { DISPLAY=${display_of[$player]} xdotool type --delay 40 "$1"; }
 press_key() { DISPLAY=${display_of[$player]} xdotool key "$1"; }
+
+# uncovered <name>: seen, and a click on it would reach it.
+uncovered() { lines_of "$1" | head -1 | awk '{ exit !($9 == "-") }' && seen "$1"; }
 
 # Whatever greets a player on the way: gifts, offers and reminders, each answered as briefly as it allows.
 answer_greetings() {
