@@ -9,14 +9,29 @@ started=()
 faults=0
 key=watch-key
 
-stop_all() {
+# end <pid>...: asks them to end, and makes them after ten seconds.
+end() {
     local pid
-    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+    for pid; do kill "$pid" 2>/dev/null || true; done
+    for pid; do
+        wait_until 10 "$pid" false 2>/dev/null || true
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
 }
-trap stop_all EXIT
 
-now() { echo "${EPOCHREALTIME/./}"; }
+# On any way out, every process started is ended, and what was found is said.
+stop_all() {
+    end $(jobs -p)
+    ((reported)) || report >&2 || true
+}
+reported=0
+trap stop_all EXIT
+trap 'exit 143' TERM HUP
+trap 'exit 130' INT
+
+# Microseconds since the epoch, whatever the locale's decimal point.
+now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 say() { printf '%s %s\n' "$(date +%T)" "$*"; }
 
 # --- the server
@@ -49,7 +64,7 @@ control() {
         [[ $id ]] || { fault "the account is not known yet"; return 1; }
         arguments=$(jq --arg id "$id" '. + {user_id: $id}' <<<"$arguments")
     fi
-    curl -sf -u "$key:" -d "$arguments" "http://127.0.0.1:$port/control/$1"
+    curl -sf --max-time 10 -u "$key:" -d "$arguments" "http://127.0.0.1:$port/control/$1"
 }
 
 # --- the players
@@ -89,15 +104,19 @@ launch() {
 
 # restart <renderer>: the present player's client ends and starts again.
 restart() {
-    kill "${pid_of[$player]}" && wait "${pid_of[$player]}" 2>/dev/null || true
+    end "${pid_of[$player]}"
     launch "$player" "$1"
 }
 
 # Ends the clients and displays of a road.
 close_players() {
-    local pid
-    for pid in "${pid_of[@]}" "${displays[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pid_of[@]}" "${displays[@]}"; do wait "$pid" 2>/dev/null || true; done
+    end "${pid_of[@]}" "${displays[@]}"
+    # A client prints its own records and nothing else: no warning of a view, and nothing of a sound system.
+    local name printed
+    for name in "${!pid_of[@]}"; do
+        printed=$(grep -v '^AppLogger: ' "${folder_of[$name]}/client.log" | head -3 || true)
+        [[ $printed ]] && player=$name fault "the client printed: ${printed//$'\n'/ / }"
+    done
     pid_of=()
     displays=()
     player=
@@ -109,12 +128,17 @@ as() { player=$1; }
 state() { cat "${folder_of[$player]}/state" 2>/dev/null || true; }
 lines_of() { state | awk -v name="$1" '$1 == name'; }
 seen() { state | awk -v name="$1" '$1 == name { found = 1 } END { exit !found }'; }
-text_of() { lines_of "$1" | head -1 | cut -d' ' -f11-; }
+text_of() { state | awk -v name="$1" '$1 == name { $1 = $2 = $3 = $4 = $5 = $6 = $7 = $8 = $9 = $10 = ""; print; exit }' | sed 's/^ *//'; }
 count_of() { lines_of "$1" | wc -l; }
-has_flag() { lines_of "$1" | head -1 | awk -v flag="$2" '{ exit !index("," $10 ",", "," flag ",") }'; }
+has_flag() { state | awk -v name="$1" -v flag="$2" '$1 == name { has = index("," $10 ",", "," flag ","); exit } END { exit !has }'; }
 
 # A fault of the player's own: what was needed and could not be had. It is counted with the engine's.
 fault() {
+    if [[ ! $player ]]; then
+        echo "fault $(now) driver $* | -" >>"$work/events"
+        say "FAULT: $*"
+        return
+    fi
     local shot="${folder_of[$player]}/driver-$((++faults)).png"
     DISPLAY=${display_of[$player]} import -window root "$shot" 2>/dev/null || shot=-
     echo "fault $(now) driver [$player] $* | $shot" >>"${folder_of[$player]}/events"
@@ -192,7 +216,7 @@ type_text() { DISPLAY=${display_of[$player]} xdotool type --delay 40 "$1"; }
 press_key() { DISPLAY=${display_of[$player]} xdotool key "$1"; }
 
 # uncovered <name>: seen, and a click on it would reach it.
-uncovered() { lines_of "$1" | head -1 | awk '{ exit !($9 == "-") }' && seen "$1"; }
+uncovered() { state | awk -v name="$1" '$1 == name { free = $9 == "-"; exit } END { exit !free }'; }
 
 # Whatever greets a player on the way: gifts, offers and reminders, each answered as briefly as it allows.
 answer_greetings() {
@@ -258,12 +282,13 @@ leave_result() {
     sleep 1
 }
 
-all_events() { cat /dev/null "$work"/*/events 2>/dev/null || true; }
+all_events() { cat /dev/null "$work"/events "$work"/*/events 2>/dev/null || true; }
 faults_so_far() { all_events | grep -c '^fault' || true; }
 
 # Every fault that the engine or a player found, on one line each; false when there is any.
 report() {
     local events
+    reported=1
     events=$(all_events)
     if [[ $events ]]; then
         echo "$events"

@@ -86,9 +86,12 @@ protected:
         auto task = Http::send({.url = QUrl(QString("https://127.0.0.1:%1/healthcheck").arg(m_server.serverPort()))});
         QElapsedTimer timer;
         timer.start();
+        // The handshake runs on real time, so the request's own time-out must follow it, however busy the machine.
+        Milliseconds followed{};
         while (!task.isDone() && timer.elapsed() < 5'000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            testClock().advance(1ms);
+            const Milliseconds elapsed(timer.elapsed());
+            testClock().advance(elapsed - std::exchange(followed, elapsed));
         }
         EXPECT_TRUE(task.isDone());
         return task.isDone() ? task.result() : HttpResponse();

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <ctime>
 
 using namespace std::chrono_literals;
@@ -29,11 +30,31 @@ std::chrono::microseconds wallClock()
     return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_nsec / 1'000);
 }
 
+QString typeName(const QMetaObject& type)
+{
+    static const QRegularExpression generated("_QML(TYPE)?_\\d+$");
+    return QString::fromLatin1(type.className()).remove(generated);
+}
+
 // The QML type of an item, as its file is named.
 QString typeName(const QQuickItem& item)
 {
-    static const QRegularExpression generated("_QML(TYPE)?_\\d+$");
-    return QString::fromLatin1(item.metaObject()->className()).remove(generated);
+    return typeName(*item.metaObject());
+}
+
+// Whether the item is a card, of whichever type built on the card widget. Asked of every item on every frame, so the
+// answer is kept for each type.
+bool isCard(const QQuickItem& item)
+{
+    static QHash<const QMetaObject*, bool> known;
+    const auto* type = item.metaObject();
+    if (const auto found = known.constFind(type); found != known.constEnd())
+        return *found;
+    bool card = false;
+    for (const auto* base = type; base && !card; base = base->superClass())
+        card = typeName(*base) == "HokmPlayingCardWidget";
+    known.insert(type, card);
+    return card;
 }
 
 QString describe(const QQuickItem& item)
@@ -81,7 +102,8 @@ QList<QQuickItem*> inDrawingOrder(const QQuickItem& item)
 // The item that a click at that point of the scene would reach, as Qt Quick delivers it.
 QQuickItem* clickTarget(QQuickItem& item, QPointF scenePoint)
 {
-    if (!item.isVisible() || !item.isEnabled() || item.opacity() <= 0)
+    // An item at no opacity still takes clicks, as a faded overlay does.
+    if (!item.isVisible() || !item.isEnabled())
         return nullptr;
     const bool inside = item.contains(item.mapFromScene(scenePoint));
     if (item.clip() && !inside)
@@ -144,14 +166,15 @@ void SceneWatch::afterFrame()
     for (auto* sightings : {&m_pictures, &m_texts})
         sightings->removeIf([this](const auto& entry) { return !m_seenNow.contains(entry.key()); });
 
-    if (m_turnShown && !turnWasShown)
+    if (m_turnShown && !turnWasShown) {
         m_turnSince = now;
-    if (m_turnShown && now - m_turnSince >= cardLimit && !m_undrawnTrickCards.isEmpty()) {
-        auto& card = m_pictures[m_undrawnTrickCards.first()];
-        if (!std::exchange(card.reported, true))
-            fail(now, *m_undrawnTrickCards.first(), "turn-over-undrawn-trick",
-                 QString("%1 of the trick's cards not drawn").arg(m_undrawnTrickCards.size()));
+        m_turnReported = false;
     }
+    // Once for each turn, whatever has been said of the cards themselves.
+    if (m_turnShown && now - m_turnSince >= cardLimit && !m_undrawnTrickCards.isEmpty()
+        && !std::exchange(m_turnReported, true))
+        fail(now, *m_undrawnTrickCards.first(), "turn-over-undrawn-trick",
+             QString("%1 of the trick's cards not drawn").arg(m_undrawnTrickCards.size()));
     writeState(now);
 }
 
@@ -178,13 +201,13 @@ void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now
         inner.clip = from.clip.intersected(area);
         inner.clipScrolls = from.clipScrolls || isScrolled(item);
     }
-    const bool isCard = typeName(item) == "HokmPlayingCardWidget";
+    const bool card = isCard(item);
     // A card of no size is drawn nowhere, though every picture in it may be painted.
-    if (isCard && (item.width() <= 0 || item.height() <= 0) && !std::exchange(m_pictures[&item].reported, true))
+    if (card && (item.width() <= 0 || item.height() <= 0) && !std::exchange(m_pictures[&item].reported, true))
         fail(now, item, "undrawn-card", "laid out at no size");
-    if (isCard)
+    if (card)
         m_seenNow.insert(&item);
-    inner.inCard = from.inCard || isCard;
+    inner.inCard = from.inCard || card;
     inner.inTrick = from.inTrick || item.objectName() == "trickCard";
     if (item.objectName() == "yourTurnHint")
         m_turnShown = true;

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 class QQuickItem;
 class QQuickWindow;
@@ -69,6 +70,7 @@ private:
     };
     QList<Named> m_named;
     bool m_turnShown = false;
+    bool m_turnReported = false;
     Microseconds m_turnSince{};
     QList<const QQuickItem*> m_undrawnTrickCards;
 };

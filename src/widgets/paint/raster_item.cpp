@@ -246,8 +246,17 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     // thread waits while this runs, so the cache can be asked; failing that, the item paints anew.
     if (!node->show(m_shownKey, m_image, m_pixels, area)
         && !node->show(m_shownKey, ImageCache::find(m_shownKey), m_pixels, area)) {
+        // Nothing is drawn until it has painted anew, so it is not current meanwhile. The interface thread waits while
+        // this runs, so the key may be changed here, but the signal must come from that thread.
         m_repaint = true;
-        QMetaObject::invokeMethod(this, &QQuickItem::polish, Qt::QueuedConnection);
+        m_shownKey.clear();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Q_EMIT currentChanged();
+                polish();
+            },
+            Qt::QueuedConnection);
         delete node;
         return nullptr;
     }

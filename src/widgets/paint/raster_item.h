@@ -24,7 +24,8 @@ class RasterItem : public QQuickItem {
 public:
     explicit RasterItem(QQuickItem* parent = nullptr);
 
-    bool isCurrent() const { return m_shownKey == m_wantedKey; }
+    // An item that has not yet been asked for a look has nothing to show either.
+    bool isCurrent() const { return !m_wantedKey.isEmpty() && m_shownKey == m_wantedKey; }
 
     // Gives back the texture of an item that nobody sees, as under a page that has long covered it. When it is seen
     // again it paints anew, and is not current until it has.
