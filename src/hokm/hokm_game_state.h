@@ -4,6 +4,7 @@
 #include "hokm/hokm_match_config.h"
 #include "hokm/hokm_player.h"
 #include "hokm/hokm_rules.h"
+#include "hokm/hokm_timings.h"
 
 #include <QHash>
 #include <QStringList>
@@ -105,7 +106,8 @@ struct HokmGameState {
     std::optional<QPointF> flyingPlayStartCenter;
     bool flyingPlayStartLift = false;
     int playFlightTick = 0;
-    int playFlightDurationMs = 185;
+    // As long as the match waits for it to land.
+    Milliseconds playFlightDuration = HokmTimings::playFlight;
 
     // The effects of a cut and an over-trump
     bool triggerTrumpShake = false;

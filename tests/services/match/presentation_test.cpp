@@ -144,6 +144,23 @@ TEST_F(Presentation, CardsFlyOneByOneAndKeepWhatChangesMeanwhile)
     EXPECT_TRUE(state().chatEmojiUnlocked);
 }
 
+// The table animates the length that the match waits for, so a dropped card lands where it is drawn.
+TEST_F(Presentation, ADroppedCardFliesTheShorterWayAndLandsWhenItArrives)
+{
+    start({.phase = "playing", .cards = 4, .tricks = {1, 0}});
+    controller->playCard({spades, four}, QPointF(400, 300));
+    EXPECT_EQ(state().playFlightDuration, HokmTimings::droppedPlayFlight);
+    EXPECT_FALSE(state().flyingPlayStartLift);
+    pass(HokmTimings::droppedPlayFlight + 50ms);
+    EXPECT_EQ(state().flyingPlayCard, std::nullopt);
+
+    show(*current);
+    controller->playCard({spades, two});
+    EXPECT_EQ(state().playFlightDuration, HokmTimings::playFlight);
+    pass(HokmTimings::droppedPlayFlight + 50ms);
+    EXPECT_EQ(state().flyingPlayCard, PlayingCard(spades, two));
+}
+
 TEST_F(Presentation, ATableThatIsBehindFastForwards)
 {
     start({.phase = "playing", .turn = 1, .cards = 4, .tricks = {1, 0}});

@@ -137,6 +137,7 @@ Item {
             targetCenter: root.center
             emblemSize: root.vm.geometry.emblemSize
             feltHighlightColor: root.vm.feltHighlight
+            duration: root.vm.drama.revealDuration
 
             HokmTableTrumpEmblem {
                 width: reveal.largestSize

@@ -1,6 +1,7 @@
 #include "features/table/board/trump_drama.h"
 
 #include "hokm/hokm_game_state.h"
+#include "hokm/hokm_timings.h"
 
 TrumpDrama TrumpDrama::of(const HokmGameState& state)
 {
@@ -9,6 +10,7 @@ TrumpDrama TrumpDrama::of(const HokmGameState& state)
     const int stack = std::clamp(state.trumpOverStack, 1, 5);
     return {
         .revealedAsset = state.trumpRevealActive ? suitAsset : QString(),
+        .revealDuration = static_cast<int>(HokmTimings::trumpReveal.count()),
         .emblemAsset = state.trumpRevealActive ? QString() : suitAsset,
         .glowTick = state.trumpEmblemGlowTick,
         .glowStack = state.trumpEmblemGlowStack,

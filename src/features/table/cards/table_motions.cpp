@@ -11,14 +11,6 @@ namespace {
 constexpr auto collectDuration = 1300ms;
 constexpr auto handScoreCollectDuration = 880ms;
 constexpr auto celebrationDuration = 760ms;
-constexpr auto usualPlayFlight = 185ms;
-constexpr auto droppedPlayFlight = 95ms;
-
-Milliseconds playFlightDuration(const HokmGameState& state)
-{
-    const Milliseconds asked(state.playFlightDurationMs);
-    return asked == usualPlayFlight && state.flyingPlayStartCenter ? droppedPlayFlight : asked;
-}
 
 bool hasPiles(const HokmGameState& state)
 {
@@ -106,7 +98,7 @@ std::map<TableMotions::Key, Milliseconds> TableMotions::wanted() const
             HokmFanLayout::slamCollectBatchDuration(static_cast<int>(state.slamCollectCards.size()));
     }
     if (m_scene.isPlayFlying())
-        motions[{play, state.playFlightTick}] = playFlightDuration(state);
+        motions[{play, state.playFlightTick}] = state.playFlightDuration;
     return motions;
 }
 

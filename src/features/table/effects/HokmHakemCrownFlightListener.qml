@@ -35,7 +35,7 @@ Item {
 
             objectName: "crownFlight"
             lift: 70
-            duration: 820
+            duration: root.vm.flightDuration
             rotation: tilt * progress
             scale: 1 - 18 / 46 * progress
 

@@ -39,7 +39,7 @@ Item {
 
             objectName: "giftFlight"
             lift: 80
-            duration: 700
+            duration: root.flow.flightDuration
             scale: 1.35 - 0.35 * progress
 
             EmojiText {

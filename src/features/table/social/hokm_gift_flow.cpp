@@ -2,6 +2,7 @@
 
 #include "features/table/social/gift_texts.h"
 #include "features/table/social/hokm_gift_drawer_view_model.h"
+#include "hokm/hokm_timings.h"
 #include "services/match/authoritative_hokm_controller.h"
 #include "services/navigation/navigator.h"
 #include "services/toast/app_top_toast.h"
@@ -31,6 +32,11 @@ HokmGiftFlow::HokmGiftFlow(AuthoritativeHokmController& controller)
         if (const auto* gift = HokmGiftsData::byId(event.giftId))
             Q_EMIT flyBetweenSeats(gift->emoji, static_cast<int>(event.from), static_cast<int>(event.to));
     });
+}
+
+int HokmGiftFlow::flightDuration()
+{
+    return static_cast<int>(HokmTimings::giftFlight.count());
 }
 
 Task<> HokmGiftFlow::chooseFor(HokmSeat seat)

@@ -2,13 +2,12 @@
 
 #include "core/async/waiting.h"
 #include "hokm/hokm_strings.h"
+#include "hokm/hokm_timings.h"
 #include "services/audio/hokm_sound_service.h"
 
 namespace {
 
-constexpr auto crownFlight = 820ms;
 constexpr auto slamPause = 180ms;
-constexpr auto trumpRevealTime = 2400ms;
 constexpr auto pauseAfterTrumpReveal = 280ms;
 constexpr int trumpRevealGlowStack = 3;
 constexpr int firstDealCount = HokmMatchConfig::firstDealCount;
@@ -164,7 +163,7 @@ Task<> OpeningPresenter::revealHakem(HokmSeat hakem)
     });
     m_hakemReveal.notify(hakem);
     HokmSoundService::play(HokmSoundType::hakemSelected);
-    co_await sleepFor(crownFlight);
+    co_await sleepFor(HokmTimings::crownFlight);
     m_table.present([](HokmGameState& state) { state.hakemCrownLanded = true; });
 }
 
@@ -209,7 +208,7 @@ Task<> OpeningPresenter::revealTrump(CardSuit trump, HokmSeat hakem)
         state.trumpRevealActive = true;
     });
     HokmSoundService::play(HokmSoundType::trumpChosen);
-    co_await sleepFor(trumpRevealTime);
+    co_await sleepFor(HokmTimings::trumpReveal);
     m_table.present([](HokmGameState& state) {
         state.trumpRevealActive = false;
         state.trumpEmblemGlowStack = trumpRevealGlowStack;

@@ -1,13 +1,11 @@
 #include "services/match/presentation/trick_presenter.h"
 
 #include "core/async/waiting.h"
+#include "hokm/hokm_timings.h"
 #include "services/audio/hokm_sound_service.h"
 
 namespace {
 
-constexpr auto normalFlight = 185ms;
-constexpr auto draggedFlight = 95ms;
-constexpr auto fastFlight = 45ms;
 constexpr auto settleTime = 50ms;
 constexpr int weakestGlow = 2;
 constexpr int strongestGlow = 5;
@@ -146,8 +144,9 @@ void TrickPresenter::playCard(PlayingCard card, std::optional<QPointF> flightSta
         state.hands[HokmSeat::you].removeOne(card);
         state.flyingPlayStartCenter = flightStartCenter;
         state.flyingPlayStartLift = std::exchange(state.selectedCardId, {}) == card.id() && !flightStartCenter;
+        state.playFlightDuration = flightStartCenter ? HokmTimings::droppedPlayFlight : HokmTimings::playFlight;
     });
-    m_ownCardLanding.start((flightStartCenter ? draggedFlight : normalFlight) + settleTime, [this, card] {
+    m_ownCardLanding.start(m_table.state().playFlightDuration + settleTime, [this, card] {
         if (m_table.state().flyingPlaySeat == HokmSeat::you && m_table.state().flyingPlayCard == card)
             land(card);
     });
@@ -173,12 +172,12 @@ Task<> TrickPresenter::animatePlay(HokmTrickPlay play, const HokmGameState& targ
 {
     const auto trump = target.trump ? target.trump : m_table.state().trump;
     const auto effect = TrumpEffect::of(play.card, m_table.state().currentTrick, trump);
-    auto flight = pace == Pace::normal ? normalFlight : fastFlight;
+    auto flight = pace == Pace::normal ? HokmTimings::playFlight : HokmTimings::fastPlayFlight;
     m_table.present([&](HokmGameState& state) {
         launch(state, play, effect);
         state.hands = target.hands;
         state.trump = trump;
-        state.playFlightDurationMs = static_cast<int>(flight.count());
+        state.playFlightDuration = flight;
     });
     if (pace == Pace::normal)
         HokmSoundService::play(effect.sound());
