@@ -4,6 +4,7 @@
 #include "services/backend/nakama_client_service.h"
 #include "services/backend/nakama_websocket_service.h"
 #include "services/match/match_opcode.h"
+#include "services/match/moves/trump_choice.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void TableJudge::compareWithServer()
                    "at rest the table shows\n    " + pictureOf(shown) + "\n  but the server has\n    "
                        + pictureOf(expected));
     m_story.expect(shown.canHumanPlay() == expected.canHumanPlay()
-                       && m_controller.canChooseTrump() == expected.canChooseTrump(),
+                       && m_controller.trump().isOpen() == expected.canChooseTrump(),
                    "at rest the player cannot make their move");
 }
 

@@ -2,6 +2,9 @@
 #include "services/backend/nakama_client_service.h"
 #include "services/backend/nakama_websocket_service.h"
 #include "services/game/active_match_session_service.h"
+#include "services/match/link/link_watch.h"
+#include "services/match/link/match_ending.h"
+#include "services/match/moves/trump_choice.h"
 #include "services/match/scripted_match.h"
 #include "services/wallet/balance_service.h"
 
@@ -68,9 +71,9 @@ TEST_F(MatchLink, WhicheverResyncFindsTheMatchGoneSaysSoOnce)
     EXPECT_EQ(controller->connectionStatus(), disconnected);
 
     server.answerRpc("active_match_status", {{"available", false}});
-    EXPECT_FALSE(await(controller->resyncAfterReconnect()));
-    EXPECT_TRUE(await(controller->resyncAfterReconnect()));
-    await(controller->handleAppResumed(true));
+    EXPECT_FALSE(await(controller->link().resync()));
+    EXPECT_TRUE(await(controller->link().resync()));
+    await(controller->link().handleAppResumed(true));
     EXPECT_THAT(unavailable, ElementsAre(""));
     EXPECT_TRUE(ActiveMatchSessionService::wasAbandoned("match"));
 }
@@ -85,7 +88,7 @@ TEST_F(MatchLink, AFirstJoinLostWithTheLinkLeavesTheMatchToTheRecovery)
     EXPECT_FALSE(ActiveMatchSessionService::wasAbandoned("match"));
 
     acceptsJoins = true;
-    EXPECT_TRUE(await(controller->resyncAfterReconnect()));
+    EXPECT_TRUE(await(controller->link().resync()));
     EXPECT_EQ(controller->connectionStatus(), connected);
     EXPECT_EQ(state().teamTricks, (TeamCounts{2, 2}));
 }
@@ -96,7 +99,7 @@ TEST_F(MatchLink, AFirstJoinThatTheServerCannotPlaceEndsTheMatch)
     server.answerRpc("active_match_status", {{"available", false}});
     start(othersTurn);
     EXPECT_THAT(unavailable, ElementsAre(""));
-    EXPECT_TRUE(controller->matchGone());
+    EXPECT_TRUE(controller->ending().isGone());
 }
 
 TEST_F(MatchLink, AMatchThatFallsSilentIsAskedAfter)
@@ -118,7 +121,7 @@ TEST_F(MatchLink, HakemGetsThePickerAfterADropBeforeTheDeal)
     dropSocket();
     current = {.phase = "trump_choice", .cards = 5};
     pass(9s);
-    EXPECT_TRUE(controller->canChooseTrump());
+    EXPECT_TRUE(controller->trump().isOpen());
 }
 
 TEST_F(MatchLink, AnOutageThatEndsInTheNextHandLeavesNothingOfTheLast)
@@ -132,7 +135,7 @@ TEST_F(MatchLink, AnOutageThatEndsInTheNextHandLeavesNothingOfTheLast)
     pass(15s);
     EXPECT_THAT(sent(MatchOpcode::openingFinished), SizeIs(1));
 
-    await(controller->resyncAfterReconnect());
+    await(controller->link().resync());
     EXPECT_THAT(sent(MatchOpcode::openingFinished), SizeIs(2));
 }
 
@@ -156,7 +159,7 @@ TEST_F(MatchLink, ABlankRosterClosesTheTableOnce)
     const QJsonObject nobody;
     start({.phase = "playing", .more = {{"players", QJsonArray{nobody, nobody, nobody, nobody}}}});
     EXPECT_THAT(unavailable, ElementsAre(""));
-    EXPECT_TRUE(controller->matchGone());
+    EXPECT_TRUE(controller->ending().isGone());
 }
 
 TEST_F(MatchEnd, OwnSettlementIsAppliedShownAndAcknowledged)
@@ -189,8 +192,8 @@ TEST_F(MatchEnd, WithoutAUserIdNoSettlementIsTheOwn)
 TEST_F(MatchEnd, ForfeitStopsThePresentationAndLeavesOnce)
 {
     start({.phase = "opening_deal", .cards = 5});
-    controller->forfeitAndDetach();
-    controller->dismissFinishedMatch();
+    controller->ending().forfeit();
+    controller->ending().dismiss();
     show(ownTurn);
     pass(10s);
     EXPECT_EQ(state().phase, HokmPhase::gameEnd);

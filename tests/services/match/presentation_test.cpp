@@ -1,4 +1,7 @@
 #include "services/backend/unstable_link_service.h"
+#include "services/match/link/match_ending.h"
+#include "services/match/moves/table_chat.h"
+#include "services/match/moves/trump_choice.h"
 #include "services/match/scripted_match.h"
 #include "support/platform_doubles.h"
 
@@ -69,7 +72,7 @@ TEST_F(Presentation, SlamGathersTheCardsAndDealsThemAgain)
 {
     start({.phase = "trump_choice", .cards = 5});
     pass(5s);
-    controller->slamTable();
+    controller->trump().slamTable();
     EXPECT_THAT(sent(MatchOpcode::slamTable), SizeIs(1));
 
     show({.phase = "slam_collect", .cards = 5, .more = {{"slam_count", 1}}});
@@ -78,7 +81,7 @@ TEST_F(Presentation, SlamGathersTheCardsAndDealsThemAgain)
     show({.phase = "trump_choice", .cards = 5, .more = {{"slam_count", 1}}});
     EXPECT_EQ(state().deckRemaining, 47);
     pass(5s);
-    EXPECT_TRUE(controller->canChooseTrump());
+    EXPECT_TRUE(controller->trump().isOpen());
     EXPECT_FALSE(state().canSlamTable());
 }
 
@@ -86,9 +89,9 @@ TEST_F(Presentation, TrumpIsSentAgainUntilTheServerMovesOn)
 {
     start({.phase = "trump_choice", .cards = 5});
     pass(5s);
-    controller->chooseTrump(spades);
+    controller->trump().choose(spades);
     pass(500ms);
-    controller->chooseTrump(hearts);
+    controller->trump().choose(hearts);
     pass(1s);
     EXPECT_THAT(sent(MatchOpcode::chooseTrump),
                 ElementsAre(QJsonObject{{"suit", "spades"}}, QJsonObject{{"suit", "hearts"}}));
@@ -97,7 +100,7 @@ TEST_F(Presentation, TrumpIsSentAgainUntilTheServerMovesOn)
     show({.phase = "second_deal", .cards = 13});
     pass(3s);
     EXPECT_THAT(sent(MatchOpcode::chooseTrump), SizeIs(2));
-    EXPECT_EQ(controller->chosenTrump().value(), std::nullopt);
+    EXPECT_EQ(controller->trump().chosen().value(), std::nullopt);
     EXPECT_FALSE(UnstableLinkService::visible().value());
 }
 
@@ -210,7 +213,7 @@ TEST_F(Presentation, ATrickIsCollectedOnceAndHoldsBackTheNextView)
 
     show({.phase = "playing", .cards = 4, .tricks = {1, 0}});
     EXPECT_FALSE(state().canHumanPlay());
-    controller->completeTrickCollect();
+    controller->motionEnded(MotionKind::trickCollect);
     EXPECT_TRUE(state().canHumanPlay());
     EXPECT_EQ(state().teamTricks, (TeamCounts{1, 1}));
 
@@ -222,20 +225,20 @@ TEST_F(Presentation, HandEndWaitsForEachAnimationAndLeavesTheHandsGathered)
 {
     start({.phase = "playing", .turn = 1, .cards = 3, .tricks = {7, 3}});
     show(handEnd(2));
-    controller->completeRoundTricksCollect();
+    controller->motionEnded(MotionKind::roundTricksCollect);
     pass(10s);
     EXPECT_EQ(state().phase, HokmPhase::handWinCelebrate);
     EXPECT_EQ(state().teamScores, (TeamCounts{0, 0}));
 
-    controller->completeHandWinCelebrate();
+    controller->motionEnded(MotionKind::handWinCelebrate);
     EXPECT_EQ(state().phase, HokmPhase::handWinCelebrate);
     pass(0ms);
     EXPECT_EQ(state().phase, HokmPhase::handScoreCollect);
     EXPECT_EQ(state().teamScores, (TeamCounts{2, 0}));
 
-    controller->completeHandScoreCollect();
+    controller->motionEnded(MotionKind::handScoreCollect);
     pass(0ms);
-    controller->completeRoundTricksCollect();
+    controller->motionEnded(MotionKind::roundTricksCollect);
     pass(4 * 238ms);
     EXPECT_EQ(state().phase, HokmPhase::roundEnd);
     EXPECT_TRUE(state().showRoundWonHint);
@@ -264,8 +267,8 @@ TEST_F(Presentation, NothingHappensAfterTheControllerIsGone)
     start({.phase = "opening_deal", .cards = 5});
     int changes = 0;
     watch(controller->changed(), [&] { ++changes; });
-    const auto unlock = controller->unlockChatEmoji();
-    controller->dispose();
+    const auto unlock = controller->chat().unlockEmoji();
+    controller->ending().dispose();
     pass(1s);
     controller.reset();
     pass(1min);

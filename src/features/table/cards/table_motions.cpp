@@ -125,6 +125,8 @@ CardSprites TableMotions::cardsOf(Key key, double t) const
     switch (key.first) {
     case MotionKind::handSort:
     case MotionKind::handWinCelebrate:
+    case MotionKind::trumpShake:
+    case MotionKind::tableShake:
         break;
     case MotionKind::trickCollect:
         return FlyingCards::trickCollect(m_scene, t);

@@ -3,6 +3,7 @@
 #include "features/table/social/chat_picker_view_model.h"
 #include "hokm/chat/hokm_quick_messages.h"
 #include "services/match/authoritative_hokm_controller.h"
+#include "services/match/moves/table_chat.h"
 #include "services/navigation/navigator.h"
 #include "services/toast/app_top_toast.h"
 
@@ -45,24 +46,24 @@ void TableChatViewModel::dismiss(int seat)
 {
     const auto place = static_cast<HokmSeat>(seat);
     if (m_controller.state().seatEmojiMessages[place].isEmpty())
-        m_controller.dismissSeatQuickMessage(place);
+        m_controller.chat().dismissQuickMessage(place);
     else
-        m_controller.dismissSeatEmoji(place);
+        m_controller.chat().dismissEmoji(place);
 }
 
 Task<> TableChatViewModel::pickEmoji()
 {
     const ChatLock lock{.canUse = HokmChatAccess::canUseEmojis(m_controller.state()),
-                        .onUnlock = [this] { return m_controller.unlockChatEmoji(); }};
+                        .onUnlock = [this] { return m_controller.chat().unlockEmoji(); }};
     if (const auto id = co_await Navigator::show<HokmEmojiPickerViewModel>(lock))
-        explainLock(m_controller.sendImageEmoji(*id), "برای ارسال ایموجی باید آن را فعال کنید.");
+        explainLock(m_controller.chat().sendImageEmoji(*id), "برای ارسال ایموجی باید آن را فعال کنید.");
 }
 
 Task<> TableChatViewModel::pickQuickMessage()
 {
     const auto& state = m_controller.state();
     const ChatLock lock{.canUse = HokmChatAccess::canUsePremiumMessages(state),
-                        .onUnlock = [this] { return m_controller.unlockChatPremiumMessages(); }};
+                        .onUnlock = [this] { return m_controller.chat().unlockPremiumMessages(); }};
     if (const auto id = co_await Navigator::show<HokmQuickMessagePickerViewModel>(lock, state.recentQuickMessageIds))
-        explainLock(m_controller.sendQuickMessage(*id), "برای ارسال این پیام باید آن را فعال کنید.");
+        explainLock(m_controller.chat().sendQuickMessage(*id), "برای ارسال این پیام باید آن را فعال کنید.");
 }
