@@ -222,6 +222,26 @@ TEST_F(TableOverlays, TheHakemsCrownLandsWhereHisSeatThenWearsIt)
     EXPECT_LT((centreOf(rig.item("crownFlight")) - worn).manhattanLength(), 1.5);
 }
 
+// A gift lands in the corner of each plate that faces the middle of the table, and the crown leans away from the edge.
+TEST_F(TableOverlays, EachPlateTakesGiftsOnItsSideTowardsTheMiddle)
+{
+    playWith(0);
+    const auto middle = player.middleOfTable();
+    for (const int seat : {1, 2, 3}) {
+        const auto& plate = rig.item(QString("seat%1").arg(seat));
+        const auto away = centreOf(plate) - middle;
+        const auto towards = centreOf(rig.item(QString("giftCorner%1").arg(seat))) - centreOf(plate);
+        if (std::abs(away.x()) > std::abs(away.y()))
+            EXPECT_LT(towards.x() * away.x(), 0) << "seat " << seat;
+        else
+            EXPECT_LT(towards.y() * away.y(), 0) << "seat " << seat;
+
+        const auto* crown = plate.property("crownBadge").value<QQuickItem*>();
+        const auto crownX = crown->mapToScene({crown->width() / 2, 0}).x() - centreOf(plate).x();
+        EXPECT_EQ(crownX < 0, seat == int(HokmSeat::opponentLeft)) << "seat " << seat;
+    }
+}
+
 TEST_F(TableOverlays, ThePlayersCardLiesAboveTheHandFromItsFlightToItsGathering)
 {
     sitDown({});

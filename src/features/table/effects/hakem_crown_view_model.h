@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/async/event.h"
+#include "features/table/seats/seat_plate.h"
 #include "hokm/hokm_seat.h"
 #include "hokm/hokm_timings.h"
 #include "widgets/model/view_model.h"
@@ -16,8 +17,9 @@ class HakemCrownViewModel : public ViewModel {
 public:
     explicit HakemCrownViewModel(const Event<HokmSeat>& hakemReveal)
     {
-        watch(hakemReveal,
-              [this](HokmSeat seat) { Q_EMIT revealed(static_cast<int>(seat), seat == HokmSeat::opponentLeft); });
+        watch(hakemReveal, [this](HokmSeat seat) {
+            Q_EMIT revealed(static_cast<int>(seat), SeatPlate::crownSideOf(seat) == SeatPlate::Left);
+        });
     }
 
     static int flightDuration() { return static_cast<int>(HokmTimings::crownFlight.count()); }

@@ -60,3 +60,17 @@ QString SeatPlate::coins() const
 {
     return player.isEmptySeat ? noFigure : formatWithThousandsSeparator(player.coins, Language::en);
 }
+
+SeatPlate::Corner SeatPlate::facingCorner() const
+{
+    switch (player.seat) {
+    case HokmSeat::partner:
+        return BottomRight;
+    case HokmSeat::opponentLeft:
+        return TopRight;
+    case HokmSeat::you:
+    case HokmSeat::opponentRight:
+        break;
+    }
+    return TopLeft;
+}
