@@ -102,7 +102,7 @@ private:
     void step()
     {
         const auto& state = m_match.state();
-        if (state.trickCollectAnimating)
+        if (state.table.trickCollectAnimating)
             m_match.motionEnded(MotionKind::trickCollect);
         if (state.phase == HokmPhase::handWinCelebrate)
             m_match.motionEnded(MotionKind::handWinCelebrate);
@@ -112,7 +112,7 @@ private:
             m_match.motionEnded(MotionKind::roundTricksCollect);
         if (m_match.trump().isOpen())
             m_match.trump().choose(CardSuit::hearts);
-        else if (const auto cards = HokmRules::validPlays(state.handAt(HokmSeat::you), state.currentTrick);
+        else if (const auto cards = HokmRules::validPlays(state.handAt(HokmSeat::you), state.rules.currentTrick);
                  state.canHumanPlay() && !cards.isEmpty())
             m_match.playCard(cards.first());
     }
@@ -137,7 +137,7 @@ Task<> playOut(std::shared_ptr<CasualRoomConnection> room)
     co_await sleepFor(3s);
     const QuickPlayer player(*room);
     co_await waitFor([&player] { return player.state().phase == HokmPhase::gameEnd; }, "the match ends", 30min);
-    std::printf("match finished, won %d\n", player.state().matchHumanWon == true);
+    std::printf("match finished, won %d\n", player.state().rules.matchHumanWon == true);
 }
 
 Task<> hostFriendlyTable()

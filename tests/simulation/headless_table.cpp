@@ -28,7 +28,7 @@ void HeadlessTable::onChanged()
 {
     using enum HokmPhase;
     const auto& state = m_controller.state();
-    animate(m_animations[0], state.trickCollectAnimating, 1100ms, MotionKind::trickCollect);
+    animate(m_animations[0], state.table.trickCollectAnimating, 1100ms, MotionKind::trickCollect);
     animate(m_animations[1], state.phase == handWinCelebrate, 1400ms, MotionKind::handWinCelebrate);
     animate(m_animations[2], state.phase == handScoreCollect, 1000ms, MotionKind::handScoreCollect);
     animate(m_animations[3], state.phase == roundTricksCollect, 800ms, MotionKind::roundTricksCollect);
@@ -55,7 +55,7 @@ void HeadlessTable::move()
         m_controller.trump().slamTable();
     else if (m_controller.trump().isOpen())
         m_controller.trump().choose(m_dice.oneOf(allSuits));
-    else if (const auto cards = HokmRules::validPlays(state.handAt(HokmSeat::you), state.currentTrick);
+    else if (const auto cards = HokmRules::validPlays(state.handAt(HokmSeat::you), state.rules.currentTrick);
              !cards.isEmpty())
         m_controller.playCard(m_dice.oneOf(cards));
 }

@@ -86,8 +86,8 @@ private:
 
         const auto& state = controller.state();
         const bool ended = state.phase == HokmPhase::gameEnd;
-        const Sitting sitting{state.matchHumanWon, state.matchPayoutCoins, table.hasForfeited(), table.giftsTried(),
-                              controller.gifts().sentCount()};
+        const Sitting sitting{state.rules.matchHumanWon, state.rules.matchPayoutCoins, table.hasForfeited(),
+                              table.giftsTried(), controller.gifts().sentCount()};
         m_story.outcome = sitting.forfeited ? "forfeited" : ended ? "played to the end" : "left as unavailable";
         if (!ended && !sitting.forfeited)
             m_story.expect(!isPlayedOn(), "the table closed while the server played the match on");

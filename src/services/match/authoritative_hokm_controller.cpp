@@ -166,9 +166,9 @@ void AuthoritativeHokmController::motionEnded(MotionKind kind)
     case MotionKind::roundTricksCollect:
         return parts.handEnd.completePileCollect();
     case MotionKind::trumpShake:
-        return parts.table.set(&HokmGameState::triggerTrumpShake, false);
+        return parts.table.set(&HokmGameState::table, &HokmTablePresentation::triggerTrumpShake, false);
     case MotionKind::tableShake:
-        return parts.table.set(&HokmGameState::triggerTableShake, false);
+        return parts.table.set(&HokmGameState::table, &HokmTablePresentation::triggerTableShake, false);
     case MotionKind::handSort:
     case MotionKind::deal:
     case MotionKind::slamCollect:

@@ -90,7 +90,7 @@ TEST_F(MatchLink, AFirstJoinLostWithTheLinkLeavesTheMatchToTheRecovery)
     acceptsJoins = true;
     EXPECT_TRUE(await(controller->link().resync()));
     EXPECT_EQ(controller->connectionStatus(), connected);
-    EXPECT_EQ(state().teamTricks, (TeamCounts{2, 2}));
+    EXPECT_EQ(state().rules.teamTricks, (TeamCounts{2, 2}));
 }
 
 TEST_F(MatchLink, AFirstJoinThatTheServerCannotPlaceEndsTheMatch)
@@ -111,8 +111,8 @@ TEST_F(MatchLink, AMatchThatFallsSilentIsAskedAfter)
     current.reset();
     server.answerRpc("active_match_status", {{"finished", true}, {"won", false}, {"coin_delta", -500}});
     pass(34s);
-    EXPECT_EQ(state().matchHumanWon, false);
-    EXPECT_EQ(state().matchPayoutCoins, -500);
+    EXPECT_EQ(state().rules.matchHumanWon, false);
+    EXPECT_EQ(state().rules.matchPayoutCoins, -500);
 }
 
 TEST_F(MatchLink, HakemGetsThePickerAfterADropBeforeTheDeal)
@@ -130,8 +130,8 @@ TEST_F(MatchLink, AnOutageThatEndsInTheNextHandLeavesNothingOfTheLast)
     dropSocket();
     current = {.phase = "second_deal", .cards = 13, .scores = {0, 1}};
     pass(4s);
-    EXPECT_EQ(state().teamTricks, (TeamCounts{0, 0}));
-    EXPECT_EQ(state().teamScores, (TeamCounts{0, 1}));
+    EXPECT_EQ(state().rules.teamTricks, (TeamCounts{0, 0}));
+    EXPECT_EQ(state().rules.teamScores, (TeamCounts{0, 1}));
     pass(15s);
     EXPECT_THAT(sent(MatchOpcode::openingFinished), SizeIs(1));
 
@@ -146,7 +146,7 @@ TEST_F(MatchLink, AnOutageThatEndsAtTheEndOfAHandLeavesTheNextHandToBeDealt)
     const QJsonObject result{{"delta", 1}, {"is_kot", false}, {"scoring_team", 0}};
     current = {.phase = "hand_end", .tricks = {7, 3}, .scores = {1, 0}, .more = {{"last_hand_result", result}}};
     pass(10s);
-    EXPECT_EQ(state().teamScores, (TeamCounts{1, 0}));
+    EXPECT_EQ(state().rules.teamScores, (TeamCounts{1, 0}));
     show({.phase = "opening_wait", .scores = {1, 0}});
     show({.phase = "opening_deal", .cards = 5, .scores = {1, 0}});
     show({.phase = "second_deal", .cards = 13, .scores = {1, 0}});
@@ -171,7 +171,7 @@ TEST_F(MatchEnd, OwnSettlementIsAppliedShownAndAcknowledged)
     push(MatchOpcode::matchEnded, ended);
     pass(1s);
     EXPECT_EQ(state().phase, HokmPhase::gameEnd);
-    EXPECT_EQ(state().matchPayoutCoins, 500);
+    EXPECT_EQ(state().rules.matchPayoutCoins, 500);
     EXPECT_EQ(UserCoinService::balance().value(), 77);
     EXPECT_THAT(server.calls("profile_record_casual_match"), SizeIs(1));
     EXPECT_THAT(server.calls("match_result_ack"), SizeIs(1));
@@ -185,7 +185,7 @@ TEST_F(MatchEnd, WithoutAUserIdNoSettlementIsTheOwn)
     push(MatchOpcode::matchEnded, endedWithWinFor(""));
     pass(1s);
     EXPECT_EQ(state().phase, HokmPhase::gameEnd);
-    EXPECT_EQ(state().matchHumanWon, std::nullopt);
+    EXPECT_EQ(state().rules.matchHumanWon, std::nullopt);
     EXPECT_NE(UserCoinService::balance().value(), 77);
 }
 
@@ -197,7 +197,7 @@ TEST_F(MatchEnd, ForfeitStopsThePresentationAndLeavesOnce)
     show(ownTurn);
     pass(10s);
     EXPECT_EQ(state().phase, HokmPhase::gameEnd);
-    EXPECT_EQ(state().matchHumanWon, false);
+    EXPECT_EQ(state().rules.matchHumanWon, false);
     EXPECT_FALSE(state().anyHandHasCards());
     EXPECT_THAT(sent(MatchOpcode::leave), SizeIs(1));
 }

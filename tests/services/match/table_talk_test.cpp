@@ -31,14 +31,14 @@ TEST_F(TableTalk, ASeatHasOneBubbleForFiveSeconds)
 {
     push(MatchOpcode::tableChat, {{"kind", "emoji"}, {"seat", 2}, {"emoji_id", "emoji_20"}});
     pass(2s);
-    EXPECT_EQ(state().seatEmojiMessages[partner], "assets/images/emoji_image/emoji_20.png");
+    EXPECT_EQ(state().talk.seatEmojiMessages[partner], "assets/images/emoji_image/emoji_20.png");
     hear(2, "general_salam");
     controller->chat().dismissEmoji(partner);
     pass(4999ms);
-    EXPECT_EQ(state().seatEmojiMessages[partner], "");
-    EXPECT_EQ(state().seatQuickMessages[partner], "general_salam");
+    EXPECT_EQ(state().talk.seatEmojiMessages[partner], "");
+    EXPECT_EQ(state().talk.seatQuickMessages[partner], "general_salam");
     pass(1ms);
-    EXPECT_EQ(state().seatQuickMessages[partner], "");
+    EXPECT_EQ(state().talk.seatQuickMessages[partner], "");
 }
 
 TEST_F(TableTalk, PremiumMessagesNeedAnUnlockAndAreNotRememberedBeyondTheMatch)
@@ -58,7 +58,7 @@ TEST_F(TableTalk, PremiumMessagesNeedAnUnlockAndAreNotRememberedBeyondTheMatch)
 
     hear(0, "general_salam");
     hear(0, "taunt_ha_ha");
-    EXPECT_THAT(state().recentQuickMessageIds, ElementsAre("taunt_ha_ha", "general_salam"));
+    EXPECT_THAT(state().talk.recentQuickMessageIds, ElementsAre("taunt_ha_ha", "general_salam"));
     EXPECT_THAT(HokmRecentQuickMessages::load(), ElementsAre("general_salam"));
 
     for (const auto& message : HokmQuickMessagesData::all().first(13))
@@ -80,5 +80,5 @@ TEST_F(TableTalk, EveryGiftFliesAndEveryRefusalIsTold)
     EXPECT_EQ(flights, 2);
     EXPECT_EQ(refusals, 3);
     EXPECT_EQ(controller->gifts().sentCount(), 1);
-    EXPECT_EQ(state().seatGifts[partner], "rose");
+    EXPECT_EQ(state().talk.seatGifts[partner], "rose");
 }

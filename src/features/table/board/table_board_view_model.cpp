@@ -73,7 +73,7 @@ void TableBoardViewModel::refresh()
 double TableBoardViewModel::fullHandTop() const
 {
     // The middle card stands highest.
-    const auto fan = m_scene.fanOf(HokmSeat::you, m_scene.state.config.cardsPerPlayer());
+    const auto fan = m_scene.fanOf(HokmSeat::you, m_scene.state.rules.config.cardsPerPlayer());
     const auto card = RestingCards::inFan(m_scene.geometry, fan, HokmFanLayout::poseAt(fan, fan.count / 2));
     return card.center.y() - HokmFanLayout::cardHeightFor(card.width) / 2;
 }

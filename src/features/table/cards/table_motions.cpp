@@ -77,11 +77,11 @@ std::map<TableMotions::Key, Milliseconds> TableMotions::wanted() const
     const auto& state = m_scene.state;
     std::map<Key, Milliseconds> motions;
 
-    if (m_scene.isIn(HokmPhase::sortingHands) && state.sortSlotTargets)
+    if (m_scene.isIn(HokmPhase::sortingHands) && state.table.sortSlotTargets)
         motions[{handSort, 0}] = sortSlide + sortDelayPerSlot * m_scene.cardsHeldBy(HokmSeat::you);
-    if (m_scene.isIn(HokmPhase::handWinCelebrate) && state.handScoreCollectDelta != 0)
+    if (m_scene.isIn(HokmPhase::handWinCelebrate) && state.table.handScoreCollectDelta != 0)
         motions[{handWinCelebrate, 0}] = celebrationDuration;
-    if (state.trickCollectAnimating)
+    if (state.table.trickCollectAnimating)
         motions[{trickCollect, 0}] = collectDuration;
     if (m_scene.isIn(HokmPhase::handScoreCollect))
         motions[{handScoreCollect, 0}] = TableSide::scoringIn(state) ? handScoreCollectDuration : Frames::interval;
@@ -94,11 +94,11 @@ std::map<TableMotions::Key, Milliseconds> TableMotions::wanted() const
         }
     }
     if (state.isSlamCollectFlying()) {
-        motions[{slamCollect, state.slamCollectTick}] =
-            HokmFanLayout::slamCollectBatchDuration(static_cast<int>(state.slamCollectCards.size()));
+        motions[{slamCollect, state.table.slamCollectTick}] =
+            HokmFanLayout::slamCollectBatchDuration(static_cast<int>(state.table.slamCollectCards.size()));
     }
     if (m_scene.isPlayFlying())
-        motions[{play, state.playFlightTick}] = state.playFlightDuration;
+        motions[{play, state.table.playFlightTick}] = state.table.playFlightDuration;
     return motions;
 }
 

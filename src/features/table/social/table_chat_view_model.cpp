@@ -32,9 +32,9 @@ void TableChatViewModel::refreshBubbles()
 {
     const auto& state = m_controller.state();
     std::vector<SeatBubble> bubbles;
-    for (const auto seat : state.config.seats()) {
-        const auto& message = state.seatQuickMessages[seat];
-        const auto& emoji = state.seatEmojiMessages[seat];
+    for (const auto seat : state.rules.config.seats()) {
+        const auto& message = state.talk.seatQuickMessages[seat];
+        const auto& emoji = state.talk.seatEmojiMessages[seat];
         if (!message.isEmpty() || !emoji.isEmpty())
             bubbles.push_back(
                 {static_cast<int>(seat), feltEdges[seat], HokmQuickMessagesData::displayText(message), emoji});
@@ -45,7 +45,7 @@ void TableChatViewModel::refreshBubbles()
 void TableChatViewModel::dismiss(int seat)
 {
     const auto place = static_cast<HokmSeat>(seat);
-    if (m_controller.state().seatEmojiMessages[place].isEmpty())
+    if (m_controller.state().talk.seatEmojiMessages[place].isEmpty())
         m_controller.chat().dismissQuickMessage(place);
     else
         m_controller.chat().dismissEmoji(place);
@@ -64,6 +64,7 @@ Task<> TableChatViewModel::pickQuickMessage()
     const auto& state = m_controller.state();
     const ChatLock lock{.canUse = HokmChatAccess::canUsePremiumMessages(state),
                         .onUnlock = [this] { return m_controller.chat().unlockPremiumMessages(); }};
-    if (const auto id = co_await Navigator::show<HokmQuickMessagePickerViewModel>(lock, state.recentQuickMessageIds))
+    if (const auto id =
+            co_await Navigator::show<HokmQuickMessagePickerViewModel>(lock, state.talk.recentQuickMessageIds))
         explainLock(m_controller.chat().sendQuickMessage(*id), "برای ارسال این پیام باید آن را فعال کنید.");
 }

@@ -91,11 +91,12 @@ bool TrumpPickerViewModel::canSlam() const
 QString TrumpPickerViewModel::slamCaption() const
 {
     const auto& state = m_controller.state();
-    const int remaining = HokmGameState::maxSlamsPerHand - state.slamCount;
+    const int remaining = HokmGameState::maxSlamsPerHand - state.rules.slamCount;
     if (remaining <= 0)
         return noSlamsLeft();
-    const int cost = state.slamCount + 1;
-    return state.asCount >= cost ? slamCostAndCount(QString::number(cost), QString::number(remaining)) : notEnoughAs();
+    const int cost = state.rules.slamCount + 1;
+    return state.rules.asCount >= cost ? slamCostAndCount(QString::number(cost), QString::number(remaining))
+                                       : notEnoughAs();
 }
 
 QColor TrumpPickerViewModel::accent() const

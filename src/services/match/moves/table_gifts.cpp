@@ -56,5 +56,5 @@ void TableGifts::payForOwnGift()
 Task<> TableGifts::showOnArrival(HokmSeat seat, QString giftId)
 {
     co_await sleepFor(HokmTimings::giftShownAfter);
-    m_table.change([&](HokmGameState& state) { state.seatGifts[seat] = giftId; });
+    m_table.change([&](HokmGameState& state) { state.talk.seatGifts[seat] = giftId; });
 }
