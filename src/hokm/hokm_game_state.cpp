@@ -20,30 +20,31 @@ bool isCollectingHands(HokmPhase phase)
 
 HokmPlayer HokmGameState::playerAt(HokmSeat seat) const
 {
-    const auto found = std::ranges::find(players, seat, &HokmPlayer::seat);
-    return found == players.end() ? HokmPlayer{.seat = seat} : *found;
+    const auto found = std::ranges::find(rules.players, seat, &HokmPlayer::seat);
+    return found == rules.players.end() ? HokmPlayer{.seat = seat} : *found;
 }
 
 bool HokmGameState::anyHandHasCards() const
 {
-    return !std::ranges::all_of(hands.values, &Cards::isEmpty);
+    return !std::ranges::all_of(rules.hands.values, &Cards::isEmpty);
 }
 
 bool HokmGameState::hasStartedPlayingTricks() const
 {
-    return !currentTrick.isEmpty() || sumOf(teamTricks) > 0 || sumOf(playerTricks) > 0;
+    return !rules.currentTrick.isEmpty() || sumOf(rules.teamTricks) > 0 || sumOf(rules.playerTricks) > 0;
 }
 
 std::optional<HokmDealFlight> HokmGameState::currentDealFlight() const
 {
-    if (!lastDealtSeat || lastDealtCards.isEmpty())
+    if (!table.lastDealtSeat || table.lastDealtCards.isEmpty())
         return std::nullopt;
-    return HokmDealFlight{*lastDealtSeat, lastDealtCards, lastDealtHandStartIndex, dealTick, deckRemaining};
+    return HokmDealFlight{*table.lastDealtSeat, table.lastDealtCards, table.lastDealtHandStartIndex, table.dealTick,
+                          table.deckRemaining};
 }
 
 QList<HokmDealFlight> HokmGameState::activeDealFlights() const
 {
-    auto flights = trailingDealFlights;
+    auto flights = table.trailingDealFlights;
     if (const auto current = currentDealFlight())
         flights << *current;
     return flights;
@@ -68,17 +69,17 @@ QSet<QString> HokmGameState::flyingDealCardIdsFor(HokmSeat seat) const
 
 bool HokmGameState::canHumanPlay() const
 {
-    return phase == playing && currentTurn == HokmSeat::you && !isBusy;
+    return phase == playing && rules.currentTurn == HokmSeat::you && !table.isBusy;
 }
 
 bool HokmGameState::canChooseTrump() const
 {
-    return phase == hakemTrumpChoice && hakem == HokmSeat::you && !isBusy;
+    return phase == hakemTrumpChoice && rules.hakem == HokmSeat::you && !table.isBusy;
 }
 
 bool HokmGameState::canSlamTable() const
 {
-    return canChooseTrump() && slamCount < maxSlamsPerHand && asCount > slamCount;
+    return canChooseTrump() && rules.slamCount < maxSlamsPerHand && rules.asCount > rules.slamCount;
 }
 
 bool HokmGameState::canShowQuickMessages() const
@@ -90,24 +91,24 @@ bool HokmGameState::canShowQuickMessages() const
 bool HokmGameState::humanCanSeeOwnCards() const
 {
     if (phase == hakemTrumpChoice)
-        return hakem == HokmSeat::you;
+        return rules.hakem == HokmSeat::you;
     return !isCollectingHands(phase) && !isAnyOf(phase, {lobby, hakemSelection});
 }
 
 bool HokmGameState::showHakemBadge() const
 {
-    return hakemCrownLanded
+    return table.hakemCrownLanded
         && !isAnyOf(phase, {lobby, initialDeal, hakemSelection, remainingHandsCollect, roundTricksCollect});
 }
 
-void HokmGameState::clearDealFlights()
+void HokmTablePresentation::clearDealFlights()
 {
     lastDealtSeat.reset();
     lastDealtCards.clear();
     trailingDealFlights.clear();
 }
 
-void HokmGameState::clearPlayFlight()
+void HokmTablePresentation::clearPlayFlight()
 {
     flyingPlaySeat.reset();
     flyingPlayCard.reset();
@@ -117,24 +118,14 @@ void HokmGameState::clearPlayFlight()
     flyingPlayStartLift = false;
 }
 
-void HokmGameState::clearTrickCollect()
+void HokmTablePresentation::clearTrickCollect()
 {
     trickCollectAnimating = false;
     trickPileDisplayTeamTricks.reset();
     trickPileDisplayPlayerTricks.reset();
 }
 
-void HokmGameState::copyChatFrom(const HokmGameState& other)
-{
-    seatQuickMessages = other.seatQuickMessages;
-    seatEmojiMessages = other.seatEmojiMessages;
-    seatGifts = other.seatGifts;
-    recentQuickMessageIds = other.recentQuickMessageIds;
-    chatEmojiUnlocked = other.chatEmojiUnlocked;
-    chatPremiumMessagesUnlocked = other.chatPremiumMessagesUnlocked;
-}
-
-void HokmGameState::copyTrumpEffectsFrom(const HokmGameState& other)
+void HokmTablePresentation::copyTrumpEffectsFrom(const HokmTablePresentation& other)
 {
     triggerTrumpShake = other.triggerTrumpShake;
     triggerTableShake = other.triggerTableShake;

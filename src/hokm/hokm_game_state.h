@@ -4,6 +4,7 @@
 #include "hokm/hokm_match_config.h"
 #include "hokm/hokm_player.h"
 #include "hokm/hokm_rules.h"
+#include "hokm/hokm_timings.h"
 
 #include <QHash>
 #include <QStringList>
@@ -37,17 +38,12 @@ struct HokmDealFlight {
     bool operator==(const HokmDealFlight&) const = default;
 };
 
-// A "tick" counts up each time its animation is to start anew.
-struct HokmGameState {
-    static constexpr int maxSlamsPerHand = 2;
-
-    // The match
+// The match as its rules have it, from the server's view and turned to this table's seats.
+struct HokmRulesState {
     HokmMatchConfig config;
-    HokmPhase phase = HokmPhase::initialDeal;
     // In the order of config.seats().
     QList<HokmPlayer> players;
     int targetHands = 0;
-    int roundNumber = 1;
     TeamCounts teamScores{};
     SeatCounts playerScores;
     // The local player's result and prize, once the server has ended the match.
@@ -70,12 +66,18 @@ struct HokmGameState {
     std::optional<HokmSeat> leader;
     std::optional<HokmSeat> currentTurn;
     std::optional<HokmSeat> lastTrickWinner;
-    std::optional<PlayingCard> lastPlayedCard;
-    std::optional<QString> selectedCardId;
     std::optional<double> turnTimeRemaining;
     std::optional<double> turnDurationSeconds;
+
+    bool operator==(const HokmRulesState&) const = default;
+};
+
+// How the table presents the match: what moves, what is lit, and what it says. A "tick" counts up each time its
+// animation is to start anew.
+struct HokmTablePresentation {
     // Something is being presented, and the player's moves are refused.
     bool isBusy = true;
+    std::optional<QString> selectedCardId;
 
     // Banner and hints
     QString statusMessage;
@@ -90,7 +92,6 @@ struct HokmGameState {
     int dealTick = 0;
     QList<HokmDealFlight> trailingDealFlights;
     int deckRemaining = 0;
-    int hakemSpinIndex = 0;
     bool hakemCrownLanded = true;
     bool trumpRevealActive = false;
     // Card id to slot, while the hand is being sorted.
@@ -105,7 +106,8 @@ struct HokmGameState {
     std::optional<QPointF> flyingPlayStartCenter;
     bool flyingPlayStartLift = false;
     int playFlightTick = 0;
-    int playFlightDurationMs = 185;
+    // As long as the match waits for it to land.
+    Milliseconds playFlightDuration = HokmTimings::playFlight;
 
     // The effects of a cut and an over-trump
     bool triggerTrumpShake = false;
@@ -114,6 +116,7 @@ struct HokmGameState {
     int trumpOverStack = 0;
     int trumpEmblemGlowTick = 0;
     int trumpEmblemGlowStack = 1;
+    // The card of the trick that cracks the table, and the seat that played it.
     std::optional<HokmSeat> trumpOverCrackSeat;
     std::optional<QString> trumpOverCrackCardId;
 
@@ -132,9 +135,17 @@ struct HokmGameState {
     std::optional<int> handScoreCollectTeam;
     std::optional<HokmSeat> handScoreCollectSeat;
     int handScoreCollectDelta = 0;
-    bool handScoreCollectHakemWon = false;
 
-    // Chat and gifts. A seat that shows none has an empty text.
+    void clearDealFlights();
+    void clearPlayFlight();
+    void clearTrickCollect();
+    void copyTrumpEffectsFrom(const HokmTablePresentation& other);
+
+    bool operator==(const HokmTablePresentation&) const = default;
+};
+
+// What the players say to one another at the table. A seat that shows nothing has an empty text.
+struct HokmTableTalk {
     SeatMap<QString> seatQuickMessages;
     SeatMap<QString> seatEmojiMessages;
     SeatMap<QString> seatGifts;
@@ -142,8 +153,20 @@ struct HokmGameState {
     bool chatEmojiUnlocked = false;
     bool chatPremiumMessagesUnlocked = false;
 
-    bool isThreePlayer() const { return config.isThreePlayer(); }
-    const Cards& handAt(HokmSeat seat) const { return hands[seat]; }
+    bool operator==(const HokmTableTalk&) const = default;
+};
+
+struct HokmGameState {
+    static constexpr int maxSlamsPerHand = 2;
+
+    // The step that the table is showing, which all three parts below follow.
+    HokmPhase phase = HokmPhase::initialDeal;
+    HokmRulesState rules;
+    HokmTablePresentation table;
+    HokmTableTalk talk;
+
+    bool isThreePlayer() const { return rules.config.isThreePlayer(); }
+    const Cards& handAt(HokmSeat seat) const { return rules.hands[seat]; }
     // A default player when nobody sits there.
     HokmPlayer playerAt(HokmSeat seat) const;
     bool anyHandHasCards() const;
@@ -152,7 +175,7 @@ struct HokmGameState {
     std::optional<HokmDealFlight> currentDealFlight() const;
     QList<HokmDealFlight> activeDealFlights() const;
     bool isDealFlying() const;
-    bool isSlamCollectFlying() const { return slamCollectSeat && !slamCollectCards.isEmpty(); }
+    bool isSlamCollectFlying() const { return table.slamCollectSeat && !table.slamCollectCards.isEmpty(); }
     QSet<QString> flyingDealCardIdsFor(HokmSeat seat) const;
 
     bool canHumanPlay() const;
@@ -161,12 +184,6 @@ struct HokmGameState {
     bool canShowQuickMessages() const;
     bool humanCanSeeOwnCards() const;
     bool showHakemBadge() const;
-
-    void clearDealFlights();
-    void clearPlayFlight();
-    void clearTrickCollect();
-    void copyChatFrom(const HokmGameState& other);
-    void copyTrumpEffectsFrom(const HokmGameState& other);
 
     bool operator==(const HokmGameState&) const = default;
 };

@@ -64,7 +64,7 @@ TEST(MatchResult, ShowsWhatEachPlayerGainsOrLoses)
         {true, 0, {.level = level, .prizeIsFixed = true}, {{5000, 0}, {5000, 0}, {-2500, 0}, {-2500, 0}}},
     };
     for (const auto& [won, payout, options, expected] : cases) {
-        const GameEndViewModel result({.matchHumanWon = won, .matchPayoutCoins = payout}, options);
+        const GameEndViewModel result({.rules = {.matchHumanWon = won, .matchPayoutCoins = payout}}, options);
         EXPECT_EQ(deltasOf(result), expected);
         EXPECT_EQ(result.hasPrize(), !won || payout > 0 || options.prizeIsFixed);
     }

@@ -77,18 +77,18 @@ TEST(PrivateTablePieces, ALobbySeatsEachSlotWhereItsRoleSits)
         {.role = PeriodSeatRole::opponentRight, .isBot = true},
     };
     const auto state = CasualLobbyState::fromSession({"Kian"}, {"u1"}, session, "Waiting for player");
-    ASSERT_EQ(state.players.size(), 4);
+    ASSERT_EQ(state.rules.players.size(), 4);
     EXPECT_EQ(state.phase, HokmPhase::lobby);
-    EXPECT_TRUE(state.players[0].isHuman);
-    EXPECT_EQ(state.players[1].seat, HokmSeat::opponentLeft);
-    EXPECT_TRUE(state.players[1].isDisconnected);
-    EXPECT_EQ(state.players[1].avatarAsset, "assets/images/profiles/profile_man.png");
-    EXPECT_EQ(state.players[1].level, 1);
-    EXPECT_EQ(state.players[2].seat, HokmSeat::you) << "no partner at a table of three";
-    EXPECT_TRUE(state.players[2].isDisconnected);
-    EXPECT_TRUE(state.players[3].isEmptySeat);
-    EXPECT_FALSE(state.players[3].isDisconnected);
-    EXPECT_EQ(state.players[3].displayName, "Waiting for player");
+    EXPECT_TRUE(state.rules.players[0].isHuman);
+    EXPECT_EQ(state.rules.players[1].seat, HokmSeat::opponentLeft);
+    EXPECT_TRUE(state.rules.players[1].isDisconnected);
+    EXPECT_EQ(state.rules.players[1].avatarAsset, "assets/images/profiles/profile_man.png");
+    EXPECT_EQ(state.rules.players[1].level, 1);
+    EXPECT_EQ(state.rules.players[2].seat, HokmSeat::you) << "no partner at a table of three";
+    EXPECT_TRUE(state.rules.players[2].isDisconnected);
+    EXPECT_TRUE(state.rules.players[3].isEmptySeat);
+    EXPECT_FALSE(state.rules.players[3].isDisconnected);
+    EXPECT_EQ(state.rules.players[3].displayName, "Waiting for player");
 }
 
 TEST(PrivateTablePieces, ABevelOutlineStaysInsideItsPanel)

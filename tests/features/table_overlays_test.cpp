@@ -59,14 +59,14 @@ TEST_F(TableOverlays, TheHakemSlamsWhileTheAsLastsAndThenNamesTheTrump)
     EXPECT_TRUE(rig.showsText("1 AS · 2 remaining"));
 
     rig.click("slamTable");
-    ASSERT_TRUE(rig.waitUntil([&] { return player.state().slamCount == 1 && rig.find("trumpPicker"); }));
+    ASSERT_TRUE(rig.waitUntil([&] { return player.state().rules.slamCount == 1 && rig.find("trumpPicker"); }));
     EXPECT_TRUE(rig.showsText("Not enough AS"));
     EXPECT_FALSE(rig.item("slamTable").isEnabled());
 
     rig.click("trump-suit-2");
     rig.item("trumpReveal");
     EXPECT_FALSE(rig.find("trumpPicker"));
-    EXPECT_EQ(player.state().trump, CardSuit::spades);
+    EXPECT_EQ(player.state().rules.trump, CardSuit::spades);
 }
 
 TEST_F(TableOverlays, EmojisAreBoughtOnceAndThenShowAtTheSeat)
@@ -124,7 +124,7 @@ TEST_F(TableOverlays, GiftsFlyArePaidForAndStopAtFour)
     EXPECT_TRUE(rig.find("giftFlight"));
     rig.wait(1s);
     EXPECT_FALSE(rig.find("giftFlight"));
-    EXPECT_EQ(player.state().seatGifts[HokmSeat::partner], "rose");
+    EXPECT_EQ(player.state().talk.seatGifts[HokmSeat::partner], "rose");
 
     for (int gift = 2; gift <= 4; ++gift) {
         openGiftsForPartner();
@@ -215,11 +215,31 @@ TEST_F(TableOverlays, TheHakemsCrownLandsWhereHisSeatThenWearsIt)
 {
     sitDown({});
     ASSERT_TRUE(player.playUntil([&] { return rig.find("crownFlight") != nullptr; }, 1h));
-    const auto& seat = rig.item(QString("seat%1").arg(int(player.state().hakem)));
+    const auto& seat = rig.item(QString("seat%1").arg(int(player.state().rules.hakem)));
     rig.wait(800ms);
     const auto* crown = seat.property("crownBadge").value<QQuickItem*>();
     const auto worn = crown->mapToScene({crown->width() / 2, crown->height() / 2});
     EXPECT_LT((centreOf(rig.item("crownFlight")) - worn).manhattanLength(), 1.5);
+}
+
+// A gift lands in the corner of each plate that faces the middle of the table, and the crown leans away from the edge.
+TEST_F(TableOverlays, EachPlateTakesGiftsOnItsSideTowardsTheMiddle)
+{
+    playWith(0);
+    const auto middle = player.middleOfTable();
+    for (const int seat : {1, 2, 3}) {
+        const auto& plate = rig.item(QString("seat%1").arg(seat));
+        const auto away = centreOf(plate) - middle;
+        const auto towards = centreOf(rig.item(QString("giftCorner%1").arg(seat))) - centreOf(plate);
+        if (std::abs(away.x()) > std::abs(away.y()))
+            EXPECT_LT(towards.x() * away.x(), 0) << "seat " << seat;
+        else
+            EXPECT_LT(towards.y() * away.y(), 0) << "seat " << seat;
+
+        const auto* crown = plate.property("crownBadge").value<QQuickItem*>();
+        const auto crownX = crown->mapToScene({crown->width() / 2, 0}).x() - centreOf(plate).x();
+        EXPECT_EQ(crownX < 0, seat == int(HokmSeat::opponentLeft)) << "seat " << seat;
+    }
 }
 
 TEST_F(TableOverlays, ThePlayersCardLiesAboveTheHandFromItsFlightToItsGathering)
@@ -227,8 +247,9 @@ TEST_F(TableOverlays, ThePlayersCardLiesAboveTheHandFromItsFlightToItsGathering)
     sitDown({});
     const auto restsInTrick = [&] {
         const auto& state = player.state();
-        return std::ranges::find(state.currentTrick, HokmSeat::you, &HokmTrickPlay::seat) != state.currentTrick.end()
-            && state.flyingPlaySeat != HokmSeat::you && !state.trickCollectAnimating
+        return std::ranges::find(state.rules.currentTrick, HokmSeat::you, &HokmTrickPlay::seat)
+            != state.rules.currentTrick.end()
+            && state.table.flyingPlaySeat != HokmSeat::you && !state.table.trickCollectAnimating
             && state.handAt(HokmSeat::you).size() > 1;
     };
     ASSERT_TRUE(player.playUntil(restsInTrick));
@@ -244,11 +265,11 @@ TEST_F(TableOverlays, EveryCardOfTheTrickLiesAtItsSizeWhenThePlayersTurnComes)
     sitDown({});
     ASSERT_TRUE(player.playUntil([&] {
         const auto& state = player.state();
-        return state.phase == HokmPhase::playing && state.currentTurn == HokmSeat::you && !state.currentTrick.empty()
-            && !state.flyingPlaySeat && !state.trickCollectAnimating;
+        return state.phase == HokmPhase::playing && state.rules.currentTurn == HokmSeat::you
+            && !state.rules.currentTrick.empty() && !state.table.flyingPlaySeat && !state.table.trickCollectAnimating;
     }));
     const auto cards = rig.findAll("trickCard");
-    ASSERT_EQ(cards.size(), player.state().currentTrick.size());
+    ASSERT_EQ(cards.size(), player.state().rules.currentTrick.size());
     for (const auto* card : cards) {
         EXPECT_GT(card->width(), 40);
         EXPECT_GT(card->height(), card->width());

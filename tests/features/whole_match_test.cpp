@@ -44,7 +44,7 @@ TEST_P(WholeMatch, IsPlayedByMouseThroughADroppedSocketToItsEnd)
     sitDown();
     const auto handsPlayed = [&] {
         const auto& state = player.state();
-        return state.isThreePlayer() ? sumOf(state.playerScores) : sumOf(state.teamScores);
+        return state.isThreePlayer() ? sumOf(state.rules.playerScores) : sumOf(state.rules.teamScores);
     };
     ASSERT_TRUE(player.playUntil([&] { return handsPlayed() >= 1 && player.state().canHumanPlay(); }));
 
@@ -54,18 +54,18 @@ TEST_P(WholeMatch, IsPlayedByMouseThroughADroppedSocketToItsEnd)
         << "the table did not come back";
 
     // The match waits for the table's collections, which end also while nobody sees them.
-    ASSERT_TRUE(player.playUntil([&] { return player.state().trickCollectAnimating; }));
+    ASSERT_TRUE(player.playUntil([&] { return player.state().table.trickCollectAnimating; }));
     rig.window().hide();
-    EXPECT_TRUE(rig.waitUntil([&] { return !player.state().trickCollectAnimating; }, 5s));
+    EXPECT_TRUE(rig.waitUntil([&] { return !player.state().table.trickCollectAnimating; }, 5s));
     rig.window().show();
     rig.window().resize(1920, 1080);
-    ASSERT_TRUE(player.playUntil([&] { return player.state().trickCollectAnimating; }));
+    ASSERT_TRUE(player.playUntil([&] { return player.state().table.trickCollectAnimating; }));
     rig.window().resize(1280, 720);
-    EXPECT_TRUE(rig.waitUntil([&] { return !player.state().trickCollectAnimating; }, 5s));
+    EXPECT_TRUE(rig.waitUntil([&] { return !player.state().table.trickCollectAnimating; }, 5s));
 
     ASSERT_TRUE(player.playUntil(HokmPhase::gameEnd));
-    ASSERT_TRUE(player.state().matchHumanWon.has_value());
-    EXPECT_GE(handsPlayed(), player.state().targetHands);
+    ASSERT_TRUE(player.state().rules.matchHumanWon.has_value());
+    EXPECT_GE(handsPlayed(), player.state().rules.targetHands);
 
     rig.item("gameEnd");
     rig.wait(4s);

@@ -31,10 +31,10 @@ TEST(ViewMapping, SeatsAndTeamsAreTurnedSoThatThePlayerSitsAtTheBottom)
         "state": {"phase": "playing", "trump": "clubs", "hakem_seat": 0, "turn_seat": 3,
                   "players": [{"seat": 0}, {"seat": 1}, {"seat": 2}, {"seat": 3}], "hand_counts": {"1": 2},
                   "team_tricks": [1, 4], "current_trick": [{"seat": 2, "card": {"suit": "spades", "rank": 10}}]}})");
-    EXPECT_EQ(state.hakem, opponentRight);
+    EXPECT_EQ(state.rules.hakem, opponentRight);
     EXPECT_TRUE(state.canHumanPlay());
-    EXPECT_EQ(state.teamTricks, (TeamCounts{4, 1}));
-    EXPECT_EQ(state.currentTrick, (HokmTrick{{opponentLeft, {CardSuit::spades, CardRank::ten}}}));
+    EXPECT_EQ(state.rules.teamTricks, (TeamCounts{4, 1}));
+    EXPECT_EQ(state.rules.currentTrick, (HokmTrick{{opponentLeft, {CardSuit::spades, CardRank::ten}}}));
     EXPECT_EQ(state.handAt(you), (Cards{{CardSuit::hearts, CardRank::two}, {CardSuit::clubs, CardRank::ace}}));
     EXPECT_EQ(state.handAt(partner).size(), 2);
     EXPECT_TRUE(state.playerAt(partner).isDisconnected);
@@ -45,9 +45,9 @@ TEST(ViewMapping, ThreePlayersHaveNoPartnerAndNoTeams)
 {
     const auto state = mapped(R"({"your_seat": 1, "state": {"team_scores": [], "player_scores": {"0": 2, "2": 1}}})",
                               GameplayLevelId::unrivaled);
-    EXPECT_EQ(state.players.size(), 3);
-    EXPECT_EQ(state.playerScores, (SeatCounts{{0, 1, 0, 2}}));
-    EXPECT_EQ((SeatRotation{state.config, 1}.serverSeatFromVisual(opponentLeft)), 0);
+    EXPECT_EQ(state.rules.players.size(), 3);
+    EXPECT_EQ(state.rules.playerScores, (SeatCounts{{0, 1, 0, 2}}));
+    EXPECT_EQ((SeatRotation{state.rules.config, 1}.serverSeatFromVisual(opponentLeft)), 0);
 }
 
 TEST(ViewMapping, MatchedSlotsFillInWhatTheViewLacks)
@@ -96,15 +96,16 @@ TEST(CatchUp, OtherTotalsJumpAndTwoMissingCardsFastForward)
 
 TEST(MatchResult, TheSettlementCountsBeforeTheScores)
 {
-    HokmGameState teams{.targetHands = 3, .teamScores = {3, 1}};
+    HokmGameState teams{.rules = {.targetHands = 3, .teamScores = {3, 1}}};
     EXPECT_TRUE(HokmMatchResult::humanWon(teams));
-    teams.matchHumanWon = false;
+    teams.rules.matchHumanWon = false;
     EXPECT_EQ(HokmMatchResult::winningTeamIndex(teams), 1);
     EXPECT_EQ(HokmMatchResult::prizePerWinner(teams, 500), 500);
 
-    HokmGameState solo{.config = HokmMatchConfig::threePlayer(), .targetHands = 3, .playerScores = {{2, 2, 0, 1}}};
+    HokmGameState solo{
+        .rules = {.config = HokmMatchConfig::threePlayer(), .targetHands = 3, .playerScores = {{2, 2, 0, 1}}}};
     EXPECT_EQ(HokmMatchResult::soloWinnerSeat(solo), you);
-    solo.matchHumanWon = false;
+    solo.rules.matchHumanWon = false;
     EXPECT_EQ(HokmMatchResult::soloWinnerSeat(solo), opponentRight);
 }
 

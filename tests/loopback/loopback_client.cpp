@@ -10,6 +10,7 @@
 #include "services/backend/backend_bootstrap.h"
 #include "services/backend/nakama_websocket_service.h"
 #include "services/match/authoritative_hokm_controller.h"
+#include "services/match/moves/trump_choice.h"
 #include "services/onboarding/welcome_reward_service.h"
 #include "services/profile/profile_repository.h"
 #include "services/profile/user_profile_service.h"
@@ -101,17 +102,17 @@ private:
     void step()
     {
         const auto& state = m_match.state();
-        if (state.trickCollectAnimating)
-            m_match.completeTrickCollect();
+        if (state.table.trickCollectAnimating)
+            m_match.motionEnded(MotionKind::trickCollect);
         if (state.phase == HokmPhase::handWinCelebrate)
-            m_match.completeHandWinCelebrate();
+            m_match.motionEnded(MotionKind::handWinCelebrate);
         if (state.phase == HokmPhase::handScoreCollect)
-            m_match.completeHandScoreCollect();
+            m_match.motionEnded(MotionKind::handScoreCollect);
         if (state.phase == HokmPhase::roundTricksCollect)
-            m_match.completeRoundTricksCollect();
-        if (m_match.canChooseTrump())
-            m_match.chooseTrump(CardSuit::hearts);
-        else if (const auto cards = HokmRules::validPlays(state.handAt(HokmSeat::you), state.currentTrick);
+            m_match.motionEnded(MotionKind::roundTricksCollect);
+        if (m_match.trump().isOpen())
+            m_match.trump().choose(CardSuit::hearts);
+        else if (const auto cards = HokmRules::validPlays(state.handAt(HokmSeat::you), state.rules.currentTrick);
                  state.canHumanPlay() && !cards.isEmpty())
             m_match.playCard(cards.first());
     }
@@ -136,7 +137,7 @@ Task<> playOut(std::shared_ptr<CasualRoomConnection> room)
     co_await sleepFor(3s);
     const QuickPlayer player(*room);
     co_await waitFor([&player] { return player.state().phase == HokmPhase::gameEnd; }, "the match ends", 30min);
-    std::printf("match finished, won %d\n", player.state().matchHumanWon == true);
+    std::printf("match finished, won %d\n", player.state().rules.matchHumanWon == true);
 }
 
 Task<> hostFriendlyTable()

@@ -108,7 +108,7 @@ void TablePlayer::playACard()
     if (++m_cardsPlayed % 2 == 0) {
         m_rig.drag(gripOn(card), middleOfTable());
     } else {
-        if (state().selectedCardId != cardId)
+        if (state().table.selectedCardId != cardId)
             m_rig.clickAt(gripOn(card));
         const auto inHand = centreOf(card);
         m_rig.clickAt(middleOfTable());

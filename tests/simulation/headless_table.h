@@ -22,10 +22,8 @@ public:
     int giftsTried() const { return m_giftsTried; }
 
 private:
-    using Completion = void (AuthoritativeHokmController::*)();
-
     void onChanged();
-    void animate(Timer& timer, bool isShown, Milliseconds length, Completion complete);
+    void animate(Timer& timer, bool isShown, Milliseconds length, MotionKind kind);
     void move();
     void doSomethingElse();
     Task<> reconnect();

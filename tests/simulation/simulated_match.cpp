@@ -9,6 +9,8 @@
 #include "services/backend/nakama_client_service.h"
 #include "services/game/active_match_repository.h"
 #include "services/game/active_match_session_service.h"
+#include "services/match/link/match_ending.h"
+#include "services/match/moves/table_gifts.h"
 #include "services/wallet/balance_service.h"
 #include "simulation/headless_table.h"
 #include "simulation/scenarios.h"
@@ -84,13 +86,13 @@ private:
 
         const auto& state = controller.state();
         const bool ended = state.phase == HokmPhase::gameEnd;
-        const Sitting sitting{state.matchHumanWon, state.matchPayoutCoins, table.hasForfeited(), table.giftsTried(),
-                              controller.giftsSentThisMatch()};
+        const Sitting sitting{state.rules.matchHumanWon, state.rules.matchPayoutCoins, table.hasForfeited(),
+                              table.giftsTried(), controller.gifts().sentCount()};
         m_story.outcome = sitting.forfeited ? "forfeited" : ended ? "played to the end" : "left as unavailable";
         if (!ended && !sitting.forfeited)
             m_story.expect(!isPlayedOn(), "the table closed while the server played the match on");
         if (ended)
-            controller.dismissFinishedMatch();
+            controller.ending().dismiss();
 
         // The screen is destroyed at any point of what the controller was still doing.
         testClock().advance(m_dice.between(0ms, 1s));

@@ -4,6 +4,7 @@
 #include "services/backend/nakama_client_service.h"
 #include "services/backend/nakama_websocket_service.h"
 #include "services/match/match_opcode.h"
+#include "services/match/moves/trump_choice.h"
 
 namespace {
 
@@ -32,15 +33,16 @@ QString textOf(std::span<const int> counts)
 QString gameOn(const HokmGameState& state)
 {
     QString text = "scores "
-        + textOf(state.isThreePlayer() ? std::span<const int>(state.playerScores.values) : state.teamScores)
+        + textOf(state.isThreePlayer() ? std::span<const int>(state.rules.playerScores.values) : state.rules.teamScores)
         + " tricks "
-        + textOf(state.isThreePlayer() ? std::span<const int>(state.playerTricks.values) : state.teamTricks) + " trump "
-        + (state.trump ? suitSymbol(*state.trump) : "none") + " hakem " + seatNames.nameOf(state.hakem) + " turn "
-        + (state.currentTurn ? seatNames.nameOf(*state.currentTurn) : "none") + " trick";
-    for (const auto& play : state.currentTrick)
+        + textOf(state.isThreePlayer() ? std::span<const int>(state.rules.playerTricks.values) : state.rules.teamTricks)
+        + " trump " + (state.rules.trump ? suitSymbol(*state.rules.trump) : "none") + " hakem "
+        + seatNames.nameOf(state.rules.hakem) + " turn "
+        + (state.rules.currentTurn ? seatNames.nameOf(*state.rules.currentTurn) : "none") + " trick";
+    for (const auto& play : state.rules.currentTrick)
         text += ' ' + seatNames.nameOf(play.seat) + ':' + play.card.toString();
     text += " hands " + textOf(HokmRules::sortHand(state.handAt(HokmSeat::you), {}));
-    for (const auto seat : state.config.seats().subspan(1))
+    for (const auto seat : state.rules.config.seats().subspan(1))
         text += ' ' + QString::number(state.handAt(seat).size());
     return text;
 }
@@ -89,7 +91,7 @@ void TableJudge::compareWithServer()
 {
     const auto& shown = m_controller.state();
     const Json live = m_server.control("view", {{"user_id", NakamaClientService::userId()}});
-    const bool awaitsOwnCard = shown.isBusy && shown.currentTurn == HokmSeat::you;
+    const bool awaitsOwnCard = shown.table.isBusy && shown.rules.currentTurn == HokmSeat::you;
     const bool hasLatestView = live["state"].isObject() && live["state"].raw() == m_lastView["state"].raw();
     if (!hasLatestView || awaitsOwnCard || shown.phase == HokmPhase::gameEnd
         || m_controller.connectionStatus() != MatchConnectionStatus::connected)
@@ -101,17 +103,18 @@ void TableJudge::compareWithServer()
     const bool gathers = expected.phase == HokmPhase::roundEnd
         || (expected.phase == HokmPhase::collectingForSecondDeal && shown.phase == expected.phase);
     if (gathers && !shown.anyHandHasCards())
-        expected.hands = {};
+        expected.rules.hands = {};
     // A private table waits for an absent player wherever it is, even while a won trick is being gathered. A table
     // that has gathered it, or that snapped to the won trick after a lost link and shows it as played, is at rest.
-    if (expected.phase == HokmPhase::trickWon && shown.phase == HokmPhase::trickWon && shown.currentTrick.isEmpty())
-        expected.currentTrick = {};
-    if (expected.phase == HokmPhase::trickWon && shown.phase == HokmPhase::playing && !shown.currentTurn
-        && shown.currentTrick == expected.currentTrick)
+    if (expected.phase == HokmPhase::trickWon && shown.phase == HokmPhase::trickWon
+        && shown.rules.currentTrick.isEmpty())
+        expected.rules.currentTrick = {};
+    if (expected.phase == HokmPhase::trickWon && shown.phase == HokmPhase::playing && !shown.rules.currentTurn
+        && shown.rules.currentTrick == expected.rules.currentTrick)
         expected.phase = HokmPhase::playing;
     // The new hakem is revealed after the deal that the table is held in.
     if (expected.phase == HokmPhase::initialDeal && shown.phase == HokmPhase::initialDeal)
-        expected.hakem = shown.hakem;
+        expected.rules.hakem = shown.rules.hakem;
 
     // A held table may have come to rest at the step of its presentation that leads to the phase that it is held in.
     if (live["held"].valueOr(false) && gameOn(shown) == gameOn(expected))
@@ -122,7 +125,7 @@ void TableJudge::compareWithServer()
                    "at rest the table shows\n    " + pictureOf(shown) + "\n  but the server has\n    "
                        + pictureOf(expected));
     m_story.expect(shown.canHumanPlay() == expected.canHumanPlay()
-                       && m_controller.canChooseTrump() == expected.canChooseTrump(),
+                       && m_controller.trump().isOpen() == expected.canChooseTrump(),
                    "at rest the player cannot make their move");
 }
 

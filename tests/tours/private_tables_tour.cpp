@@ -40,12 +40,13 @@ void shootExclusiveResult(ViewRig& rig, const QString& name, HokmMatchConfig con
 {
     const CasualTableSession table{
         .maxPlayers = config.isThreePlayer() ? 3 : 4, .entryCoins = 5000, .prizeCoins = 10'000};
-    HokmGameState state{.config = config, .phase = HokmPhase::gameEnd, .targetHands = 5, .matchHumanWon = won};
-    state.teamScores = won ? TeamCounts{5, 2} : TeamCounts{3, 5};
+    HokmGameState state{.phase = HokmPhase::gameEnd,
+                        .rules = {.config = config, .targetHands = 5, .matchHumanWon = won}};
+    state.rules.teamScores = won ? TeamCounts{5, 2} : TeamCounts{3, 5};
     const QStringList names{"Sara", "کوروش بزرگ", "Maximilian the Great", "نازنین"};
     for (const auto seat : config.seats()) {
         const int number = static_cast<int>(seat);
-        state.players << HokmPlayer{
+        state.rules.players << HokmPlayer{
             .seat = seat, .displayName = names[number], .level = 9 + number, .isVip = number % 2 == 0};
     }
     GameEndViewModel result(state, {.level = table.gameplayLevel(), .prizeIsFixed = true});

@@ -28,13 +28,14 @@ void shootDialog(ViewRig& rig, const QString& name, Arguments... arguments)
 
 void shootResult(ViewRig& rig, const QString& name, HokmMatchConfig config, bool won)
 {
-    HokmGameState state{.config = config, .phase = HokmPhase::gameEnd, .targetHands = 7, .matchHumanWon = won};
-    state.teamScores = won ? TeamCounts{7, 4} : TeamCounts{2, 7};
-    state.matchPayoutCoins = won ? 12'000 : 0;
+    HokmGameState state{.phase = HokmPhase::gameEnd,
+                        .rules = {.config = config, .targetHands = 7, .matchHumanWon = won}};
+    state.rules.teamScores = won ? TeamCounts{7, 4} : TeamCounts{2, 7};
+    state.rules.matchPayoutCoins = won ? 12'000 : 0;
     const QStringList names{"Sara", "کوروش بزرگ", "Maximilian the Great", "نازنین"};
     for (const auto seat : config.seats()) {
         const int number = static_cast<int>(seat);
-        state.players << HokmPlayer{
+        state.rules.players << HokmPlayer{
             .seat = seat, .displayName = names[number], .level = 9 + number, .isVip = number < 2};
     }
     GameEndViewModel result(state,

@@ -23,13 +23,13 @@ void tourAHand(ViewRig& rig, GameplayLevelId level, const QString& name)
 
     ASSERT_TRUE(player.playUntil([&] {
         const auto& state = player.state();
-        return state.canHumanPlay() && state.currentTrick.size() >= 2 && state.handAt(HokmSeat::you).size() < 11;
+        return state.canHumanPlay() && state.rules.currentTrick.size() >= 2 && state.handAt(HokmSeat::you).size() < 11;
     }));
     rig.clickAt(TablePlayer::gripOn(*player.playableCards().first()));
     shootAfter(3s, "selected");
     ASSERT_TRUE(player.playUntil(HokmPhase::trickWon));
     shootAfter(100ms, "trick");
-    ASSERT_TRUE(player.playUntil([&] { return player.state().trickCollectAnimating; }));
+    ASSERT_TRUE(player.playUntil([&] { return player.state().table.trickCollectAnimating; }));
     shootAfter(900ms, "trick-collect");
     ASSERT_TRUE(player.playUntil(HokmPhase::handWinCelebrate));
     shootAfter(330ms, "hand-end");

@@ -79,14 +79,14 @@ Item {
 
             HokmGiftFlightListener {
                 flow: root.vm.gifts
-                seats: board.seats
+                board: board
             }
 
             HokmHakemCrownFlightListener {
                 x: board.center.x
                 y: board.center.y
                 vm: root.vm.crown
-                seats: board.seats
+                board: board
             }
 
             HokmGameInfoChip {

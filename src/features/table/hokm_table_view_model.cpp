@@ -3,6 +3,7 @@
 #include "core/platform/app_lifecycle.h"
 #include "features/table/dialogs/hokm_three_player_rules_view_model.h"
 #include "services/match/authoritative_hokm_controller.h"
+#include "services/match/link/link_watch.h"
 #include "services/navigation/navigator.h"
 #include "widgets/theme/app_assets.h"
 
@@ -60,13 +61,13 @@ void HokmTableViewModel::showRules()
 void HokmTableViewModel::endScreenShake()
 {
     if (m_match)
-        m_match->clearTrumpShake();
+        m_match->motionEnded(MotionKind::trumpShake);
 }
 
 void HokmTableViewModel::endTableShake()
 {
     if (m_match)
-        m_match->clearTableShake();
+        m_match->motionEnded(MotionKind::tableShake);
 }
 
 void HokmTableViewModel::onMatchChanged()
@@ -96,12 +97,12 @@ void HokmTableViewModel::onLifecycleChanged()
 
     const auto away = timeBetween(*std::exchange(m_backgroundSince, std::nullopt), Clock::now());
     if (m_match)
-        m_match->handleAppResumed(away >= longAbsence);
+        m_match->link().handleAppResumed(away >= longAbsence);
     m_returned.notify(away);
 }
 
 Task<> HokmTableViewModel::resync()
 {
-    if (m_match && !co_await m_match->resyncAfterReconnect())
-        m_match->signalConnectionLost();
+    if (m_match && !co_await m_match->link().resync())
+        m_match->link().signalLoss();
 }

@@ -55,7 +55,7 @@ public:
     TableBoardViewModel* board() { return &m_board; }
     QString roomAsset() const;
     bool isLobby() const { return !m_match; }
-    int targetHands() const { return m_board.state().targetHands; }
+    int targetHands() const { return m_board.state().rules.targetHands; }
     bool isThreePlayer() const { return m_board.state().isThreePlayer(); }
     bool canChat() const { return m_board.state().canShowQuickMessages(); }
     bool reconnecting() const { return m_status == MatchConnectionStatus::reconnecting; }

@@ -16,12 +16,12 @@ HokmCatchUpMode HokmCatchUp::modeFor(const PlayerView& view, const HokmGameState
 {
     const auto tricks = total(view.teamTricks, view.playerTricks);
     const auto scores = total(view.teamScores, view.playerScores);
-    if (tricks != sumOf(shown.teamTricks) + sumOf(shown.playerTricks)
-        || scores != sumOf(shown.teamScores) + sumOf(shown.playerScores))
+    if (tricks != sumOf(shown.rules.teamTricks) + sumOf(shown.rules.playerTricks)
+        || scores != sumOf(shown.rules.teamScores) + sumOf(shown.rules.playerScores))
         return HokmCatchUpMode::jumpToLive;
 
     const bool playIsUnderWay = openingFinished || isGameplayPhase(view.phase) || tricks > 0 || scores > 0;
-    if (playIsUnderWay && view.currentTrick.size() > shown.currentTrick.size() + 1)
+    if (playIsUnderWay && view.currentTrick.size() > shown.rules.currentTrick.size() + 1)
         return HokmCatchUpMode::fastForward;
     return HokmCatchUpMode::playNormally;
 }

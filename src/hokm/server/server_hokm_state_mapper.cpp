@@ -79,34 +79,34 @@ void mapPhase(HokmGameState& state, const PlayerView& view)
 {
     const auto [phase, isBusy] = onTable(view.phase);
     state.phase = phase;
-    state.isBusy = isBusy;
-    state.statusMessage = statusMessageFor(phase);
-    state.showStatusBanner = phase == HokmPhase::roundEnd;
+    state.table.isBusy = isBusy;
+    state.table.statusMessage = statusMessageFor(phase);
+    state.table.showStatusBanner = phase == HokmPhase::roundEnd;
 }
 
 void mapCounts(HokmGameState& state, const PlayerView& view, SeatRotation rotation)
 {
-    state.teamTricks = rotated(view.teamTricks, rotation);
-    state.teamScores = rotated(view.teamScores, rotation);
-    state.playerTricks = rotated(view.playerTricks, rotation);
-    state.playerScores = rotated(view.playerScores, rotation);
-    state.targetHands = view.targetHands.value_or(state.targetHands);
+    state.rules.teamTricks = rotated(view.teamTricks, rotation);
+    state.rules.teamScores = rotated(view.teamScores, rotation);
+    state.rules.playerTricks = rotated(view.playerTricks, rotation);
+    state.rules.playerScores = rotated(view.playerScores, rotation);
+    state.rules.targetHands = view.targetHands.value_or(state.rules.targetHands);
 }
 
 void mapTurn(HokmGameState& state, const PlayerView& view, SeatRotation rotation)
 {
     for (const auto& play : view.currentTrick)
-        state.currentTrick.append({rotation.visualSeatFromServer(play.seat), play.card});
-    state.leader = rotation.visualSeatFromServer(view.turnSeat);
+        state.rules.currentTrick.append({rotation.visualSeatFromServer(play.seat), play.card});
+    state.rules.leader = rotation.visualSeatFromServer(view.turnSeat);
     if (view.phase == ServerPhase::playing)
-        state.currentTurn = state.leader;
+        state.rules.currentTurn = state.rules.leader;
     if (view.lastTrickWinnerSeat)
-        state.lastTrickWinner = rotation.visualSeatFromServer(*view.lastTrickWinnerSeat);
+        state.rules.lastTrickWinner = rotation.visualSeatFromServer(*view.lastTrickWinnerSeat);
 
-    state.turnDurationSeconds = view.turnDurationSec;
+    state.rules.turnDurationSeconds = view.turnDurationSec;
     if (const auto now = Clock::now().toMSecsSinceEpoch(); view.turnDeadlineMs > now) {
-        state.turnTimeRemaining = double(*view.turnDeadlineMs - now) / 1000;
-        state.turnDurationSeconds = view.turnDurationSec.value_or(view.turnTimeoutSec);
+        state.rules.turnTimeRemaining = double(*view.turnDeadlineMs - now) / 1000;
+        state.rules.turnDurationSeconds = view.turnDurationSec.value_or(view.turnTimeoutSec);
     }
 }
 
@@ -116,35 +116,36 @@ ServerHokmStateMapper::ServerHokmStateMapper(const GameplayLevel& level, const M
                                              AvatarResolver avatarAssetFor)
     : m_avatarAssetFor(std::move(avatarAssetFor))
 {
-    m_initial.config = HokmMatchConfig::fromLevel(level);
-    m_initial.players = MatchingPlayersData::fromMatchingSlots(matched, m_initial.isThreePlayer());
-    for (auto& player : m_initial.players)
+    m_initial.rules.config = HokmMatchConfig::fromLevel(level);
+    m_initial.rules.players = MatchingPlayersData::fromMatchingSlots(matched, m_initial.isThreePlayer());
+    for (auto& player : m_initial.rules.players)
         player.avatarAsset = m_avatarAssetFor(player.avatarAsset);
-    m_initial.targetHands = level.handCount;
-    m_initial.statusMessage = HokmStrings::dealingCards();
+    m_initial.rules.targetHands = level.handCount;
+    m_initial.table.statusMessage = HokmStrings::dealingCards();
 }
 
 HokmGameState ServerHokmStateMapper::fromPlayerView(const PlayerView& view, const HokmGameState& previous,
                                                     qint64 asBalance) const
 {
     auto state = m_initial;
-    const SeatRotation rotation{state.config, view.yourSeat};
+    const SeatRotation rotation{state.rules.config, view.yourSeat};
     for (const auto& entry : view.players) {
         const auto seat = rotation.visualSeatFromServer(entry.seat);
-        state.players[state.config.positionOf(seat)] = withServerData(m_initial.playerAt(seat), entry);
-        state.hands[seat] = handOf(seat, entry.seat, view);
+        state.rules.players[state.rules.config.positionOf(seat)] = withServerData(m_initial.playerAt(seat), entry);
+        state.rules.hands[seat] = handOf(seat, entry.seat, view);
     }
     mapPhase(state, view);
     mapCounts(state, view, rotation);
     mapTurn(state, view, rotation);
 
-    state.hakem = view.hakemSeat ? rotation.visualSeatFromServer(*view.hakemSeat) : previous.hakem;
-    state.trump = view.trump;
-    state.slamCount = view.slamCount;
-    state.burnedCard = view.burnedCard;
-    state.asCount = asBalance;
-    if (std::ranges::any_of(view.yourHand, [&](PlayingCard card) { return previous.selectedCardId == card.id(); }))
-        state.selectedCardId = previous.selectedCardId;
+    state.rules.hakem = view.hakemSeat ? rotation.visualSeatFromServer(*view.hakemSeat) : previous.rules.hakem;
+    state.rules.trump = view.trump;
+    state.rules.slamCount = view.slamCount;
+    state.rules.burnedCard = view.burnedCard;
+    state.rules.asCount = asBalance;
+    if (std::ranges::any_of(view.yourHand,
+                            [&](PlayingCard card) { return previous.table.selectedCardId == card.id(); }))
+        state.table.selectedCardId = previous.table.selectedCardId;
     return state;
 }
 

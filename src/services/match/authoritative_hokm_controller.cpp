@@ -95,27 +95,12 @@ AuthoritativeHokmController::AuthoritativeHokmController(HokmGameSession session
 
 AuthoritativeHokmController::~AuthoritativeHokmController()
 {
-    dispose();
+    m_parts->ending.dispose();
 }
 
 Task<> AuthoritativeHokmController::startMatch()
 {
     return m_parts->link.start(m_parts->session);
-}
-
-void AuthoritativeHokmController::forfeitAndDetach()
-{
-    m_parts->ending.forfeit();
-}
-
-void AuthoritativeHokmController::dismissFinishedMatch()
-{
-    m_parts->ending.dismiss();
-}
-
-void AuthoritativeHokmController::dispose()
-{
-    m_parts->ending.dispose();
 }
 
 const Event<>& AuthoritativeHokmController::changed() const
@@ -143,6 +128,11 @@ const QList<CasualDisconnectWait>& AuthoritativeHokmController::disconnectWaits(
     return m_parts->table.lastView().disconnectWaits;
 }
 
+MatchConnectionStatus AuthoritativeHokmController::connectionStatus() const
+{
+    return m_parts->table.connectionStatus();
+}
+
 const Observable<HokmTurnClock>& AuthoritativeHokmController::turnClock() const
 {
     return m_parts->turnClock.published();
@@ -163,152 +153,52 @@ void AuthoritativeHokmController::playCard(PlayingCard card, std::optional<QPoin
     m_parts->tricks.playCard(card, flightStartCenter);
 }
 
-bool AuthoritativeHokmController::canChooseTrump() const
+void AuthoritativeHokmController::motionEnded(MotionKind kind)
 {
-    return m_parts->trump.isOpen();
+    auto& parts = *m_parts;
+    switch (kind) {
+    case MotionKind::trickCollect:
+        return parts.tricks.completeCollect();
+    case MotionKind::handWinCelebrate:
+        return parts.handEnd.completeCelebration();
+    case MotionKind::handScoreCollect:
+        return parts.handEnd.completeScoreCollect();
+    case MotionKind::roundTricksCollect:
+        return parts.handEnd.completePileCollect();
+    case MotionKind::trumpShake:
+        return parts.table.set(&HokmGameState::table, &HokmTablePresentation::triggerTrumpShake, false);
+    case MotionKind::tableShake:
+        return parts.table.set(&HokmGameState::table, &HokmTablePresentation::triggerTableShake, false);
+    case MotionKind::handSort:
+    case MotionKind::deal:
+    case MotionKind::slamCollect:
+    case MotionKind::play:
+        // The match times these itself.
+        return;
+    }
 }
 
-void AuthoritativeHokmController::chooseTrump(CardSuit suit)
+TrumpChoice& AuthoritativeHokmController::trump()
 {
-    m_parts->trump.choose(suit);
+    return m_parts->trump;
 }
 
-const Observable<std::optional<CardSuit>>& AuthoritativeHokmController::chosenTrump() const
+TableChat& AuthoritativeHokmController::chat()
 {
-    return m_parts->trump.chosen();
+    return m_parts->chat;
 }
 
-void AuthoritativeHokmController::slamTable()
+TableGifts& AuthoritativeHokmController::gifts()
 {
-    m_parts->trump.slamTable();
+    return m_parts->gifts;
 }
 
-void AuthoritativeHokmController::completeTrickCollect()
+LinkWatch& AuthoritativeHokmController::link()
 {
-    m_parts->tricks.completeCollect();
+    return m_parts->link;
 }
 
-void AuthoritativeHokmController::completeHandWinCelebrate()
+MatchEnding& AuthoritativeHokmController::ending()
 {
-    m_parts->handEnd.completeCelebration();
-}
-
-void AuthoritativeHokmController::completeHandScoreCollect()
-{
-    m_parts->handEnd.completeScoreCollect();
-}
-
-void AuthoritativeHokmController::completeRoundTricksCollect()
-{
-    m_parts->handEnd.completePileCollect();
-}
-
-void AuthoritativeHokmController::clearTableShake()
-{
-    m_parts->table.set(&HokmGameState::triggerTableShake, false);
-}
-
-void AuthoritativeHokmController::clearTrumpShake()
-{
-    m_parts->table.set(&HokmGameState::triggerTrumpShake, false);
-}
-
-HokmChatSendResult AuthoritativeHokmController::sendQuickMessage(const QString& messageId)
-{
-    return m_parts->chat.sendQuickMessage(messageId);
-}
-
-HokmChatSendResult AuthoritativeHokmController::sendImageEmoji(const QString& emojiId)
-{
-    return m_parts->chat.sendImageEmoji(emojiId);
-}
-
-Task<bool> AuthoritativeHokmController::unlockChatEmoji()
-{
-    return m_parts->chat.unlockEmoji();
-}
-
-Task<bool> AuthoritativeHokmController::unlockChatPremiumMessages()
-{
-    return m_parts->chat.unlockPremiumMessages();
-}
-
-void AuthoritativeHokmController::dismissSeatQuickMessage(HokmSeat seat)
-{
-    m_parts->chat.dismissQuickMessage(seat);
-}
-
-void AuthoritativeHokmController::dismissSeatEmoji(HokmSeat seat)
-{
-    m_parts->chat.dismissEmoji(seat);
-}
-
-void AuthoritativeHokmController::sendGift(const QString& giftId, HokmSeat to)
-{
-    m_parts->gifts.send(giftId, to);
-}
-
-int AuthoritativeHokmController::giftsSentThisMatch() const
-{
-    return m_parts->gifts.sentCount();
-}
-
-const Event<HokmGiftEvent>& AuthoritativeHokmController::giftEvent() const
-{
-    return m_parts->gifts.sentByOther();
-}
-
-const Event<QString>& AuthoritativeHokmController::giftError() const
-{
-    return m_parts->gifts.refused();
-}
-
-MatchConnectionStatus AuthoritativeHokmController::connectionStatus() const
-{
-    return m_parts->table.connectionStatus();
-}
-
-bool AuthoritativeHokmController::matchGone() const
-{
-    return m_parts->ending.isGone();
-}
-
-const Event<QString>& AuthoritativeHokmController::onMatchUnavailable() const
-{
-    return m_parts->ending.unavailable();
-}
-
-const Event<>& AuthoritativeHokmController::onConnectionLost() const
-{
-    return m_parts->link.connectionLost();
-}
-
-Task<bool> AuthoritativeHokmController::resyncAfterReconnect()
-{
-    return m_parts->link.resync();
-}
-
-Task<> AuthoritativeHokmController::handleAppResumed(bool longAbsence)
-{
-    return m_parts->link.handleAppResumed(longAbsence);
-}
-
-void AuthoritativeHokmController::signalConnectionLost()
-{
-    m_parts->link.signalLoss();
-}
-
-void AuthoritativeHokmController::acknowledgeConnectionRecovered()
-{
-    m_parts->link.acknowledgeRecovery();
-}
-
-void AuthoritativeHokmController::abandonAfterConnectionLost()
-{
-    m_parts->ending.giveUp();
-}
-
-void AuthoritativeHokmController::applyCompletedResult(qint64 coinDelta, bool won)
-{
-    m_parts->ending.applyCompletedResult(coinDelta, won);
+    return m_parts->ending;
 }

@@ -8,12 +8,12 @@ namespace HokmChatAccess {
 
 bool canUseEmojis(const HokmGameState& state)
 {
-    return VipSubscriptionService::isActive() || state.chatEmojiUnlocked;
+    return VipSubscriptionService::isActive() || state.talk.chatEmojiUnlocked;
 }
 
 bool canUsePremiumMessages(const HokmGameState& state)
 {
-    return VipSubscriptionService::isActive() || state.chatPremiumMessagesUnlocked;
+    return VipSubscriptionService::isActive() || state.talk.chatPremiumMessagesUnlocked;
 }
 
 bool canSendMessage(const HokmGameState& state, const HokmQuickMessage& message)

@@ -23,10 +23,11 @@ HokmGameState MatchTable::targetFor(const PlayerView& view)
 
 void MatchTable::present(HokmGameState next)
 {
-    const auto isSelected = [this](PlayingCard card) { return m_state.selectedCardId == card.id(); };
-    const bool holdsSelection = m_state.selectedCardId && std::ranges::any_of(next.handAt(HokmSeat::you), isSelected);
-    next.selectedCardId = holdsSelection ? m_state.selectedCardId : std::nullopt;
-    next.copyChatFrom(m_state);
+    const auto isSelected = [this](PlayingCard card) { return m_state.table.selectedCardId == card.id(); };
+    const bool holdsSelection =
+        m_state.table.selectedCardId && std::ranges::any_of(next.handAt(HokmSeat::you), isSelected);
+    next.table.selectedCardId = holdsSelection ? m_state.table.selectedCardId : std::nullopt;
+    next.talk = m_state.talk;
     present([&](HokmGameState& state) { state = std::move(next); });
 }
 
@@ -46,7 +47,7 @@ void MatchTable::notify()
 {
     if (hasEnded())
         stop();
-    m_state.players.first().isDisconnected = BackendConnectivityService::radioOff().value();
+    m_state.rules.players.first().isDisconnected = BackendConnectivityService::radioOff().value();
     if (!m_silenced)
         m_changed.notify();
 }

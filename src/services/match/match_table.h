@@ -18,7 +18,7 @@ public:
     // The state that the view asks for. From now on it is the last view, whose seat numbers hold.
     HokmGameState targetFor(const PlayerView& view);
     const PlayerView& lastView() const { return m_lastView; }
-    SeatRotation rotation() const { return {m_state.config, m_lastView.yourSeat}; }
+    SeatRotation rotation() const { return {m_state.rules.config, m_lastView.yourSeat}; }
 
     // A step of the game. It is refused once the table has stopped.
     template <std::invocable<HokmGameState&> Step>
@@ -31,7 +31,7 @@ public:
     // Shows a whole new state, but keeps the chat and the selection, which may have changed since it was mapped.
     void present(HokmGameState next);
     // Takes effect with the next notification.
-    void setPlayers(const QList<HokmPlayer>& players) { m_state.players = players; }
+    void setPlayers(const QList<HokmPlayer>& players) { m_state.rules.players = players; }
 
     // A change beside the game, which may also come after its end.
     template <std::invocable<HokmGameState&> Change>
@@ -41,11 +41,12 @@ public:
         notify();
     }
 
-    template <class T>
-    void set(T HokmGameState::* field, const std::type_identity_t<T>& value)
+    // A field of one part of the state, as `set(&HokmGameState::talk, &HokmTableTalk::seatGifts, gifts)`.
+    template <class Part, class T>
+    void set(Part HokmGameState::* part, T Part::* field, const std::type_identity_t<T>& value)
     {
-        if (m_state.*field != value)
-            change([&](HokmGameState& state) { state.*field = value; });
+        if (m_state.*part.*field != value)
+            change([&](HokmGameState& state) { state.*part.*field = value; });
     }
 
     MatchConnectionStatus connectionStatus() const { return m_connectionStatus; }

@@ -2,6 +2,9 @@
 #include "services/backend/nakama_client_service.h"
 #include "services/backend/nakama_websocket_service.h"
 #include "services/game/active_match_session_service.h"
+#include "services/match/link/link_watch.h"
+#include "services/match/link/match_ending.h"
+#include "services/match/moves/trump_choice.h"
 #include "services/match/scripted_match.h"
 #include "services/wallet/balance_service.h"
 
@@ -68,9 +71,9 @@ TEST_F(MatchLink, WhicheverResyncFindsTheMatchGoneSaysSoOnce)
     EXPECT_EQ(controller->connectionStatus(), disconnected);
 
     server.answerRpc("active_match_status", {{"available", false}});
-    EXPECT_FALSE(await(controller->resyncAfterReconnect()));
-    EXPECT_TRUE(await(controller->resyncAfterReconnect()));
-    await(controller->handleAppResumed(true));
+    EXPECT_FALSE(await(controller->link().resync()));
+    EXPECT_TRUE(await(controller->link().resync()));
+    await(controller->link().handleAppResumed(true));
     EXPECT_THAT(unavailable, ElementsAre(""));
     EXPECT_TRUE(ActiveMatchSessionService::wasAbandoned("match"));
 }
@@ -85,9 +88,9 @@ TEST_F(MatchLink, AFirstJoinLostWithTheLinkLeavesTheMatchToTheRecovery)
     EXPECT_FALSE(ActiveMatchSessionService::wasAbandoned("match"));
 
     acceptsJoins = true;
-    EXPECT_TRUE(await(controller->resyncAfterReconnect()));
+    EXPECT_TRUE(await(controller->link().resync()));
     EXPECT_EQ(controller->connectionStatus(), connected);
-    EXPECT_EQ(state().teamTricks, (TeamCounts{2, 2}));
+    EXPECT_EQ(state().rules.teamTricks, (TeamCounts{2, 2}));
 }
 
 TEST_F(MatchLink, AFirstJoinThatTheServerCannotPlaceEndsTheMatch)
@@ -96,7 +99,7 @@ TEST_F(MatchLink, AFirstJoinThatTheServerCannotPlaceEndsTheMatch)
     server.answerRpc("active_match_status", {{"available", false}});
     start(othersTurn);
     EXPECT_THAT(unavailable, ElementsAre(""));
-    EXPECT_TRUE(controller->matchGone());
+    EXPECT_TRUE(controller->ending().isGone());
 }
 
 TEST_F(MatchLink, AMatchThatFallsSilentIsAskedAfter)
@@ -108,8 +111,8 @@ TEST_F(MatchLink, AMatchThatFallsSilentIsAskedAfter)
     current.reset();
     server.answerRpc("active_match_status", {{"finished", true}, {"won", false}, {"coin_delta", -500}});
     pass(34s);
-    EXPECT_EQ(state().matchHumanWon, false);
-    EXPECT_EQ(state().matchPayoutCoins, -500);
+    EXPECT_EQ(state().rules.matchHumanWon, false);
+    EXPECT_EQ(state().rules.matchPayoutCoins, -500);
 }
 
 TEST_F(MatchLink, HakemGetsThePickerAfterADropBeforeTheDeal)
@@ -118,7 +121,7 @@ TEST_F(MatchLink, HakemGetsThePickerAfterADropBeforeTheDeal)
     dropSocket();
     current = {.phase = "trump_choice", .cards = 5};
     pass(9s);
-    EXPECT_TRUE(controller->canChooseTrump());
+    EXPECT_TRUE(controller->trump().isOpen());
 }
 
 TEST_F(MatchLink, AnOutageThatEndsInTheNextHandLeavesNothingOfTheLast)
@@ -127,12 +130,12 @@ TEST_F(MatchLink, AnOutageThatEndsInTheNextHandLeavesNothingOfTheLast)
     dropSocket();
     current = {.phase = "second_deal", .cards = 13, .scores = {0, 1}};
     pass(4s);
-    EXPECT_EQ(state().teamTricks, (TeamCounts{0, 0}));
-    EXPECT_EQ(state().teamScores, (TeamCounts{0, 1}));
+    EXPECT_EQ(state().rules.teamTricks, (TeamCounts{0, 0}));
+    EXPECT_EQ(state().rules.teamScores, (TeamCounts{0, 1}));
     pass(15s);
     EXPECT_THAT(sent(MatchOpcode::openingFinished), SizeIs(1));
 
-    await(controller->resyncAfterReconnect());
+    await(controller->link().resync());
     EXPECT_THAT(sent(MatchOpcode::openingFinished), SizeIs(2));
 }
 
@@ -143,7 +146,7 @@ TEST_F(MatchLink, AnOutageThatEndsAtTheEndOfAHandLeavesTheNextHandToBeDealt)
     const QJsonObject result{{"delta", 1}, {"is_kot", false}, {"scoring_team", 0}};
     current = {.phase = "hand_end", .tricks = {7, 3}, .scores = {1, 0}, .more = {{"last_hand_result", result}}};
     pass(10s);
-    EXPECT_EQ(state().teamScores, (TeamCounts{1, 0}));
+    EXPECT_EQ(state().rules.teamScores, (TeamCounts{1, 0}));
     show({.phase = "opening_wait", .scores = {1, 0}});
     show({.phase = "opening_deal", .cards = 5, .scores = {1, 0}});
     show({.phase = "second_deal", .cards = 13, .scores = {1, 0}});
@@ -156,7 +159,7 @@ TEST_F(MatchLink, ABlankRosterClosesTheTableOnce)
     const QJsonObject nobody;
     start({.phase = "playing", .more = {{"players", QJsonArray{nobody, nobody, nobody, nobody}}}});
     EXPECT_THAT(unavailable, ElementsAre(""));
-    EXPECT_TRUE(controller->matchGone());
+    EXPECT_TRUE(controller->ending().isGone());
 }
 
 TEST_F(MatchEnd, OwnSettlementIsAppliedShownAndAcknowledged)
@@ -168,7 +171,7 @@ TEST_F(MatchEnd, OwnSettlementIsAppliedShownAndAcknowledged)
     push(MatchOpcode::matchEnded, ended);
     pass(1s);
     EXPECT_EQ(state().phase, HokmPhase::gameEnd);
-    EXPECT_EQ(state().matchPayoutCoins, 500);
+    EXPECT_EQ(state().rules.matchPayoutCoins, 500);
     EXPECT_EQ(UserCoinService::balance().value(), 77);
     EXPECT_THAT(server.calls("profile_record_casual_match"), SizeIs(1));
     EXPECT_THAT(server.calls("match_result_ack"), SizeIs(1));
@@ -182,19 +185,19 @@ TEST_F(MatchEnd, WithoutAUserIdNoSettlementIsTheOwn)
     push(MatchOpcode::matchEnded, endedWithWinFor(""));
     pass(1s);
     EXPECT_EQ(state().phase, HokmPhase::gameEnd);
-    EXPECT_EQ(state().matchHumanWon, std::nullopt);
+    EXPECT_EQ(state().rules.matchHumanWon, std::nullopt);
     EXPECT_NE(UserCoinService::balance().value(), 77);
 }
 
 TEST_F(MatchEnd, ForfeitStopsThePresentationAndLeavesOnce)
 {
     start({.phase = "opening_deal", .cards = 5});
-    controller->forfeitAndDetach();
-    controller->dismissFinishedMatch();
+    controller->ending().forfeit();
+    controller->ending().dismiss();
     show(ownTurn);
     pass(10s);
     EXPECT_EQ(state().phase, HokmPhase::gameEnd);
-    EXPECT_EQ(state().matchHumanWon, false);
+    EXPECT_EQ(state().rules.matchHumanWon, false);
     EXPECT_FALSE(state().anyHandHasCards());
     EXPECT_THAT(sent(MatchOpcode::leave), SizeIs(1));
 }

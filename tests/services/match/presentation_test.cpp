@@ -1,4 +1,7 @@
 #include "services/backend/unstable_link_service.h"
+#include "services/match/link/match_ending.h"
+#include "services/match/moves/table_chat.h"
+#include "services/match/moves/trump_choice.h"
 #include "services/match/scripted_match.h"
 #include "support/platform_doubles.h"
 
@@ -38,8 +41,8 @@ TEST_F(Presentation, OpeningDealsFromTheHakemAndTellsTheServerWhenItIsShown)
 {
     QList<HokmSeat> dealtTo;
     watch(controller->changed(), [&] {
-        if (state().dealTick > dealtTo.size() && state().phase == HokmPhase::initialDeal)
-            dealtTo << state().lastDealtSeat.value();
+        if (state().table.dealTick > dealtTo.size() && state().phase == HokmPhase::initialDeal)
+            dealtTo << state().table.lastDealtSeat.value();
     });
     start({.phase = "opening_wait"});
     show({.phase = "opening_deal", .hakem = 2, .cards = 5});
@@ -57,7 +60,7 @@ TEST_F(Presentation, OpeningDealsFromTheHakemAndTellsTheServerWhenItIsShown)
 
     show({.phase = "second_deal", .hakem = 2, .cards = 13});
     show(*current);
-    EXPECT_TRUE(state().trumpRevealActive);
+    EXPECT_TRUE(state().table.trumpRevealActive);
     pass(2680ms + 2 * (3 * 786ms + 1479ms) - 1ms);
     EXPECT_THAT(sent(MatchOpcode::openingFinished), SizeIs(0));
     pass(1ms);
@@ -69,16 +72,16 @@ TEST_F(Presentation, SlamGathersTheCardsAndDealsThemAgain)
 {
     start({.phase = "trump_choice", .cards = 5});
     pass(5s);
-    controller->slamTable();
+    controller->trump().slamTable();
     EXPECT_THAT(sent(MatchOpcode::slamTable), SizeIs(1));
 
     show({.phase = "slam_collect", .cards = 5, .more = {{"slam_count", 1}}});
     pass(1700ms);
     EXPECT_FALSE(state().anyHandHasCards());
     show({.phase = "trump_choice", .cards = 5, .more = {{"slam_count", 1}}});
-    EXPECT_EQ(state().deckRemaining, 47);
+    EXPECT_EQ(state().table.deckRemaining, 47);
     pass(5s);
-    EXPECT_TRUE(controller->canChooseTrump());
+    EXPECT_TRUE(controller->trump().isOpen());
     EXPECT_FALSE(state().canSlamTable());
 }
 
@@ -86,9 +89,9 @@ TEST_F(Presentation, TrumpIsSentAgainUntilTheServerMovesOn)
 {
     start({.phase = "trump_choice", .cards = 5});
     pass(5s);
-    controller->chooseTrump(spades);
+    controller->trump().choose(spades);
     pass(500ms);
-    controller->chooseTrump(hearts);
+    controller->trump().choose(hearts);
     pass(1s);
     EXPECT_THAT(sent(MatchOpcode::chooseTrump),
                 ElementsAre(QJsonObject{{"suit", "spades"}}, QJsonObject{{"suit", "hearts"}}));
@@ -97,7 +100,7 @@ TEST_F(Presentation, TrumpIsSentAgainUntilTheServerMovesOn)
     show({.phase = "second_deal", .cards = 13});
     pass(3s);
     EXPECT_THAT(sent(MatchOpcode::chooseTrump), SizeIs(2));
-    EXPECT_EQ(controller->chosenTrump().value(), std::nullopt);
+    EXPECT_EQ(controller->trump().chosen().value(), std::nullopt);
     EXPECT_FALSE(UnstableLinkService::visible().value());
 }
 
@@ -113,10 +116,10 @@ TEST_F(Presentation, OwnCardShowsAtOnceAndComesBackWhenRefused)
     controller->playCard(card);
     controller->playCard({spades, two});
     EXPECT_THAT(sent(MatchOpcode::playCard), ElementsAre(card.toJson()));
-    EXPECT_EQ(state().flyingPlayHandIndex, 2);
-    EXPECT_TRUE(state().flyingPlayStartLift);
+    EXPECT_EQ(state().table.flyingPlayHandIndex, 2);
+    EXPECT_TRUE(state().table.flyingPlayStartLift);
     pass(235ms);
-    EXPECT_EQ(state().flyingPlayCard, std::nullopt);
+    EXPECT_EQ(state().table.flyingPlayCard, std::nullopt);
 
     show(*current);
     EXPECT_THAT(state().handAt(you), SizeIs(4));
@@ -132,16 +135,33 @@ TEST_F(Presentation, CardsFlyOneByOneAndKeepWhatChangesMeanwhile)
     pass(235ms);
     // Each card that lands hands the turn on as the view has it.
     EXPECT_EQ(yourTurnSounds(), 1);
-    EXPECT_TRUE(state().triggerTrumpShake);
+    EXPECT_TRUE(state().table.triggerTrumpShake);
     pass(235ms);
-    EXPECT_EQ(state().trumpOverCrackSeat, opponentLeft);
-    EXPECT_EQ(state().trumpOverStack, 1);
+    EXPECT_EQ(state().table.trumpOverCrackSeat, opponentLeft);
+    EXPECT_EQ(state().table.trumpOverStack, 1);
     EXPECT_FALSE(state().canHumanPlay());
     pass(235ms);
     EXPECT_TRUE(state().canHumanPlay());
     EXPECT_EQ(yourTurnSounds(), 3);
-    EXPECT_EQ(state().selectedCardId, "2_of_spades");
-    EXPECT_TRUE(state().chatEmojiUnlocked);
+    EXPECT_EQ(state().table.selectedCardId, "2_of_spades");
+    EXPECT_TRUE(state().talk.chatEmojiUnlocked);
+}
+
+// The table animates the length that the match waits for, so a dropped card lands where it is drawn.
+TEST_F(Presentation, ADroppedCardFliesTheShorterWayAndLandsWhenItArrives)
+{
+    start({.phase = "playing", .cards = 4, .tricks = {1, 0}});
+    controller->playCard({spades, four}, QPointF(400, 300));
+    EXPECT_EQ(state().table.playFlightDuration, HokmTimings::droppedPlayFlight);
+    EXPECT_FALSE(state().table.flyingPlayStartLift);
+    pass(HokmTimings::droppedPlayFlight + 50ms);
+    EXPECT_EQ(state().table.flyingPlayCard, std::nullopt);
+
+    show(*current);
+    controller->playCard({spades, two});
+    EXPECT_EQ(state().table.playFlightDuration, HokmTimings::playFlight);
+    pass(HokmTimings::droppedPlayFlight + 50ms);
+    EXPECT_EQ(state().table.flyingPlayCard, PlayingCard(spades, two));
 }
 
 TEST_F(Presentation, ATableThatIsBehindFastForwards)
@@ -167,15 +187,15 @@ TEST_F(Presentation, AnOverTrumpOnTheLastCardShakesOnUntilTheTrickIsGone)
     start({.phase = "playing", .cards = 4, .tricks = {1, 0}});
     show({.phase = "trick_reveal", .cards = 3, .trick = overTrumpedLast, .tricks = {1, 0}});
     pass(3 * 235ms + 185ms);
-    EXPECT_EQ(state().trumpOverCrackCardId, "5_of_hearts");
+    EXPECT_EQ(state().table.trumpOverCrackCardId, "5_of_hearts");
     pass(50ms);
     EXPECT_EQ(state().phase, HokmPhase::playing);
-    EXPECT_TRUE(state().isBusy);
+    EXPECT_TRUE(state().table.isBusy);
     show({.phase = "trick_collect", .cards = 3, .trick = overTrumpedLast, .tricks = {1, 1}});
-    EXPECT_TRUE(state().trickCollectAnimating);
-    EXPECT_EQ(state().trumpOverCrackSeat, opponentLeft);
-    EXPECT_EQ(state().trumpOverCrackCardId, "5_of_hearts");
-    EXPECT_TRUE(state().triggerTableShake);
+    EXPECT_TRUE(state().table.trickCollectAnimating);
+    EXPECT_EQ(state().table.trumpOverCrackSeat, opponentLeft);
+    EXPECT_EQ(state().table.trumpOverCrackCardId, "5_of_hearts");
+    EXPECT_TRUE(state().table.triggerTableShake);
 }
 
 TEST_F(Presentation, ATrickIsCollectedOnceAndHoldsBackTheNextView)
@@ -188,41 +208,41 @@ TEST_F(Presentation, ATrickIsCollectedOnceAndHoldsBackTheNextView)
                                .tricks = {1, 0},
                                .more = {{"last_trick_winner_seat", 3}}};
     show(collect);
-    EXPECT_EQ(state().teamTricks, (TeamCounts{1, 1}));
-    EXPECT_EQ(state().trickPileDisplayTeamTricks, (TeamCounts{1, 0}));
+    EXPECT_EQ(state().rules.teamTricks, (TeamCounts{1, 1}));
+    EXPECT_EQ(state().table.trickPileDisplayTeamTricks, (TeamCounts{1, 0}));
 
     show({.phase = "playing", .cards = 4, .tricks = {1, 0}});
     EXPECT_FALSE(state().canHumanPlay());
-    controller->completeTrickCollect();
+    controller->motionEnded(MotionKind::trickCollect);
     EXPECT_TRUE(state().canHumanPlay());
-    EXPECT_EQ(state().teamTricks, (TeamCounts{1, 1}));
+    EXPECT_EQ(state().rules.teamTricks, (TeamCounts{1, 1}));
 
     show(collect);
-    EXPECT_THAT(state().currentTrick, SizeIs(0));
+    EXPECT_THAT(state().rules.currentTrick, SizeIs(0));
 }
 
 TEST_F(Presentation, HandEndWaitsForEachAnimationAndLeavesTheHandsGathered)
 {
     start({.phase = "playing", .turn = 1, .cards = 3, .tricks = {7, 3}});
     show(handEnd(2));
-    controller->completeRoundTricksCollect();
+    controller->motionEnded(MotionKind::roundTricksCollect);
     pass(10s);
     EXPECT_EQ(state().phase, HokmPhase::handWinCelebrate);
-    EXPECT_EQ(state().teamScores, (TeamCounts{0, 0}));
+    EXPECT_EQ(state().rules.teamScores, (TeamCounts{0, 0}));
 
-    controller->completeHandWinCelebrate();
+    controller->motionEnded(MotionKind::handWinCelebrate);
     EXPECT_EQ(state().phase, HokmPhase::handWinCelebrate);
     pass(0ms);
     EXPECT_EQ(state().phase, HokmPhase::handScoreCollect);
-    EXPECT_EQ(state().teamScores, (TeamCounts{2, 0}));
+    EXPECT_EQ(state().rules.teamScores, (TeamCounts{2, 0}));
 
-    controller->completeHandScoreCollect();
+    controller->motionEnded(MotionKind::handScoreCollect);
     pass(0ms);
-    controller->completeRoundTricksCollect();
+    controller->motionEnded(MotionKind::roundTricksCollect);
     pass(4 * 238ms);
     EXPECT_EQ(state().phase, HokmPhase::roundEnd);
-    EXPECT_TRUE(state().showRoundWonHint);
-    EXPECT_EQ(state().deckRemaining, 3 + 12);
+    EXPECT_TRUE(state().table.showRoundWonHint);
+    EXPECT_EQ(state().table.deckRemaining, 3 + 12);
     EXPECT_FALSE(state().anyHandHasCards());
 }
 
@@ -247,8 +267,8 @@ TEST_F(Presentation, NothingHappensAfterTheControllerIsGone)
     start({.phase = "opening_deal", .cards = 5});
     int changes = 0;
     watch(controller->changed(), [&] { ++changes; });
-    const auto unlock = controller->unlockChatEmoji();
-    controller->dispose();
+    const auto unlock = controller->chat().unlockEmoji();
+    controller->ending().dispose();
     pass(1s);
     controller.reset();
     pass(1min);

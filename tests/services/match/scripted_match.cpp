@@ -1,5 +1,8 @@
 #include "services/match/scripted_match.h"
 
+#include "services/match/link/link_watch.h"
+#include "services/match/link/match_ending.h"
+
 struct ScriptedMatch::Wire final : WebSocketTransport, WebSocketConnection {
     ScriptedMatch& match;
 
@@ -55,8 +58,8 @@ void ScriptedMatch::SetUp()
                                        .matchedSlots = {{}},
                                        .nakamaMatchId = "match"},
                        MatchOptions{.exitIfRosterBlank = true});
-    watch(controller->onConnectionLost(), [this] { ++losses; });
-    watch(controller->onMatchUnavailable(), [this](const QString& reason) { unavailable << reason; });
+    watch(controller->link().connectionLost(), [this] { ++losses; });
+    watch(controller->ending().unavailable(), [this](const QString& reason) { unavailable << reason; });
 }
 
 void ScriptedMatch::start(const ScriptedView& first)

@@ -47,15 +47,15 @@ HokmGameState fromSession(const QSet<QString>& disconnectedNames, const QSet<QSt
     const auto config = session.matchConfig();
     const auto order = periodSeatOrder(session.maxPlayers);
     HokmGameState state;
-    state.config = config;
+    state.rules.config = config;
     state.phase = HokmPhase::lobby;
     for (const auto& slot : session.seats) {
         const auto position = order.indexOf(slot.role);
         const auto seat = position >= 0 && position < config.seatCount() ? config.seats()[position] : HokmSeat::you;
-        state.players << playerForSlot(slot, seat, disconnectedNames, disconnectedUserIds, emptySeatLabel);
+        state.rules.players << playerForSlot(slot, seat, disconnectedNames, disconnectedUserIds, emptySeatLabel);
     }
-    state.targetHands = session.handCount;
-    state.hakem = HokmSeat::you;
+    state.rules.targetHands = session.handCount;
+    state.rules.hakem = HokmSeat::you;
     return state;
 }
 

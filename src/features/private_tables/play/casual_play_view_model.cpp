@@ -11,6 +11,7 @@
 #include "services/game/active_match_session_service.h"
 #include "services/game/gameplay_lock_service.h"
 #include "services/maintenance/maintenance_guard.h"
+#include "services/match/link/match_ending.h"
 #include "services/navigation/navigator.h"
 #include "services/toast/app_top_toast.h"
 #include "widgets/text/common_texts.h"
@@ -114,7 +115,7 @@ void CasualPlayViewModel::onClosed()
     if (m_linkLoss)
         m_linkLoss->endOwnedWork();
     if (m_match)
-        m_match->dispose();
+        m_match->ending().dispose();
 }
 
 void CasualPlayViewModel::showLobby()
@@ -211,7 +212,7 @@ bool CasualPlayViewModel::initController()
     m_match = std::make_unique<AuthoritativeHokmController>(game);
     m_linkLoss =
         std::make_unique<HokmPlayConnectionHandler>(*m_match, LinkLossPolicy::retryInDialog, [this] { exitToHub(); });
-    watch(m_match->onMatchUnavailable(),
+    watch(m_match->ending().unavailable(),
           [this](const QString& reason) { failServerConnection(textForReason(reason, ReasonSource::match)); });
     watch(m_match->changed(), [this] { onMatchChanged(); });
     m_table->attach(*m_match);
@@ -321,7 +322,7 @@ Task<> CasualPlayViewModel::confirmLeave()
     if (confirmed != true || isClosed() || m_table->pinnedResult().value())
         co_return;
     if (m_match) {
-        m_match->forfeitAndDetach();
+        m_match->ending().forfeit();
         if (m_table->pinnedResult().value())
             co_return;
         co_await unlockAfterLeave();
@@ -359,7 +360,7 @@ Task<> CasualPlayViewModel::unlockAfterLeave()
 Task<> CasualPlayViewModel::exitAfterMatch()
 {
     if (m_match)
-        m_match->dismissFinishedMatch();
+        m_match->ending().dismiss();
     ActiveMatchSessionService::finishMatch(m_session.matchId);
     co_await unlockAfterLeave();
     exitToHub();

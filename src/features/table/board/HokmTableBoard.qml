@@ -11,10 +11,17 @@ Item {
 
     readonly property rect felt: vm.geometry.felt
     readonly property point center: vm.geometry.center
-    // The name plates, by their numbers in HokmSeat.
-    property var seats: ({})
-
     signal giftRequested(int seat)
+
+    // The name plate of the seat with that number in HokmSeat, or null while nobody sits there.
+    function seatItem(seat: int): HokmPlayerSeat {
+        for (let i = 0; i < plates.count; ++i) {
+            const plate = plates.itemAt(i) as HokmPlayerSeat;
+            if (plate?.seat === seat)
+                return plate;
+        }
+        return null;
+    }
 
     // What takes no input is not enabled, so that a press searches only what may answer it.
 
@@ -137,6 +144,7 @@ Item {
             targetCenter: root.center
             emblemSize: root.vm.geometry.emblemSize
             feltHighlightColor: root.vm.feltHighlight
+            duration: root.vm.drama.revealDuration
 
             HokmTableTrumpEmblem {
                 width: reveal.largestSize
@@ -150,8 +158,9 @@ Item {
     }
 
     Repeater {
+        id: plates
+
         model: root.vm.seats
-        onItemAdded: (index, item) => root.seats[(item as HokmPlayerSeat).seat] = item
 
         HokmPlayerSeat {
             required property point alignment

@@ -8,23 +8,6 @@ namespace {
 // Until the view says how large it is.
 constexpr QSizeF usualWindow(1280, 720);
 
-void reportEnd(AuthoritativeHokmController& match, MotionKind kind)
-{
-    switch (kind) {
-    case MotionKind::handWinCelebrate:
-        return match.completeHandWinCelebrate();
-    case MotionKind::trickCollect:
-        return match.completeTrickCollect();
-    case MotionKind::handScoreCollect:
-        return match.completeHandScoreCollect();
-    case MotionKind::roundTricksCollect:
-        return match.completeRoundTricksCollect();
-    default:
-        // The match times the others itself.
-        return;
-    }
-}
-
 } // namespace
 
 TableBoardViewModel::TableBoardViewModel(GameplayLevel level, QString tableAsset)
@@ -49,7 +32,7 @@ void TableBoardViewModel::attach(AuthoritativeHokmController& match)
         m_turnClock = clock;
         Q_EMIT turnClockChanged();
     });
-    watch(m_motions.ended(), [&match](MotionKind kind) { reportEnd(match, kind); });
+    watch(m_motions.ended(), [&match](MotionKind kind) { match.motionEnded(kind); });
     watch(m_hand.selected(), [&match](const std::optional<QString>& cardId) { match.selectCard(cardId); });
     watch(m_hand.played(), [&match](PlayingCard card, std::optional<QPointF> from) { match.playCard(card, from); });
     show(match.state());
@@ -90,7 +73,7 @@ void TableBoardViewModel::refresh()
 double TableBoardViewModel::fullHandTop() const
 {
     // The middle card stands highest.
-    const auto fan = m_scene.fanOf(HokmSeat::you, m_scene.state.config.cardsPerPlayer());
+    const auto fan = m_scene.fanOf(HokmSeat::you, m_scene.state.rules.config.cardsPerPlayer());
     const auto card = RestingCards::inFan(m_scene.geometry, fan, HokmFanLayout::poseAt(fan, fan.count / 2));
     return card.center.y() - HokmFanLayout::cardHeightFor(card.width) / 2;
 }

@@ -27,23 +27,24 @@ TableNotices TableNotices::of(const TableScene& scene)
 {
     const auto& state = scene.state;
     TableNotices notices;
-    if (state.isThreePlayer() && state.burnedCardVisible && state.burnedCard)
-        notices.cutCardId = state.burnedCard->id();
-    if (scene.isIn(hakemTrumpChoice) && !state.trump && !state.trumpRevealActive && state.hakem != HokmSeat::you) {
-        notices.hakemTitle =
-            HokmStrings::hakemChoosingTrumpTitle(OutsideText::inSentence(state.playerAt(state.hakem).displayName));
+    if (state.isThreePlayer() && state.rules.burnedCardVisible && state.rules.burnedCard)
+        notices.cutCardId = state.rules.burnedCard->id();
+    if (scene.isIn(hakemTrumpChoice) && !state.rules.trump && !state.table.trumpRevealActive
+        && state.rules.hakem != HokmSeat::you) {
+        notices.hakemTitle = HokmStrings::hakemChoosingTrumpTitle(
+            OutsideText::inSentence(state.playerAt(state.rules.hakem).displayName));
         notices.hakemLine = HokmStrings::hakemChoosingTrumpLine();
     }
 
     const bool handIsOver = scene.isIn(handWinCelebrate, handScoreCollect, roundEnd);
     if (state.canHumanPlay()) {
         notices.yourTurn = true;
-    } else if (handIsOver && state.showRoundWonHint) {
+    } else if (handIsOver && state.table.showRoundWonHint) {
         notices.handWon = true;
-    } else if (handIsOver && state.showRoundLostHint) {
+    } else if (handIsOver && state.table.showRoundLostHint) {
         notices.handLost = true;
-    } else if (state.showStatusBanner && !scene.isIn(lobby, gameEnd)) {
-        notices.status = state.statusMessage;
+    } else if (state.table.showStatusBanner && !scene.isIn(lobby, gameEnd)) {
+        notices.status = state.table.statusMessage;
         notices.statusColor = statusColorIn(scene);
     }
     return notices;

@@ -1,21 +1,38 @@
 #include "features/table/board/trump_drama.h"
 
 #include "hokm/hokm_game_state.h"
+#include "hokm/hokm_timings.h"
+
+namespace {
+
+// The card cracks while it lies in the trick as the play of the seat that over-trumped.
+QString crackedCardOf(const HokmGameState& state)
+{
+    const auto& table = state.table;
+    const auto isCracked = [&](const HokmTrickPlay& play) {
+        return play.seat == table.trumpOverCrackSeat && play.card.id() == table.trumpOverCrackCardId;
+    };
+    return std::ranges::any_of(state.rules.currentTrick, isCracked) ? *table.trumpOverCrackCardId : QString();
+}
+
+} // namespace
 
 TrumpDrama TrumpDrama::of(const HokmGameState& state)
 {
-    const auto suitAsset =
-        state.trump ? QString("assets/images/icons/%1.png").arg(suitNames.nameOf(*state.trump).chopped(1)) : QString();
-    const int stack = std::clamp(state.trumpOverStack, 1, 5);
+    const auto suitAsset = state.rules.trump
+        ? QString("assets/images/icons/%1.png").arg(suitNames.nameOf(*state.rules.trump).chopped(1))
+        : QString();
+    const int stack = std::clamp(state.table.trumpOverStack, 1, 5);
     return {
-        .revealedAsset = state.trumpRevealActive ? suitAsset : QString(),
-        .emblemAsset = state.trumpRevealActive ? QString() : suitAsset,
-        .glowTick = state.trumpEmblemGlowTick,
-        .glowStack = state.trumpEmblemGlowStack,
-        .shakesScreen = state.triggerTrumpShake,
-        .tableShakeTick = state.tableShakeTick,
+        .revealedAsset = state.table.trumpRevealActive ? suitAsset : QString(),
+        .revealDuration = static_cast<int>(HokmTimings::trumpReveal.count()),
+        .emblemAsset = state.table.trumpRevealActive ? QString() : suitAsset,
+        .glowTick = state.table.trumpEmblemGlowTick,
+        .glowStack = state.table.trumpEmblemGlowStack,
+        .shakesScreen = state.table.triggerTrumpShake,
+        .tableShakeTick = state.table.tableShakeTick,
         .stack = stack,
-        .flashStack = state.triggerTrumpShake || state.triggerTableShake ? stack : 0,
-        .crackedCardId = state.trumpOverCrackCardId.value_or(QString()),
+        .flashStack = state.table.triggerTrumpShake || state.table.triggerTableShake ? stack : 0,
+        .crackedCardId = crackedCardOf(state),
     };
 }

@@ -10,6 +10,7 @@ struct TrumpDrama {
     Q_GADGET
     QML_VALUE_TYPE(trumpDrama)
     Q_PROPERTY(QString revealedAsset MEMBER revealedAsset CONSTANT)
+    Q_PROPERTY(int revealDuration MEMBER revealDuration CONSTANT)
     Q_PROPERTY(QString emblemAsset MEMBER emblemAsset CONSTANT)
     Q_PROPERTY(int glowTick MEMBER glowTick CONSTANT)
     Q_PROPERTY(int glowStack MEMBER glowStack CONSTANT)
@@ -22,6 +23,8 @@ struct TrumpDrama {
 public:
     // The picture of the suit, while it is revealed and afterwards.
     QString revealedAsset;
+    // In milliseconds: as long as the match waits for the reveal.
+    int revealDuration = 0;
     QString emblemAsset;
     int glowTick = 0;
     int glowStack = 1;

@@ -37,11 +37,11 @@ CardSprite dealtCard(const TableScene& scene, DealBatch batch, int index, DealCa
 CardSprite startOfPlay(const TableScene& scene)
 {
     const auto& state = scene.state;
-    if (state.flyingPlayStartCenter)
-        return {.center = *state.flyingPlayStartCenter};
-    const auto fan = scene.fanOf(*state.flyingPlaySeat, state.flyingPlayHandCount);
-    auto start = RestingCards::inFan(scene.geometry, fan, Fan::poseAt(fan, state.flyingPlayHandIndex));
-    if (state.flyingPlayStartLift)
+    if (state.table.flyingPlayStartCenter)
+        return {.center = *state.table.flyingPlayStartCenter};
+    const auto fan = scene.fanOf(*state.table.flyingPlaySeat, state.table.flyingPlayHandCount);
+    auto start = RestingCards::inFan(scene.geometry, fan, Fan::poseAt(fan, state.table.flyingPlayHandIndex));
+    if (state.table.flyingPlayStartLift)
         start.center.ry() -= selectionLift * fan.cardWidth;
     return start;
 }
@@ -50,7 +50,7 @@ CardSprite startOfPlay(const TableScene& scene)
 CardSprite arrivingTrickSlot(const TableScene& scene)
 {
     const auto felt = scene.geometry.felt();
-    if (const auto winner = scene.state.lastTrickWinner) {
+    if (const auto winner = scene.state.rules.lastTrickWinner) {
         const auto side = TableSide::of(*winner, scene.state);
         if (const int count = side.tricks(scene.state); count > 0) {
             const auto pose = Pile::slotOnBoard(felt, side.orientation(), count - 1);
@@ -108,7 +108,7 @@ CardSprites deal(const TableScene& scene, const HokmDealFlight& flight, double t
         if (flight.seat == HokmSeat::you && progress.turn > 0)
             cards.last().face = flight.cards[index];
     }
-    if (flight.dealTick == scene.state.dealTick)
+    if (flight.dealTick == scene.state.table.dealTick)
         cards << RestingCards::deckPile(scene.geometry, inDeck, 0);
     return cards;
 }
@@ -119,8 +119,8 @@ CardSprites play(const TableScene& scene, double t)
     const auto start = startOfPlay(scene);
     const double progress = Ease::outCubic(t);
     return {{
-        .face = scene.state.flyingPlayCard,
-        .center = between(start.center, geometry.trickPlayCenter(*scene.state.flyingPlaySeat), progress),
+        .face = scene.state.table.flyingPlayCard,
+        .center = between(start.center, geometry.trickPlayCenter(*scene.state.table.flyingPlaySeat), progress),
         .angle = start.angle * (1 - progress),
         .width = geometry.trickCardWidth,
         .scale = std::lerp(geometry.cardWidth / geometry.trickCardWidth, 1, progress),
@@ -137,7 +137,7 @@ CardSprites trickCollect(const TableScene& scene, double t)
     const auto slot = arrivingTrickSlot(scene);
 
     CardSprites cards;
-    for (const auto& [seat, face] : scene.state.currentTrick) {
+    for (const auto& [seat, face] : scene.state.rules.currentTrick) {
         CardSprite card{.face = face,
                         .center = between(geometry.trickPlayCenter(seat), geometry.center(), gathering),
                         .width = geometry.trickCardWidth};
@@ -204,10 +204,10 @@ CardSprites roundTricksCollect(const TableScene& scene, double t)
 CardSprites slamCollect(const TableScene& scene, double t)
 {
     const auto& [state, geometry] = scene;
-    const auto fan = scene.fanOf(*state.slamCollectSeat, static_cast<int>(state.slamCollectCards.size()));
+    const auto fan = scene.fanOf(*state.table.slamCollectSeat, static_cast<int>(state.table.slamCollectCards.size()));
 
     CardSprites cards;
-    int inDeck = state.slamCollectDeckCount;
+    int inDeck = state.table.slamCollectDeckCount;
     for (int index = 0; index < fan.count; ++index) {
         const double flown = Fan::slamCollectCardFlightT(fan.count, index, t);
         const double progress = Ease::inCubic(flown);
@@ -215,8 +215,8 @@ CardSprites slamCollect(const TableScene& scene, double t)
         const auto to = Fan::slamCollectDeckStackOffset(index, geometry.center(), geometry.cardSize().height());
         inDeck += flown > 0;
         // The state has emptied the hand already, so the cards that have yet to leave it are drawn here too.
-        cards << CardSprite{.face =
-                                fan.seat == HokmSeat::you ? std::optional(state.slamCollectCards[index]) : std::nullopt,
+        cards << CardSprite{.face = fan.seat == HokmSeat::you ? std::optional(state.table.slamCollectCards[index])
+                                                              : std::nullopt,
                             .angle = shortestTurn(Fan::globalCardAngle(fan, index)) * (1 - progress),
                             .width = geometry.cardWidth,
                             .elevation = flown > 0 ? 5 + fan.count - index : 6}

@@ -123,12 +123,13 @@ void PlayerHand::playSelected()
 bool PlayerHand::canPlay(PlayingCard card) const
 {
     const auto& state = m_scene.state;
-    return state.canHumanPlay() && state.trump && HokmRules::validPlays(m_held, state.currentTrick).contains(card);
+    return state.canHumanPlay() && state.rules.trump
+        && HokmRules::validPlays(m_held, state.rules.currentTrick).contains(card);
 }
 
 bool PlayerHand::isSelected(PlayingCard card) const
 {
-    return canSelect() && m_scene.state.selectedCardId && m_scene.state.selectedCardId == card.id();
+    return canSelect() && m_scene.state.table.selectedCardId && m_scene.state.table.selectedCardId == card.id();
 }
 
 std::optional<PlayingCard> PlayerHand::selectedPlayableCard() const
@@ -156,8 +157,8 @@ CardSprite PlayerHand::spriteOf(PlayingCard card, int index) const
 {
     const auto& state = m_scene.state;
     const auto fan = m_scene.fanOf(HokmSeat::you, static_cast<int>(m_held.size()));
-    const bool isSorting = m_scene.isIn(HokmPhase::sortingHands) && state.sortSlotTargets;
-    const int slot = isSorting ? state.sortSlotTargets->value(card.id(), index) : index;
+    const bool isSorting = m_scene.isIn(HokmPhase::sortingHands) && state.table.sortSlotTargets;
+    const int slot = isSorting ? state.table.sortSlotTargets->value(card.id(), index) : index;
     const auto sliding = m_motions.timeInto(MotionKind::handSort) - slot * TableMotions::sortDelayPerSlot;
     const double slid = Ease::inOutCubic(Ease::interval(double(sliding.count()), 0, TableMotions::sortSlide.count()));
 

@@ -18,9 +18,9 @@ int cardsInDeck(const TableScene& scene)
     const auto& state = scene.state;
     if (state.isDealFlying() || state.isSlamCollectFlying())
         return 0;
-    if (scene.isIn(collectingForSecondDeal, roundTricksCollect) && state.slamCollectDeckCount > 0)
-        return state.slamCollectDeckCount;
-    return scene.isIn(initialDeal, secondDeal, roundEnd, roundTricksCollect) ? state.deckRemaining : 0;
+    if (scene.isIn(collectingForSecondDeal, roundTricksCollect) && state.table.slamCollectDeckCount > 0)
+        return state.table.slamCollectDeckCount;
+    return scene.isIn(initialDeal, secondDeal, roundEnd, roundTricksCollect) ? state.table.deckRemaining : 0;
 }
 
 CardSprites fanOf(const TableScene& scene, HokmSeat seat)
@@ -54,7 +54,7 @@ CardSprites pileOf(const TableScene& scene, TableSide side)
 CardSprites faceDown(const TableScene& scene)
 {
     auto cards = deckPile(scene.geometry, cardsInDeck(scene), 0);
-    for (const auto seat : scene.state.config.seats().subspan(1))
+    for (const auto seat : scene.state.rules.config.seats().subspan(1))
         cards << fanOf(scene, seat);
     if (scene.showsPiles()) {
         for (const auto side : TableSide::allIn(scene.state))
@@ -66,12 +66,13 @@ CardSprites faceDown(const TableScene& scene)
 CardSprites trick(const TableScene& scene)
 {
     const auto& state = scene.state;
-    if (state.trickCollectAnimating)
+    if (state.table.trickCollectAnimating)
         return {};
 
     CardSprites cards;
-    for (int z = 0; const auto& [seat, card] : state.currentTrick) {
-        const bool isFlying = scene.isPlayFlying() && state.flyingPlaySeat == seat && state.flyingPlayCard == card;
+    for (int z = 0; const auto& [seat, card] : state.rules.currentTrick) {
+        const bool isFlying =
+            scene.isPlayFlying() && state.table.flyingPlaySeat == seat && state.table.flyingPlayCard == card;
         if (!isFlying) {
             cards << CardSprite{.z = z,
                                 .face = card,

@@ -11,14 +11,6 @@ namespace {
 constexpr auto collectDuration = 1300ms;
 constexpr auto handScoreCollectDuration = 880ms;
 constexpr auto celebrationDuration = 760ms;
-constexpr auto usualPlayFlight = 185ms;
-constexpr auto droppedPlayFlight = 95ms;
-
-Milliseconds playFlightDuration(const HokmGameState& state)
-{
-    const Milliseconds asked(state.playFlightDurationMs);
-    return asked == usualPlayFlight && state.flyingPlayStartCenter ? droppedPlayFlight : asked;
-}
 
 bool hasPiles(const HokmGameState& state)
 {
@@ -85,11 +77,11 @@ std::map<TableMotions::Key, Milliseconds> TableMotions::wanted() const
     const auto& state = m_scene.state;
     std::map<Key, Milliseconds> motions;
 
-    if (m_scene.isIn(HokmPhase::sortingHands) && state.sortSlotTargets)
+    if (m_scene.isIn(HokmPhase::sortingHands) && state.table.sortSlotTargets)
         motions[{handSort, 0}] = sortSlide + sortDelayPerSlot * m_scene.cardsHeldBy(HokmSeat::you);
-    if (m_scene.isIn(HokmPhase::handWinCelebrate) && state.handScoreCollectDelta != 0)
+    if (m_scene.isIn(HokmPhase::handWinCelebrate) && state.table.handScoreCollectDelta != 0)
         motions[{handWinCelebrate, 0}] = celebrationDuration;
-    if (state.trickCollectAnimating)
+    if (state.table.trickCollectAnimating)
         motions[{trickCollect, 0}] = collectDuration;
     if (m_scene.isIn(HokmPhase::handScoreCollect))
         motions[{handScoreCollect, 0}] = TableSide::scoringIn(state) ? handScoreCollectDuration : Frames::interval;
@@ -102,11 +94,11 @@ std::map<TableMotions::Key, Milliseconds> TableMotions::wanted() const
         }
     }
     if (state.isSlamCollectFlying()) {
-        motions[{slamCollect, state.slamCollectTick}] =
-            HokmFanLayout::slamCollectBatchDuration(static_cast<int>(state.slamCollectCards.size()));
+        motions[{slamCollect, state.table.slamCollectTick}] =
+            HokmFanLayout::slamCollectBatchDuration(static_cast<int>(state.table.slamCollectCards.size()));
     }
     if (m_scene.isPlayFlying())
-        motions[{play, state.playFlightTick}] = playFlightDuration(state);
+        motions[{play, state.table.playFlightTick}] = state.table.playFlightDuration;
     return motions;
 }
 
@@ -133,6 +125,8 @@ CardSprites TableMotions::cardsOf(Key key, double t) const
     switch (key.first) {
     case MotionKind::handSort:
     case MotionKind::handWinCelebrate:
+    case MotionKind::trumpShake:
+    case MotionKind::tableShake:
         break;
     case MotionKind::trickCollect:
         return FlyingCards::trickCollect(m_scene, t);

@@ -5,22 +5,11 @@
 #include "core/async/event.h"
 #include "core/async/timer.h"
 #include "features/table/cards/card_sprite.h"
+#include "services/match/motion_kind.h"
 
 #include <map>
 
 struct TableScene;
-
-// In stacking order.
-enum class MotionKind {
-    handSort,
-    handWinCelebrate,
-    trickCollect,
-    handScoreCollect,
-    roundTricksCollect,
-    deal,
-    slamCollect,
-    play,
-};
 
 class TableMotions {
 public:

@@ -18,7 +18,10 @@ struct TableScene {
     int cardsHeldBy(HokmSeat seat) const { return static_cast<int>(state.handAt(seat).size()); }
     HokmFan fanOf(HokmSeat seat, int count) const { return {count, seat, state.isThreePlayer(), geometry.cardWidth}; }
 
-    bool isPlayFlying() const { return isIn(HokmPhase::playing) && state.flyingPlaySeat && state.flyingPlayCard; }
+    bool isPlayFlying() const
+    {
+        return isIn(HokmPhase::playing) && state.table.flyingPlaySeat && state.table.flyingPlayCard;
+    }
     bool showsPiles() const
     {
         using enum HokmPhase;

@@ -7,15 +7,14 @@ Item {
     id: root
 
     required property HakemCrownViewModel vm
-    // The items of the seats, by their numbers.
-    required property var seats
+    required property HokmTableBoard board
 
     Connections {
         target: root.vm
 
         function onRevealed(seat: int, mirrored: bool) {
             // It lands on the seat's own crown, which then takes its place.
-            const target = (root.seats[seat] as HokmPlayerSeat)?.crownBadge ?? null;
+            const target = root.board.seatItem(seat)?.crownBadge ?? null;
             if (!target)
                 return;
             flight.createObject(root, {
@@ -35,7 +34,7 @@ Item {
 
             objectName: "crownFlight"
             lift: 70
-            duration: 820
+            duration: root.vm.flightDuration
             rotation: tilt * progress
             scale: 1 - 18 / 46 * progress
 

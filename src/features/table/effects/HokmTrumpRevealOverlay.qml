@@ -12,6 +12,7 @@ Item {
     required property point targetCenter
     required property real emblemSize
     required property color feltHighlightColor
+    required property int duration
 
     property real progress
     readonly property var pose: HokmTrumpSlamEffect.revealPose(progress)
@@ -19,7 +20,7 @@ Item {
     // The child is given this size, so that it is sharp while it is large.
     readonly property real largestSize: emblemSize * HokmTrumpSlamEffect.revealPose(0).scale
 
-    NumberAnimation on progress { from: 0; to: 1; duration: 2400 }
+    NumberAnimation on progress { from: 0; to: 1; duration: root.duration }
 
     Item {
         x: root.targetCenter.x

@@ -47,31 +47,31 @@ TableSide TableSide::of(HokmSeat seat, const HokmGameState& state)
 
 std::optional<TableSide> TableSide::scoringIn(const HokmGameState& state)
 {
-    if (state.isThreePlayer() && state.handScoreCollectSeat)
-        return of(*state.handScoreCollectSeat, state);
-    if (!state.isThreePlayer() && state.handScoreCollectTeam)
-        return TableSide{HokmSeat(*state.handScoreCollectTeam)};
+    if (state.isThreePlayer() && state.table.handScoreCollectSeat)
+        return of(*state.table.handScoreCollectSeat, state);
+    if (!state.isThreePlayer() && state.table.handScoreCollectTeam)
+        return TableSide{HokmSeat(*state.table.handScoreCollectTeam)};
     return std::nullopt;
 }
 
 int TableSide::tricks(const HokmGameState& state) const
 {
     // The server's count decides how many cards are drawn.
-    return std::clamp(countOf(*this, state.teamTricks, state.playerTricks), 0, fullDeckSize);
+    return std::clamp(countOf(*this, state.rules.teamTricks, state.rules.playerTricks), 0, fullDeckSize);
 }
 
 int TableSide::tricksInPile(const HokmGameState& state) const
 {
     if (state.phase == HokmPhase::handScoreCollect && scoringIn(state) == *this)
         return 0;
-    return std::clamp(countOf(*this, state.trickPileDisplayTeamTricks.value_or(state.teamTricks),
-                              state.trickPileDisplayPlayerTricks.value_or(state.playerTricks)),
+    return std::clamp(countOf(*this, state.table.trickPileDisplayTeamTricks.value_or(state.rules.teamTricks),
+                              state.table.trickPileDisplayPlayerTricks.value_or(state.rules.playerTricks)),
                       0, fullDeckSize);
 }
 
 int TableSide::score(const HokmGameState& state) const
 {
-    return countOf(*this, state.teamScores, state.playerScores);
+    return countOf(*this, state.rules.teamScores, state.rules.playerScores);
 }
 
 WonTrickFanOrientation TableSide::orientation() const

@@ -4,6 +4,8 @@
 #include "services/backend/nakama_websocket_service.h"
 #include "services/game/active_match_resume_prompt.h"
 #include "services/match/authoritative_hokm_controller.h"
+#include "services/match/link/link_watch.h"
+#include "services/match/link/match_ending.h"
 #include "services/toast/app_top_toast.h"
 
 namespace {
@@ -12,7 +14,7 @@ constexpr auto pauseBetweenAttempts = 2s;
 
 Task<> attemptResync(AuthoritativeHokmController* match)
 {
-    co_await match->resyncAfterReconnect();
+    co_await match->link().resync();
 }
 
 } // namespace
@@ -22,7 +24,7 @@ HokmPlayConnectionHandler::HokmPlayConnectionHandler(AuthoritativeHokmController
     : m_match(match)
     , m_leaveTable(std::move(leaveTable))
 {
-    watch(match.onConnectionLost(), [this, policy] {
+    watch(match.link().connectionLost(), [this, policy] {
         m_recovery.run(
             [&] { return policy == LinkLossPolicy::retrySilently ? silentReconnect() : showConnectionLostDialog(); });
     });
@@ -38,12 +40,12 @@ void HokmPlayConnectionHandler::leaveUnavailableMatch()
 
 Task<> HokmPlayConnectionHandler::silentReconnect()
 {
-    while (!hasEnded() && !m_match.matchGone() && !isLive() && !co_await m_match.resyncAfterReconnect())
+    while (!hasEnded() && !m_match.ending().isGone() && !isLive() && !co_await m_match.link().resync())
         co_await sleepFor(pauseBetweenAttempts);
-    if (m_match.matchGone())
+    if (m_match.ending().isGone())
         leaveUnavailableMatch();
     else
-        m_match.acknowledgeConnectionRecovered();
+        m_match.link().acknowledgeRecovery();
 }
 
 Task<> HokmPlayConnectionHandler::showConnectionLostDialog()
@@ -54,11 +56,13 @@ Task<> HokmPlayConnectionHandler::showConnectionLostDialog()
     const auto outcome = co_await HokmServerConnectionLostViewModel::show({
         .onRetry = [this, alive = lifetime()] { return alive.expired() ? nextTurn() : attemptResync(&m_match); },
         .isRecovered =
-            [this, alive = lifetime()] { return alive.expired() || hasEnded() || m_match.matchGone() || isLive(); },
+            [this, alive = lifetime()] {
+                return alive.expired() || hasEnded() || m_match.ending().isGone() || isLive();
+            },
     });
-    if (hasEnded() || (outcome == HokmConnectionLostOutcome::recovered && !m_match.matchGone()))
-        co_return m_match.acknowledgeConnectionRecovered();
-    m_match.abandonAfterConnectionLost();
+    if (hasEnded() || (outcome == HokmConnectionLostOutcome::recovered && !m_match.ending().isGone()))
+        co_return m_match.link().acknowledgeRecovery();
+    m_match.ending().giveUp();
     leaveUnavailableMatch();
 }
 

@@ -4,6 +4,7 @@
 #include "hokm/hokm_match_result.h"
 #include "services/account/player_state_repository.h"
 #include "services/audio/hokm_music_service.h"
+#include "services/match/link/match_ending.h"
 #include "services/navigation/navigator.h"
 #include "services/profile/user_profile_stats_service.h"
 #include "services/shop/shop_personal_offer_service.h"
@@ -30,7 +31,7 @@ HokmPlayViewModel::HokmPlayViewModel(const HokmGameSession& session)
 {
     HokmMusicService::setActiveLevel(session.level.id);
     m_table.attach(m_match);
-    watch(m_match.onMatchUnavailable(), [this](const QString&) { m_connection.leaveUnavailableMatch(); });
+    watch(m_match.ending().unavailable(), [this](const QString&) { m_connection.leaveUnavailableMatch(); });
     watch(m_table.pinnedResult(), [](const std::optional<HokmGameState>& result) {
         ShopPersonalOfferService::onMatchFinished(HokmMatchResult::humanWon(*result));
     });
@@ -65,7 +66,7 @@ void HokmPlayViewModel::onShown()
 void HokmPlayViewModel::onClosed()
 {
     m_connection.endOwnedWork();
-    m_match.dispose();
+    m_match.ending().dispose();
     m_focus.release();
 }
 
@@ -75,12 +76,12 @@ Task<> HokmPlayViewModel::confirmLeave()
     const auto confirmed = co_await Navigator::show<HokmExitGameViewModel>(simple);
     // The match may have ended behind the dialog.
     if (confirmed == true && !m_table.pinnedResult().value())
-        m_match.forfeitAndDetach();
+        m_match.ending().forfeit();
 }
 
 Task<> HokmPlayViewModel::exitAfterMatch()
 {
-    m_match.dismissFinishedMatch();
+    m_match.ending().dismiss();
     co_await PlayerStateRepository::syncAndApply();
     exitTable();
 }

@@ -15,7 +15,7 @@ constexpr LocalizedText handCount{.fa = "%1 دست", .en = "%1 hands", .ar = "%1
 struct Scorecard {
     const HokmGameState& state;
     const GameEndOptions& options;
-    qint64 prize = options.prizeIsFixed && state.matchPayoutCoins < 1
+    qint64 prize = options.prizeIsFixed && state.rules.matchPayoutCoins < 1
         ? options.level.coinPrize
         : HokmMatchResult::prizePerWinner(state, options.level.coinPrize);
 
@@ -55,7 +55,7 @@ struct Scorecard {
         const int index = teamIndex(first);
         const bool won = HokmMatchResult::winningTeamIndex(state) == index;
         return QVariant::fromValue(TeamResult{.label = side() + " · " + (won ? win() : loss()),
-                                              .hands = handCount(QString::number(state.teamScores[index])),
+                                              .hands = handCount(QString::number(state.rules.teamScores[index])),
                                               .players = {player(first, won), player(second, won)}});
     }
 
@@ -63,7 +63,7 @@ struct Scorecard {
     {
         const auto winner = HokmMatchResult::soloWinnerSeat(state).value_or(HokmSeat::you);
         QVariantList players{player(winner, true)};
-        for (const auto seat : state.config.seats()) {
+        for (const auto seat : state.rules.config.seats()) {
             if (seat != winner)
                 players << player(seat, false);
         }

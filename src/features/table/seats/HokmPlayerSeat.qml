@@ -7,6 +7,8 @@ Item {
     id: root
 
     required property int seat
+    required property int facingCorner
+    required property int crownSide
     required property bool vertical
     required property string name
     required property string avatar
@@ -23,8 +25,6 @@ Item {
     property alias timed: face.timed
     property alias turnProgress: face.turnProgress
 
-    readonly property bool isPartner: seat === 2
-    readonly property bool isLeft: seat === 3
     readonly property bool golden: vip && !disconnected
     readonly property alias crownBadge: face.crownBadge
     // Where a gift lands, also while it is hidden.
@@ -135,7 +135,7 @@ Item {
             empty: root.empty
             grey: root.disconnected
             crowned: root.hakem
-            crownOnLeft: root.isLeft
+            crownOnLeft: root.crownSide === SeatPlate.Left
         }
     }
 
@@ -151,8 +151,8 @@ Item {
         id: corner
 
         objectName: "giftCorner" + root.seat
-        x: root.isPartner || root.isLeft ? root.width - width + 8 : -8
-        y: root.isPartner ? root.height - height + 8 : -8
+        x: root.facingCorner === SeatPlate.TopLeft ? -8 : root.width - width + 8
+        y: root.facingCorner === SeatPlate.BottomRight ? root.height - height + 8 : -8
         visible: !root.disconnected && (root.takesGifts || root.giftEmoji !== "")
         enabled: root.takesGifts
         emoji: root.giftEmoji

@@ -13,10 +13,10 @@ constexpr auto noFigure = "—";
 std::optional<HokmSeat> awaitedSeat(const TableScene& scene)
 {
     if (scene.isIn(initialDeal, secondDeal))
-        return scene.state.lastDealtSeat;
+        return scene.state.table.lastDealtSeat;
     if (scene.isIn(playing))
-        return scene.state.currentTurn;
-    return scene.isIn(hakemTrumpChoice) ? std::optional(scene.state.hakem) : std::nullopt;
+        return scene.state.rules.currentTurn;
+    return scene.isIn(hakemTrumpChoice) ? std::optional(scene.state.rules.hakem) : std::nullopt;
 }
 
 QPointF alignmentOf(const TableScene& scene, HokmSeat seat)
@@ -24,7 +24,7 @@ QPointF alignmentOf(const TableScene& scene, HokmSeat seat)
     if (!scene.state.isThreePlayer() || seat == HokmSeat::you)
         return seatAlignment(seat);
     // A side fan's box is as high with one card as with all, so the plate stays put.
-    const auto fan = scene.fanOf(seat, scene.state.config.cardsPerPlayer());
+    const auto fan = scene.fanOf(seat, scene.state.rules.config.cardsPerPlayer());
     return HokmFanLayout::threePlayerSideProfileAlignment(seat, scene.geometry.board(), HokmFanLayout::fanSize(fan));
 }
 
@@ -34,15 +34,15 @@ std::vector<SeatPlate> SeatPlate::allIn(const TableScene& scene)
 {
     const auto& state = scene.state;
     std::vector<SeatPlate> plates;
-    for (const auto seat : state.config.seats()) {
+    for (const auto seat : state.rules.config.seats()) {
         const auto player = state.playerAt(seat);
-        const auto gift = HokmGiftsData::byId(state.seatGifts[seat]);
+        const auto gift = HokmGiftsData::byId(state.talk.seatGifts[seat]);
         plates.push_back({
             .player = player,
             .alignment = alignmentOf(scene, seat),
             .accent = accentColor(seat, state.isThreePlayer()),
             .active = awaitedSeat(scene) == seat,
-            .hakem = state.showHakemBadge() && state.hakem == seat,
+            .hakem = state.showHakemBadge() && state.rules.hakem == seat,
             .giftEmoji = gift ? gift->emoji : QString(),
             .takesGifts =
                 scene.isIn(playing, trickWon, handScoreCollect) && seat != HokmSeat::you && !player.isEmptySeat,
@@ -59,4 +59,18 @@ QString SeatPlate::level() const
 QString SeatPlate::coins() const
 {
     return player.isEmptySeat ? noFigure : formatWithThousandsSeparator(player.coins, Language::en);
+}
+
+SeatPlate::Corner SeatPlate::facingCorner() const
+{
+    switch (player.seat) {
+    case HokmSeat::partner:
+        return BottomRight;
+    case HokmSeat::opponentLeft:
+        return TopRight;
+    case HokmSeat::you:
+    case HokmSeat::opponentRight:
+        break;
+    }
+    return TopLeft;
 }

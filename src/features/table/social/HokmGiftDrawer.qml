@@ -15,7 +15,7 @@ Item {
     Component.onCompleted: presence = Qt.binding(() => vm.closing ? 0 : 1)
 
     Behavior on presence {
-        NumberAnimation { duration: 260; easing: Curves.easeOutCubic }
+        NumberAnimation { duration: root.vm.slideDuration; easing: Curves.easeOutCubic }
     }
 
     PointerBarrier {

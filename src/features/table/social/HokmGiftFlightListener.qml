@@ -7,12 +7,11 @@ Item {
     id: root
 
     required property HokmGiftFlow flow
-    // The items of the seats, by their numbers.
-    required property var seats
+    required property HokmTableBoard board
 
     // It lands on the seat's gift corner, which then shows the gift.
     function fly(emoji: string, start: point, seat: int) {
-        const target = (seats[seat] as HokmPlayerSeat)?.giftCorner ?? null;
+        const target = root.board.seatItem(seat)?.giftCorner ?? null;
         if (target)
             flight.createObject(root, { emoji, start, target, landing: Qt.point(target.width / 2, target.height / 2) });
     }
@@ -25,7 +24,7 @@ Item {
         }
 
         function onFlyBetweenSeats(emoji: string, fromSeat: int, toSeat: int) {
-            const sender = root.seats[fromSeat];
+            const sender = root.board.seatItem(fromSeat);
             if (sender)
                 root.fly(emoji, sender.mapToItem(null, sender.width / 2, sender.height / 2), toSeat);
         }
@@ -39,7 +38,7 @@ Item {
 
             objectName: "giftFlight"
             lift: 80
-            duration: 700
+            duration: root.flow.flightDuration
             scale: 1.35 - 0.35 * progress
 
             EmojiText {

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int giftsPerMatch = 4;
-constexpr Milliseconds slideDuration = 260ms;
+constexpr Milliseconds slide = 260ms;
 
 } // namespace
 
@@ -14,8 +14,8 @@ HokmGiftDrawerViewModel::HokmGiftDrawerViewModel(int giftsSentThisMatch)
     : ScreenViewModel({.view = "Table/HokmGiftDrawer",
                        .kind = ScreenOptions::Kind::dialog,
                        .veil = 0.55,
-                       .entry = slideDuration,
-                       .exit = slideDuration,
+                       .entry = slide,
+                       .exit = slide,
                        .fades = false})
     , m_isFree(VipSubscriptionService::isActive())
     , m_matchCapReached(giftsSentThisMatch >= giftsPerMatch)
@@ -28,6 +28,11 @@ Task<> HokmGiftDrawerViewModel::fetchQuota()
 {
     if (const auto quota = co_await GiftQuota::fetch())
         update(m_quota, *quota);
+}
+
+int HokmGiftDrawerViewModel::slideDuration()
+{
+    return static_cast<int>(slide.count());
 }
 
 QVariantList HokmGiftDrawerViewModel::gifts()

@@ -21,6 +21,8 @@ class HokmGiftDrawerViewModel : public ScreenViewModel {
     // Why no gift can be sent; empty while one can.
     Q_PROPERTY(QString blockedReason READ blockedReason NOTIFY changed)
     Q_PROPERTY(bool closing READ isClosed NOTIFY changed)
+    // In milliseconds: as long as the drawer takes to come in and to leave.
+    Q_PROPERTY(int slideDuration READ slideDuration CONSTANT)
 
 public:
     using Result = HokmGiftSelection;
@@ -28,6 +30,7 @@ public:
     explicit HokmGiftDrawerViewModel(int giftsSentThisMatch);
 
     static QVariantList gifts();
+    static int slideDuration();
     QString blockedReason() const;
 
     Q_INVOKABLE void choose(const QString& giftId, QPointF tileCentre);

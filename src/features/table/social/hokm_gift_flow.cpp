@@ -2,7 +2,9 @@
 
 #include "features/table/social/gift_texts.h"
 #include "features/table/social/hokm_gift_drawer_view_model.h"
+#include "hokm/hokm_timings.h"
 #include "services/match/authoritative_hokm_controller.h"
+#include "services/match/moves/table_gifts.h"
 #include "services/navigation/navigator.h"
 #include "services/toast/app_top_toast.h"
 
@@ -26,20 +28,25 @@ LocalizedText rejectionText(const QString& code)
 HokmGiftFlow::HokmGiftFlow(AuthoritativeHokmController& controller)
     : m_controller(controller)
 {
-    watch(controller.giftError(), [this](const QString& code) { reportRejection(code); });
-    watch(controller.giftEvent(), [this](const HokmGiftEvent& event) {
+    watch(controller.gifts().refused(), [this](const QString& code) { reportRejection(code); });
+    watch(controller.gifts().sentByOther(), [this](const HokmGiftEvent& event) {
         if (const auto* gift = HokmGiftsData::byId(event.giftId))
             Q_EMIT flyBetweenSeats(gift->emoji, static_cast<int>(event.from), static_cast<int>(event.to));
     });
 }
 
+int HokmGiftFlow::flightDuration()
+{
+    return static_cast<int>(HokmTimings::giftFlight.count());
+}
+
 Task<> HokmGiftFlow::chooseFor(HokmSeat seat)
 {
-    const auto selection = co_await Navigator::show<HokmGiftDrawerViewModel>(m_controller.giftsSentThisMatch());
+    const auto selection = co_await Navigator::show<HokmGiftDrawerViewModel>(m_controller.gifts().sentCount());
     if (!selection)
         co_return;
     m_rejectionDeadline = Clock::elapsed() + rejectionWindow;
-    m_controller.sendGift(selection->gift.id, seat);
+    m_controller.gifts().send(selection->gift.id, seat);
     Q_EMIT flyFromTile(selection->gift.emoji, selection->tileCentre, static_cast<int>(seat));
 }
 

@@ -13,10 +13,13 @@ class HokmGiftFlow : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the table")
+    // In milliseconds: the seat that receives a gift shows it from a little before the end of the flight.
+    Q_PROPERTY(int flightDuration READ flightDuration CONSTANT)
 
 public:
     explicit HokmGiftFlow(AuthoritativeHokmController& controller);
 
+    static int flightDuration();
     Q_INVOKABLE void open(int seat) { chooseFor(static_cast<HokmSeat>(seat)); }
 
 Q_SIGNALS:

@@ -3,6 +3,7 @@
 #include "features/table/social/chat_picker_view_model.h"
 #include "hokm/chat/hokm_quick_messages.h"
 #include "services/match/authoritative_hokm_controller.h"
+#include "services/match/moves/table_chat.h"
 #include "services/navigation/navigator.h"
 #include "services/toast/app_top_toast.h"
 
@@ -31,9 +32,9 @@ void TableChatViewModel::refreshBubbles()
 {
     const auto& state = m_controller.state();
     std::vector<SeatBubble> bubbles;
-    for (const auto seat : state.config.seats()) {
-        const auto& message = state.seatQuickMessages[seat];
-        const auto& emoji = state.seatEmojiMessages[seat];
+    for (const auto seat : state.rules.config.seats()) {
+        const auto& message = state.talk.seatQuickMessages[seat];
+        const auto& emoji = state.talk.seatEmojiMessages[seat];
         if (!message.isEmpty() || !emoji.isEmpty())
             bubbles.push_back(
                 {static_cast<int>(seat), feltEdges[seat], HokmQuickMessagesData::displayText(message), emoji});
@@ -44,25 +45,26 @@ void TableChatViewModel::refreshBubbles()
 void TableChatViewModel::dismiss(int seat)
 {
     const auto place = static_cast<HokmSeat>(seat);
-    if (m_controller.state().seatEmojiMessages[place].isEmpty())
-        m_controller.dismissSeatQuickMessage(place);
+    if (m_controller.state().talk.seatEmojiMessages[place].isEmpty())
+        m_controller.chat().dismissQuickMessage(place);
     else
-        m_controller.dismissSeatEmoji(place);
+        m_controller.chat().dismissEmoji(place);
 }
 
 Task<> TableChatViewModel::pickEmoji()
 {
     const ChatLock lock{.canUse = HokmChatAccess::canUseEmojis(m_controller.state()),
-                        .onUnlock = [this] { return m_controller.unlockChatEmoji(); }};
+                        .onUnlock = [this] { return m_controller.chat().unlockEmoji(); }};
     if (const auto id = co_await Navigator::show<HokmEmojiPickerViewModel>(lock))
-        explainLock(m_controller.sendImageEmoji(*id), "برای ارسال ایموجی باید آن را فعال کنید.");
+        explainLock(m_controller.chat().sendImageEmoji(*id), "برای ارسال ایموجی باید آن را فعال کنید.");
 }
 
 Task<> TableChatViewModel::pickQuickMessage()
 {
     const auto& state = m_controller.state();
     const ChatLock lock{.canUse = HokmChatAccess::canUsePremiumMessages(state),
-                        .onUnlock = [this] { return m_controller.unlockChatPremiumMessages(); }};
-    if (const auto id = co_await Navigator::show<HokmQuickMessagePickerViewModel>(lock, state.recentQuickMessageIds))
-        explainLock(m_controller.sendQuickMessage(*id), "برای ارسال این پیام باید آن را فعال کنید.");
+                        .onUnlock = [this] { return m_controller.chat().unlockPremiumMessages(); }};
+    if (const auto id =
+            co_await Navigator::show<HokmQuickMessagePickerViewModel>(lock, state.talk.recentQuickMessageIds))
+        explainLock(m_controller.chat().sendQuickMessage(*id), "برای ارسال این پیام باید آن را فعال کنید.");
 }

@@ -3,6 +3,7 @@
 #include "core/text/localized_text.h"
 #include "services/backend/unstable_link_service.h"
 #include "services/match/authoritative_hokm_controller.h"
+#include "services/match/moves/trump_choice.h"
 
 #include <QtMath>
 
@@ -53,7 +54,7 @@ double TrumpPickerFan::tiltOf(int index) const
 TrumpPickerViewModel::TrumpPickerViewModel(AuthoritativeHokmController& controller)
     : m_controller(controller)
 {
-    follow(controller.chosenTrump(), UnstableLinkService::visible());
+    follow(controller.trump().chosen(), UnstableLinkService::visible());
     watch(controller.changed(), [this] { refresh(); });
     watch(controller.turnClock(), [this] { Q_EMIT ticked(); });
     refresh();
@@ -61,7 +62,7 @@ TrumpPickerViewModel::TrumpPickerViewModel(AuthoritativeHokmController& controll
 
 void TrumpPickerViewModel::refresh()
 {
-    const bool wasOpen = std::exchange(m_open, m_controller.canChooseTrump());
+    const bool wasOpen = std::exchange(m_open, m_controller.trump().isOpen());
     if (m_open) {
         m_cardIds.clear();
         for (const auto& card : HokmRules::sortHand(m_controller.state().handAt(HokmSeat::you), std::nullopt))
@@ -73,7 +74,7 @@ void TrumpPickerViewModel::refresh()
 
 QString TrumpPickerViewModel::chosenSuit() const
 {
-    const auto suit = m_controller.chosenTrump().value();
+    const auto suit = m_controller.trump().chosen().value();
     return suit ? suitNames.nameOf(*suit) : QString();
 }
 
@@ -90,11 +91,12 @@ bool TrumpPickerViewModel::canSlam() const
 QString TrumpPickerViewModel::slamCaption() const
 {
     const auto& state = m_controller.state();
-    const int remaining = HokmGameState::maxSlamsPerHand - state.slamCount;
+    const int remaining = HokmGameState::maxSlamsPerHand - state.rules.slamCount;
     if (remaining <= 0)
         return noSlamsLeft();
-    const int cost = state.slamCount + 1;
-    return state.asCount >= cost ? slamCostAndCount(QString::number(cost), QString::number(remaining)) : notEnoughAs();
+    const int cost = state.rules.slamCount + 1;
+    return state.rules.asCount >= cost ? slamCostAndCount(QString::number(cost), QString::number(remaining))
+                                       : notEnoughAs();
 }
 
 QColor TrumpPickerViewModel::accent() const
@@ -121,10 +123,10 @@ double TrumpPickerViewModel::fractionLeft() const
 
 void TrumpPickerViewModel::choose(const QString& suit)
 {
-    m_controller.chooseTrump(suitFromServer(suit));
+    m_controller.trump().choose(suitFromServer(suit));
 }
 
 void TrumpPickerViewModel::slam()
 {
-    m_controller.slamTable();
+    m_controller.trump().slamTable();
 }

@@ -13,11 +13,13 @@ public:
     LinkWatch(MatchTable& table, ViewQueue& queue, MatchEnding& ending, MatchChannel& channel);
 
     Task<> start(const HokmGameSession& session);
+    // True when the match is shown live again, or there is nothing left to follow. Callers share one run.
     Task<bool> resync();
     Task<> handleAppResumed(bool longAbsence);
 
     void signalLoss();
     void acknowledgeRecovery() { m_lossSignalled = false; }
+    // Once for each loss, until it is acknowledged. The screen is to retry or to give up.
     const Event<>& connectionLost() const { return m_connectionLost; }
 
 private:

@@ -11,12 +11,12 @@ namespace {
 void markEnded(HokmGameState& state, std::optional<bool> won, qint64 payoutCoins)
 {
     state.phase = HokmPhase::gameEnd;
-    state.statusMessage.clear();
-    state.showStatusBanner = false;
-    state.isBusy = false;
-    state.turnTimeRemaining.reset();
-    state.matchHumanWon = won;
-    state.matchPayoutCoins = payoutCoins;
+    state.table.statusMessage.clear();
+    state.table.showStatusBanner = false;
+    state.table.isBusy = false;
+    state.rules.turnTimeRemaining.reset();
+    state.rules.matchHumanWon = won;
+    state.rules.matchPayoutCoins = payoutCoins;
 }
 
 } // namespace
@@ -87,7 +87,7 @@ void MatchEnding::forfeit()
     if (wasAttached) {
         m_channel.send(MatchOpcode::leave);
         detach();
-        m_table.change([](HokmGameState& state) { markEnded(state, false, state.matchPayoutCoins); });
+        m_table.change([](HokmGameState& state) { markEnded(state, false, state.rules.matchPayoutCoins); });
         PlayerStateRepository::syncAndApply();
     }
     ActiveMatchSessionService::abandon(m_channel.matchId());

@@ -14,12 +14,17 @@ public:
     // The server no longer has the match. The screen is told.
     void reportGone();
     bool isGone() const { return m_gone; }
+    // At most once: the match was cancelled for that reason, or is gone (no reason). The screen is to close.
     const Event<QString>& unavailable() const { return m_unavailable; }
 
     // By the player
+    // Leaves a running match, which loses it.
     void forfeit();
+    // Leaves the table after the end.
     void dismiss();
+    // Stops waiting for a link that was lost; the match is no longer offered to be resumed.
     void giveUp();
+    // Lets go of the match without giving it up. The state stays readable, and nobody is notified any more.
     void dispose();
 
     // The result has been shown here, so it is not offered again, nor is the match.

@@ -22,7 +22,7 @@ TableChat::TableChat(MatchTable& table, const MatchChannel& channel)
     , m_channel(channel)
 {
     HokmRecentQuickMessages::watchVipExpiry();
-    m_table.set(&HokmGameState::recentQuickMessageIds, HokmRecentQuickMessages::load());
+    m_table.set(&HokmGameState::talk, &HokmTableTalk::recentQuickMessageIds, HokmRecentQuickMessages::load());
 }
 
 HokmChatSendResult TableChat::sendQuickMessage(const QString& messageId) const
@@ -53,13 +53,13 @@ Task<bool> TableChat::unlockPremiumMessages()
 
 void TableChat::dismissQuickMessage(HokmSeat seat)
 {
-    if (!m_table.state().seatQuickMessages[seat].isEmpty())
+    if (!m_table.state().talk.seatQuickMessages[seat].isEmpty())
         hide(seat);
 }
 
 void TableChat::dismissEmoji(HokmSeat seat)
 {
-    if (!m_table.state().seatEmojiMessages[seat].isEmpty())
+    if (!m_table.state().talk.seatEmojiMessages[seat].isEmpty())
         hide(seat);
 }
 
@@ -116,8 +116,8 @@ void TableChat::applyUnlock(const Json& message)
         WalletSyncService::syncAndApply();
     }
     m_table.change([&](HokmGameState& state) {
-        state.chatEmojiUnlocked |= emoji;
-        state.chatPremiumMessagesUnlocked |= premiumMessages;
+        state.talk.chatEmojiUnlocked |= emoji;
+        state.talk.chatPremiumMessagesUnlocked |= premiumMessages;
     });
 }
 
@@ -131,8 +131,8 @@ void TableChat::applyQuickMessage(HokmSeat seat, const Json& message)
 
     if (seat == HokmSeat::you && !id.isEmpty()) {
         const auto& state = m_table.state();
-        m_table.set(&HokmGameState::recentQuickMessageIds,
-                    HokmRecentQuickMessages::visibleIds(QStringList{id} + state.recentQuickMessageIds,
+        m_table.set(&HokmGameState::talk, &HokmTableTalk::recentQuickMessageIds,
+                    HokmRecentQuickMessages::visibleIds(QStringList{id} + state.talk.recentQuickMessageIds,
                                                         HokmChatAccess::canUsePremiumMessages(state)));
         HokmRecentQuickMessages::remember(id);
     }
@@ -143,8 +143,8 @@ void TableChat::show(HokmSeat seat, const Bubble& bubble)
 {
     m_bubbleExpiry[seat].start(bubbleLifetime, [this, seat] { hide(seat); });
     m_table.change([&](HokmGameState& state) {
-        state.seatQuickMessages[seat] = bubble.text;
-        state.seatEmojiMessages[seat] = bubble.emojiAsset;
+        state.talk.seatQuickMessages[seat] = bubble.text;
+        state.talk.seatEmojiMessages[seat] = bubble.emojiAsset;
     });
 }
 
@@ -152,7 +152,7 @@ void TableChat::hide(HokmSeat seat)
 {
     m_bubbleExpiry[seat].stop();
     m_table.change([&](HokmGameState& state) {
-        state.seatQuickMessages[seat].clear();
-        state.seatEmojiMessages[seat].clear();
+        state.talk.seatQuickMessages[seat].clear();
+        state.talk.seatEmojiMessages[seat].clear();
     });
 }

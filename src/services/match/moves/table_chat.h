@@ -11,8 +11,10 @@ class TableChat : public Owner {
 public:
     TableChat(MatchTable& table, const MatchChannel& channel);
 
+    // The player's own bubble shows when the server relays it.
     HokmChatSendResult sendQuickMessage(const QString& messageId) const;
     HokmChatSendResult sendImageEmoji(const QString& emojiId) const;
+    // Buys that kind of chat for this match; true when it can be used.
     Task<bool> unlockEmoji();
     Task<bool> unlockPremiumMessages();
     void dismissQuickMessage(HokmSeat seat);

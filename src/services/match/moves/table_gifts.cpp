@@ -1,16 +1,11 @@
 #include "services/match/moves/table_gifts.h"
 
 #include "core/async/waiting.h"
+#include "hokm/hokm_timings.h"
 #include "services/audio/hokm_sound_service.h"
 #include "services/audio/one_shot_sounds.h"
 #include "services/vip/vip_subscription_service.h"
 #include "services/wallet/wallet_sync_service.h"
-
-namespace {
-
-constexpr auto giftFlight = 650ms;
-
-} // namespace
 
 TableGifts::TableGifts(MatchTable& table, const MatchChannel& channel)
     : m_table(table)
@@ -60,6 +55,6 @@ void TableGifts::payForOwnGift()
 
 Task<> TableGifts::showOnArrival(HokmSeat seat, QString giftId)
 {
-    co_await sleepFor(giftFlight);
-    m_table.change([&](HokmGameState& state) { state.seatGifts[seat] = giftId; });
+    co_await sleepFor(HokmTimings::giftShownAfter);
+    m_table.change([&](HokmGameState& state) { state.talk.seatGifts[seat] = giftId; });
 }

@@ -11,8 +11,11 @@ public:
     TableGifts(MatchTable& table, const MatchChannel& channel);
 
     void send(const QString& giftId, HokmSeat to) const;
+    // By the player, in this match.
     int sentCount() const { return m_sentCount; }
+    // Another player has sent one.
     const Event<HokmGiftEvent>& sentByOther() const { return m_sentByOther; }
+    // The server refused the player's own, with a code that begins "gift_".
     const Event<QString>& refused() const { return m_refused; }
 
     // From the server

@@ -24,26 +24,26 @@ Dealer::Dealer(MatchTable& table)
 
 Task<> Dealer::deal(Deal plan)
 {
-    const bool deckIsKnown = m_table.state().deckRemaining > 0;
+    const bool deckIsKnown = m_table.state().table.deckRemaining > 0;
     m_table.present([&](HokmGameState& state) {
         state.phase = plan.phase;
-        state.isBusy = true;
-        state.statusMessage = HokmStrings::dealingCards();
-        state.clearDealFlights();
+        state.table.isBusy = true;
+        state.table.statusMessage = HokmStrings::dealingCards();
+        state.table.clearDealFlights();
     });
     for (const int size : plan.passes)
         co_await dealPass(plan, size, deckIsKnown);
     m_table.present([](HokmGameState& state) {
-        state.isBusy = false;
-        state.deckRemaining = 0;
-        state.clearDealFlights();
+        state.table.isBusy = false;
+        state.table.deckRemaining = 0;
+        state.table.clearDealFlights();
     });
 }
 
 Task<> Dealer::dealPass(const Deal& plan, int size, bool deckIsKnown)
 {
     const auto& state = m_table.state();
-    const auto order = state.config.dealOrder(plan.firstSeat);
+    const auto order = state.rules.config.dealOrder(plan.firstSeat);
     std::vector<Task<>> flights;
     for (const auto seat : order) {
         const auto& hand = state.handAt(seat);
@@ -51,7 +51,7 @@ Task<> Dealer::dealPass(const Deal& plan, int size, bool deckIsKnown)
             seat == HokmSeat::you ? HokmRules::nextDealBatch(hand, size, plan.ownHand) : placeholderCards(size);
         if (cards.isEmpty())
             continue;
-        const int deck = deckIsKnown ? state.deckRemaining - countOf(cards) : fullDeckSize - countOf(hand) - size;
+        const int deck = deckIsKnown ? state.table.deckRemaining - countOf(cards) : fullDeckSize - countOf(hand) - size;
         flights.push_back(flyBatch(seat, cards, std::max(deck, 0)));
         if (seat != order.last())
             co_await sleepFor(HokmFanLayout::dealBatchStagger(countOf(cards)) + pauseBetweenDealtSeats);
@@ -63,24 +63,24 @@ Task<> Dealer::dealPass(const Deal& plan, int size, bool deckIsKnown)
 Task<> Dealer::flyBatch(HokmSeat seat, Cards cards, int deckRemaining)
 {
     const DealBatch batch{countOf(cards), countOf(m_table.state().handAt(seat)), seat};
-    const int tick = m_table.state().dealTick + 1;
+    const int tick = m_table.state().table.dealTick + 1;
     m_table.present([&](HokmGameState& state) {
-        state.trailingDealFlights = state.activeDealFlights();
-        state.lastDealtSeat = seat;
-        state.lastDealtCards = cards;
-        state.lastDealtHandStartIndex = batch.handStartIndex;
-        state.dealTick = tick;
-        state.deckRemaining = deckRemaining;
+        state.table.trailingDealFlights = state.activeDealFlights();
+        state.table.lastDealtSeat = seat;
+        state.table.lastDealtCards = cards;
+        state.table.lastDealtHandStartIndex = batch.handStartIndex;
+        state.table.dealTick = tick;
+        state.table.deckRemaining = deckRemaining;
     });
     HokmSoundService::playDealBatch(batch.size);
 
     co_await sleepFor(HokmFanLayout::dealCardBatchMotionDuration(batch));
     m_table.present([&](HokmGameState& state) {
-        state.hands[seat] += cards;
-        state.trailingDealFlights.removeIf([&](const HokmDealFlight& flight) { return flight.dealTick == tick; });
-        if (state.dealTick == tick) {
-            state.lastDealtSeat.reset();
-            state.lastDealtCards.clear();
+        state.rules.hands[seat] += cards;
+        state.table.trailingDealFlights.removeIf([&](const HokmDealFlight& flight) { return flight.dealTick == tick; });
+        if (state.table.dealTick == tick) {
+            state.table.lastDealtSeat.reset();
+            state.table.lastDealtCards.clear();
         }
     });
 }
@@ -90,25 +90,26 @@ Task<int> Dealer::gatherHands(Gathering occasion, int deckCount)
     if (m_table.state().anyHandHasCards())
         HokmSoundService::playCollect();
 
-    for (const auto order = m_table.state().config.dealOrder(m_table.state().hakem); const auto seat : order) {
+    for (const auto order = m_table.state().rules.config.dealOrder(m_table.state().rules.hakem);
+         const auto seat : order) {
         const int count = countOf(m_table.state().handAt(seat));
         if (count == 0)
             continue;
         m_table.present([&](HokmGameState& state) {
-            state.slamCollectSeat = seat;
-            state.slamCollectCards = std::exchange(state.hands[seat], {});
-            state.slamCollectDeckCount = deckCount;
-            ++state.slamCollectTick;
+            state.table.slamCollectSeat = seat;
+            state.table.slamCollectCards = std::exchange(state.rules.hands[seat], {});
+            state.table.slamCollectDeckCount = deckCount;
+            ++state.table.slamCollectTick;
         });
         co_await sleepFor(HokmFanLayout::slamCollectBatchDuration(count));
 
         deckCount += count;
         m_table.present([&](HokmGameState& state) {
-            state.slamCollectSeat.reset();
-            state.slamCollectCards.clear();
-            state.slamCollectDeckCount = deckCount;
+            state.table.slamCollectSeat.reset();
+            state.table.slamCollectCards.clear();
+            state.table.slamCollectDeckCount = deckCount;
             if (occasion == Gathering::afterHand)
-                state.deckRemaining = deckCount;
+                state.table.deckRemaining = deckCount;
         });
         co_await sleepFor(pauseBetweenGatheredSeats);
     }
@@ -120,5 +121,5 @@ void Dealer::interrupt()
     endOwnedWork();
     HokmSoundService::cancelDealBatch();
     if (!m_table.state().activeDealFlights().isEmpty())
-        m_table.present([](HokmGameState& state) { state.clearDealFlights(); });
+        m_table.present([](HokmGameState& state) { state.table.clearDealFlights(); });
 }

@@ -6,13 +6,13 @@ namespace {
 
 int pilesOnTable(const HokmGameState& state)
 {
-    const auto piles = state.isThreePlayer() ? sumOf(state.playerTricks) : sumOf(state.teamTricks);
+    const auto piles = state.isThreePlayer() ? sumOf(state.rules.playerTricks) : sumOf(state.rules.teamTricks);
     return static_cast<int>(std::clamp<qint64>(piles, 0, fullDeckSize));
 }
 
 int ownScore(const HokmGameState& state)
 {
-    return state.isThreePlayer() ? state.playerScores[HokmSeat::you] : state.teamScores[0];
+    return state.isThreePlayer() ? state.rules.playerScores[HokmSeat::you] : state.rules.teamScores[0];
 }
 
 } // namespace
@@ -29,12 +29,12 @@ Task<> HandEndPresenter::present(HokmGameState target, std::optional<ServerLastH
     if (!isRepeat)
         HokmSoundService::play(won ? HokmSoundType::roundWin : HokmSoundType::roundLose);
 
-    target.showRoundWonHint = won;
-    target.showRoundLostHint = !won;
-    target.statusMessage.clear();
-    target.showStatusBanner = false;
-    target.currentTrick.clear();
-    target.turnTimeRemaining.reset();
+    target.table.showRoundWonHint = won;
+    target.table.showRoundLostHint = !won;
+    target.table.statusMessage.clear();
+    target.table.showStatusBanner = false;
+    target.rules.currentTrick.clear();
+    target.rules.turnTimeRemaining.reset();
 
     if (result) {
         co_await celebrate(target, *result);
@@ -44,8 +44,8 @@ Task<> HandEndPresenter::present(HokmGameState target, std::optional<ServerLastH
     co_await collectTable();
 
     // The view still holds the cards that were never played, but they have just been gathered.
-    target.hands = m_table.state().hands;
-    target.deckRemaining = m_table.state().deckRemaining;
+    target.rules.hands = m_table.state().rules.hands;
+    target.table.deckRemaining = m_table.state().table.deckRemaining;
     m_table.present(std::move(target));
 }
 
@@ -70,9 +70,9 @@ void HandEndPresenter::completePileCollect()
     if (!finishAnimation(HokmPhase::roundTricksCollect))
         return;
     m_table.present([](HokmGameState& state) {
-        state.deckRemaining = pilesOnTable(state);
-        state.teamTricks = {};
-        state.playerTricks = {};
+        state.table.deckRemaining = pilesOnTable(state);
+        state.rules.teamTricks = {};
+        state.rules.playerTricks = {};
     });
 }
 
@@ -89,24 +89,23 @@ bool HandEndPresenter::localPlayerWon(const HokmGameState& target,
 Task<> HandEndPresenter::celebrate(HokmGameState target, ServerLastHandResult result)
 {
     // The old scores stay on the board until the celebration is over.
-    const auto teamScores = std::exchange(target.teamScores, m_table.state().teamScores);
-    const auto playerScores = std::exchange(target.playerScores, m_table.state().playerScores);
+    const auto teamScores = std::exchange(target.rules.teamScores, m_table.state().rules.teamScores);
+    const auto playerScores = std::exchange(target.rules.playerScores, m_table.state().rules.playerScores);
     target.phase = HokmPhase::handWinCelebrate;
-    target.isBusy = true;
+    target.table.isBusy = true;
     if (result.scoringTeam)
-        target.handScoreCollectTeam = m_table.rotation().visualTeamIndex(*result.scoringTeam);
+        target.table.handScoreCollectTeam = m_table.rotation().visualTeamIndex(*result.scoringTeam);
     if (result.scoringSeat)
-        target.handScoreCollectSeat = m_table.rotation().visualSeatFromServer(*result.scoringSeat);
-    target.handScoreCollectDelta = result.delta;
-    target.handScoreCollectHakemWon = result.hakemKeeps;
+        target.table.handScoreCollectSeat = m_table.rotation().visualSeatFromServer(*result.scoringSeat);
+    target.table.handScoreCollectDelta = result.delta;
 
     const auto celebrated = expectAnimation();
     m_table.present(std::move(target));
     if (result.delta != 0)
         co_await celebrated;
     m_table.present([&](HokmGameState& state) {
-        state.teamScores = teamScores;
-        state.playerScores = playerScores;
+        state.rules.teamScores = teamScores;
+        state.rules.playerScores = playerScores;
     });
 }
 
@@ -117,10 +116,10 @@ Task<> HandEndPresenter::collectScore(HokmGameState target)
     co_await collected;
 
     // The scoring side's piles have become its points.
-    if (const auto team = m_table.state().handScoreCollectTeam)
-        target.teamTricks[*team] = 0;
-    else if (const auto seat = m_table.state().handScoreCollectSeat)
-        target.playerTricks[*seat] = 0;
+    if (const auto team = m_table.state().table.handScoreCollectTeam)
+        target.rules.teamTricks[*team] = 0;
+    else if (const auto seat = m_table.state().table.handScoreCollectSeat)
+        target.rules.playerTricks[*seat] = 0;
     m_table.present(std::move(target));
 }
 
@@ -133,18 +132,18 @@ Task<> HandEndPresenter::collectTable()
     const auto collected = expectAnimation();
     m_table.present([](HokmGameState& state) {
         state.phase = HokmPhase::roundTricksCollect;
-        state.isBusy = true;
-        state.currentTrick.clear();
-        state.turnTimeRemaining.reset();
+        state.table.isBusy = true;
+        state.rules.currentTrick.clear();
+        state.rules.turnTimeRemaining.reset();
     });
     if (piles > 0)
         co_await collected;
 
     const int deckCount = co_await m_dealer.gatherHands(Dealer::Gathering::afterHand, piles);
     m_table.present([&](HokmGameState& state) {
-        state.slamCollectDeckCount = 0;
-        state.deckRemaining = deckCount;
-        state.isBusy = false;
+        state.table.slamCollectDeckCount = 0;
+        state.table.deckRemaining = deckCount;
+        state.table.isBusy = false;
     });
 }
 

@@ -2,13 +2,12 @@
 
 #include "core/async/waiting.h"
 #include "hokm/hokm_strings.h"
+#include "hokm/hokm_timings.h"
 #include "services/audio/hokm_sound_service.h"
 
 namespace {
 
-constexpr auto crownFlight = 820ms;
 constexpr auto slamPause = 180ms;
-constexpr auto trumpRevealTime = 2400ms;
 constexpr auto pauseAfterTrumpReveal = 280ms;
 constexpr int trumpRevealGlowStack = 3;
 constexpr int firstDealCount = HokmMatchConfig::firstDealCount;
@@ -52,7 +51,7 @@ Task<> OpeningPresenter::advance(HokmGameState target, ServerPhase phase)
         break;
     case ServerPhase::openingWait:
         if (isNewPhase)
-            clearTable(target, m_table.state().deckRemaining);
+            clearTable(target, m_table.state().table.deckRemaining);
         break;
     case ServerPhase::openingDeal:
         if (!m_shown.firstDeal)
@@ -60,7 +59,7 @@ Task<> OpeningPresenter::advance(HokmGameState target, ServerPhase phase)
         break;
     case ServerPhase::hakemReveal:
         if (isNewPhase)
-            co_await revealHakem(target.hakem);
+            co_await revealHakem(target.rules.hakem);
         break;
     case ServerPhase::trumpChoice:
         showTrumpChoice(target);
@@ -93,10 +92,10 @@ Task<> OpeningPresenter::resume(HokmGameState target, ServerPhase phase)
 {
     leaveEarlierHand(target, phase);
     m_table.present([&](HokmGameState& state) {
-        state.players = target.players;
-        state.hakem = target.hakem;
-        if (target.trump)
-            state.trump = target.trump;
+        state.rules.players = target.rules.players;
+        state.rules.hakem = target.rules.hakem;
+        if (target.rules.trump)
+            state.rules.trump = target.rules.trump;
     });
     // The server may still be waiting for a word that was lost with the link.
     if (phase == ServerPhase::secondDeal && m_shown.secondDeal)
@@ -109,21 +108,22 @@ Task<> OpeningPresenter::resume(HokmGameState target, ServerPhase phase)
 void OpeningPresenter::leaveEarlierHand(const HokmGameState& target, ServerPhase phase)
 {
     const auto& shown = m_table.state();
-    const bool sameScores = shown.teamScores == target.teamScores && shown.playerScores == target.playerScores;
+    const bool sameScores =
+        shown.rules.teamScores == target.rules.teamScores && shown.rules.playerScores == target.rules.playerScores;
     if (!isOpeningPhase(phase) || (sameScores && shown.phase < HokmPhase::playing))
         return;
     m_shown = {.phase = ServerPhase::openingWait};
-    clearTable(target, shown.deckRemaining);
+    clearTable(target, shown.table.deckRemaining);
 }
 
 void OpeningPresenter::clearTable(HokmGameState target, int deckRemaining)
 {
     target.phase = HokmPhase::initialDeal;
-    target.isBusy = true;
-    target.statusMessage = HokmStrings::dealingCards();
-    target.hands = {};
-    target.currentTurn.reset();
-    target.deckRemaining = deckRemaining;
+    target.table.isBusy = true;
+    target.table.statusMessage = HokmStrings::dealingCards();
+    target.rules.hands = {};
+    target.rules.currentTurn.reset();
+    target.table.deckRemaining = deckRemaining;
     m_table.present(std::move(target));
 }
 
@@ -152,26 +152,25 @@ Task<> OpeningPresenter::dealFirstFive(const HokmGameState& target)
 {
     m_shown.firstDeal = true;
     if (ownHand(m_table.state()).size() < firstDealCount)
-        co_await m_dealer.deal({HokmPhase::initialDeal, target.hakem, {firstDealCount}, ownHand(target)});
+        co_await m_dealer.deal({HokmPhase::initialDeal, target.rules.hakem, {firstDealCount}, ownHand(target)});
 }
 
 Task<> OpeningPresenter::revealHakem(HokmSeat hakem)
 {
     m_table.present([&](HokmGameState& state) {
-        state.hakem = hakem;
-        state.hakemSpinIndex = state.config.positionOf(hakem);
-        state.hakemCrownLanded = false;
+        state.rules.hakem = hakem;
+        state.table.hakemCrownLanded = false;
     });
     m_hakemReveal.notify(hakem);
     HokmSoundService::play(HokmSoundType::hakemSelected);
-    co_await sleepFor(crownFlight);
-    m_table.present([](HokmGameState& state) { state.hakemCrownLanded = true; });
+    co_await sleepFor(HokmTimings::crownFlight);
+    m_table.present([](HokmGameState& state) { state.table.hakemCrownLanded = true; });
 }
 
 void OpeningPresenter::showTrumpChoice(HokmGameState target)
 {
-    for (const auto seat : target.config.seats()) {
-        auto& hand = target.hands[seat];
+    for (const auto seat : target.rules.config.seats()) {
+        auto& hand = target.rules.hands[seat];
         hand = seat != HokmSeat::you && hand.isEmpty() ? placeholderCards(firstDealCount) : hand.mid(0, firstDealCount);
     }
     m_turnClock.stamp(target);
@@ -183,18 +182,18 @@ Task<> OpeningPresenter::collectAfterSlam(const HokmGameState& target)
     HokmSoundService::play(HokmSoundType::trumpSlam);
     m_table.present([&](HokmGameState& state) {
         state.phase = HokmPhase::collectingForSecondDeal;
-        state.isBusy = true;
-        state.triggerTableShake = true;
-        ++state.tableShakeTick;
-        state.currentTrick.clear();
-        state.slamCount = target.slamCount;
-        state.asCount = target.asCount;
+        state.table.isBusy = true;
+        state.table.triggerTableShake = true;
+        ++state.table.tableShakeTick;
+        state.rules.currentTrick.clear();
+        state.rules.slamCount = target.rules.slamCount;
+        state.rules.asCount = target.rules.asCount;
     });
     co_await sleepFor(slamPause);
-    co_await m_dealer.gatherHands(Dealer::Gathering::afterSlam, m_table.state().slamCollectDeckCount);
+    co_await m_dealer.gatherHands(Dealer::Gathering::afterSlam, m_table.state().table.slamCollectDeckCount);
     m_table.present([](HokmGameState& state) {
-        state.slamCollectDeckCount = 0;
-        state.deckRemaining = fullDeckSize;
+        state.table.slamCollectDeckCount = 0;
+        state.table.deckRemaining = fullDeckSize;
     });
     co_await sleepFor(slamPause);
     m_shown.firstDeal = false;
@@ -203,17 +202,17 @@ Task<> OpeningPresenter::collectAfterSlam(const HokmGameState& target)
 Task<> OpeningPresenter::revealTrump(CardSuit trump, HokmSeat hakem)
 {
     m_table.present([&](HokmGameState& state) {
-        state.trump = trump;
-        state.hakem = hakem;
-        state.isBusy = true;
-        state.trumpRevealActive = true;
+        state.rules.trump = trump;
+        state.rules.hakem = hakem;
+        state.table.isBusy = true;
+        state.table.trumpRevealActive = true;
     });
     HokmSoundService::play(HokmSoundType::trumpChosen);
-    co_await sleepFor(trumpRevealTime);
+    co_await sleepFor(HokmTimings::trumpReveal);
     m_table.present([](HokmGameState& state) {
-        state.trumpRevealActive = false;
-        state.trumpEmblemGlowStack = trumpRevealGlowStack;
-        ++state.trumpEmblemGlowTick;
+        state.table.trumpRevealActive = false;
+        state.table.trumpEmblemGlowStack = trumpRevealGlowStack;
+        ++state.table.trumpEmblemGlowTick;
     });
     co_await sleepFor(pauseAfterTrumpReveal);
 }
@@ -221,13 +220,14 @@ Task<> OpeningPresenter::revealTrump(CardSuit trump, HokmSeat hakem)
 Task<> OpeningPresenter::dealTheRest(const HokmGameState& target)
 {
     m_shown.secondDeal = true;
-    if (target.trump)
-        co_await revealTrump(*target.trump, target.hakem);
-    co_await m_dealer.deal({HokmPhase::secondDeal, target.hakem, target.config.secondDealBatches(), ownHand(target)});
+    if (target.rules.trump)
+        co_await revealTrump(*target.rules.trump, target.rules.hakem);
+    co_await m_dealer.deal(
+        {HokmPhase::secondDeal, target.rules.hakem, target.rules.config.secondDealBatches(), ownHand(target)});
 
     m_table.present([&](HokmGameState& state) {
         const auto& cards = ownHand(target).isEmpty() ? ownHand(state) : ownHand(target);
-        state.hands[HokmSeat::you] = HokmRules::sortHand(cards, state.trump);
+        state.rules.hands[HokmSeat::you] = HokmRules::sortHand(cards, state.rules.trump);
     });
     HokmSoundService::play(HokmSoundType::gameStart);
     m_channel.send(MatchOpcode::openingFinished);
@@ -236,11 +236,11 @@ Task<> OpeningPresenter::dealTheRest(const HokmGameState& target)
 void OpeningPresenter::beginPlay(HokmGameState target)
 {
     skip();
-    if (!target.trump)
-        target.trump = m_table.state().trump;
-    target.copyTrumpEffectsFrom(m_table.state());
+    if (!target.rules.trump)
+        target.rules.trump = m_table.state().rules.trump;
+    target.table.copyTrumpEffectsFrom(m_table.state().table);
     m_turnClock.stamp(target);
-    if (target.currentTurn == HokmSeat::you)
+    if (target.rules.currentTurn == HokmSeat::you)
         HokmSoundService::play(HokmSoundType::yourTurn);
     m_table.present(std::move(target));
 }

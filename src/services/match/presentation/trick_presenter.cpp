@@ -1,13 +1,11 @@
 #include "services/match/presentation/trick_presenter.h"
 
 #include "core/async/waiting.h"
+#include "hokm/hokm_timings.h"
 #include "services/audio/hokm_sound_service.h"
 
 namespace {
 
-constexpr auto normalFlight = 185ms;
-constexpr auto draggedFlight = 95ms;
-constexpr auto fastFlight = 45ms;
 constexpr auto settleTime = 50ms;
 constexpr int weakestGlow = 2;
 constexpr int strongestGlow = 5;
@@ -33,17 +31,17 @@ struct TrumpEffect {
         return cut ? HokmSoundType::trumpSlam : HokmSoundType::cardPlay;
     }
 
-    void applyTo(HokmGameState& state, HokmTrickPlay play) const
+    void applyTo(HokmTablePresentation& table, HokmTrickPlay play) const
     {
-        state.triggerTrumpShake = cut;
-        state.triggerTableShake = overTrump;
-        state.tableShakeTick += overTrump;
-        state.trumpOverStack = stack;
-        state.trumpOverCrackSeat = overTrump ? std::optional(play.seat) : std::nullopt;
-        state.trumpOverCrackCardId = overTrump ? std::optional(play.card.id()) : std::nullopt;
+        table.triggerTrumpShake = cut;
+        table.triggerTableShake = overTrump;
+        table.tableShakeTick += overTrump;
+        table.trumpOverStack = stack;
+        table.trumpOverCrackSeat = overTrump ? std::optional(play.seat) : std::nullopt;
+        table.trumpOverCrackCardId = overTrump ? std::optional(play.card.id()) : std::nullopt;
         if (cut || overTrump) {
-            ++state.trumpEmblemGlowTick;
-            state.trumpEmblemGlowStack = std::clamp(stack, weakestGlow, strongestGlow);
+            ++table.trumpEmblemGlowTick;
+            table.trumpEmblemGlowStack = std::clamp(stack, weakestGlow, strongestGlow);
         }
     }
 };
@@ -55,26 +53,26 @@ void launch(HokmGameState& state, HokmTrickPlay play, TrumpEffect effect)
     const int handSize = static_cast<int>(hand.size());
     const int position = play.seat == HokmSeat::you ? static_cast<int>(hand.indexOf(play.card)) : -1;
 
-    state.clearPlayFlight();
-    state.flyingPlaySeat = play.seat;
-    state.flyingPlayCard = play.card;
-    state.flyingPlayHandIndex = position >= 0 ? position : std::clamp(handSize - 1, 0, lastFanSlot);
-    state.flyingPlayHandCount = std::max(handSize, 1);
-    ++state.playFlightTick;
-    state.currentTrick << play;
+    state.table.clearPlayFlight();
+    state.table.flyingPlaySeat = play.seat;
+    state.table.flyingPlayCard = play.card;
+    state.table.flyingPlayHandIndex = position >= 0 ? position : std::clamp(handSize - 1, 0, lastFanSlot);
+    state.table.flyingPlayHandCount = std::max(handSize, 1);
+    ++state.table.playFlightTick;
+    state.rules.currentTrick << play;
     state.phase = HokmPhase::playing;
-    state.currentTurn = play.seat;
-    state.isBusy = true;
-    state.turnTimeRemaining.reset();
-    effect.applyTo(state, play);
+    state.rules.currentTurn = play.seat;
+    state.table.isBusy = true;
+    state.rules.turnTimeRemaining.reset();
+    effect.applyTo(state.table, play);
 }
 
 void keepTrickCountsOf(const HokmGameState& shown, HokmGameState& next)
 {
     const auto larger = [](int a, int b) { return std::max(a, b); };
-    std::ranges::transform(shown.teamTricks, next.teamTricks, next.teamTricks.begin(), larger);
-    std::ranges::transform(shown.playerTricks.values, next.playerTricks.values, next.playerTricks.values.begin(),
-                           larger);
+    std::ranges::transform(shown.rules.teamTricks, next.rules.teamTricks, next.rules.teamTricks.begin(), larger);
+    std::ranges::transform(shown.rules.playerTricks.values, next.rules.playerTricks.values,
+                           next.rules.playerTricks.values.begin(), larger);
 }
 
 } // namespace
@@ -89,25 +87,26 @@ TrickPresenter::TrickPresenter(MatchTable& table, const TurnClock& turnClock, co
 Task<> TrickPresenter::advance(HokmGameState target, ServerPhase phase, Pace pace)
 {
     const auto& shown = m_table.state();
-    if (shown.trickCollectAnimating) {
+    if (shown.table.trickCollectAnimating) {
         if (phase != ServerPhase::trickCollect)
             m_parkedTrickView = std::move(target);
         co_return;
     }
 
-    if (phase == ServerPhase::trickCollect && !m_collectedTrick.isEmpty() && target.currentTrick == m_collectedTrick)
+    if (phase == ServerPhase::trickCollect && !m_collectedTrick.isEmpty()
+        && target.rules.currentTrick == m_collectedTrick)
         co_return;
 
-    for (auto next = shown.currentTrick.size(); next < target.currentTrick.size(); ++next) {
-        co_await animatePlay(target.currentTrick[next], target, pace);
-        if (next + 1 < target.currentTrick.size())
+    for (auto next = shown.rules.currentTrick.size(); next < target.rules.currentTrick.size(); ++next) {
+        co_await animatePlay(target.rules.currentTrick[next], target, pace);
+        if (next + 1 < target.rules.currentTrick.size())
             showTurnBetweenPlays(target, pace);
     }
 
     if (phase == ServerPhase::trickReveal) {
-        target.turnTimeRemaining.reset();
+        target.rules.turnTimeRemaining.reset();
         // A trump on the last card of the trick is still shaking and cracking the table.
-        target.copyTrumpEffectsFrom(shown);
+        target.table.copyTrumpEffectsFrom(shown.table);
         m_table.present(std::move(target));
     } else if (phase == ServerPhase::trickCollect) {
         startCollect(std::move(target));
@@ -120,16 +119,16 @@ void TrickPresenter::snapTo(HokmGameState target)
 {
     if (target.phase == HokmPhase::trickWon) {
         target.phase = HokmPhase::playing;
-        m_collectedTrick = target.currentTrick;
+        m_collectedTrick = target.rules.currentTrick;
     }
-    target.isBusy = false;
-    announceTurn(target.currentTurn);
+    target.table.isBusy = false;
+    announceTurn(target.rules.currentTurn);
     m_table.present(std::move(target));
 }
 
 void TrickPresenter::selectCard(const std::optional<QString>& cardId)
 {
-    m_table.set(&HokmGameState::selectedCardId, cardId);
+    m_table.set(&HokmGameState::table, &HokmTablePresentation::selectedCardId, cardId);
 }
 
 void TrickPresenter::playCard(PlayingCard card, std::optional<QPointF> flightStartCenter)
@@ -138,47 +137,49 @@ void TrickPresenter::playCard(PlayingCard card, std::optional<QPointF> flightSta
     if (m_table.isStopped() || !shown.canHumanPlay() || !shown.handAt(HokmSeat::you).contains(card))
         return;
 
-    const auto effect = TrumpEffect::of(card, shown.currentTrick, shown.trump);
+    const auto effect = TrumpEffect::of(card, shown.rules.currentTrick, shown.rules.trump);
     HokmSoundService::play(effect.sound());
     m_optimisticPlayStartedAt = Clock::elapsed();
     m_table.present([&](HokmGameState& state) {
         launch(state, {HokmSeat::you, card}, effect);
-        state.hands[HokmSeat::you].removeOne(card);
-        state.flyingPlayStartCenter = flightStartCenter;
-        state.flyingPlayStartLift = std::exchange(state.selectedCardId, {}) == card.id() && !flightStartCenter;
+        state.rules.hands[HokmSeat::you].removeOne(card);
+        state.table.flyingPlayStartCenter = flightStartCenter;
+        state.table.flyingPlayStartLift =
+            std::exchange(state.table.selectedCardId, {}) == card.id() && !flightStartCenter;
+        state.table.playFlightDuration = flightStartCenter ? HokmTimings::droppedPlayFlight : HokmTimings::playFlight;
     });
-    m_ownCardLanding.start((flightStartCenter ? draggedFlight : normalFlight) + settleTime, [this, card] {
-        if (m_table.state().flyingPlaySeat == HokmSeat::you && m_table.state().flyingPlayCard == card)
-            land(card);
+    m_ownCardLanding.start(m_table.state().table.playFlightDuration + settleTime, [this, card] {
+        if (m_table.state().table.flyingPlaySeat == HokmSeat::you && m_table.state().table.flyingPlayCard == card)
+            land();
     });
     m_channel.send(MatchOpcode::playCard, card.toJson());
 }
 
 void TrickPresenter::completeCollect()
 {
-    if (!m_table.state().trickCollectAnimating)
+    if (!m_table.state().table.trickCollectAnimating)
         return;
     if (auto parked = std::exchange(m_parkedTrickView, {}); parked && !m_table.isStopped()) {
         keepTrickCountsOf(m_table.state(), *parked);
         return handOverTurn(std::move(*parked));
     }
     m_table.change([](HokmGameState& state) {
-        state.currentTrick.clear();
-        state.isBusy = false;
-        state.clearTrickCollect();
+        state.rules.currentTrick.clear();
+        state.table.isBusy = false;
+        state.table.clearTrickCollect();
     });
 }
 
 Task<> TrickPresenter::animatePlay(HokmTrickPlay play, const HokmGameState& target, Pace pace)
 {
-    const auto trump = target.trump ? target.trump : m_table.state().trump;
-    const auto effect = TrumpEffect::of(play.card, m_table.state().currentTrick, trump);
-    auto flight = pace == Pace::normal ? normalFlight : fastFlight;
+    const auto trump = target.rules.trump ? target.rules.trump : m_table.state().rules.trump;
+    const auto effect = TrumpEffect::of(play.card, m_table.state().rules.currentTrick, trump);
+    auto flight = pace == Pace::normal ? HokmTimings::playFlight : HokmTimings::fastPlayFlight;
     m_table.present([&](HokmGameState& state) {
         launch(state, play, effect);
-        state.hands = target.hands;
-        state.trump = trump;
-        state.playFlightDurationMs = static_cast<int>(flight.count());
+        state.rules.hands = target.rules.hands;
+        state.rules.trump = trump;
+        state.table.playFlightDuration = flight;
     });
     if (pace == Pace::normal)
         HokmSoundService::play(effect.sound());
@@ -186,44 +187,43 @@ Task<> TrickPresenter::animatePlay(HokmTrickPlay play, const HokmGameState& targ
     if (const auto startedAt = std::exchange(m_optimisticPlayStartedAt, {}))
         flight -= Clock::elapsed() - *startedAt;
     co_await sleepFor(flight);
-    land(play.card);
+    land();
     if (pace == Pace::normal)
         co_await sleepFor(settleTime);
 }
 
-void TrickPresenter::land(PlayingCard card)
+void TrickPresenter::land()
 {
-    m_table.present([&](HokmGameState& state) {
-        state.clearPlayFlight();
-        state.lastPlayedCard = card;
-    });
+    m_table.present([](HokmGameState& state) { state.table.clearPlayFlight(); });
 }
 
 void TrickPresenter::startCollect(HokmGameState target)
 {
     const auto& shown = m_table.state();
-    const bool isCounted = target.teamTricks != shown.teamTricks || target.playerTricks != shown.playerTricks;
-    if (const auto winner = target.lastTrickWinner; winner && !isCounted) {
-        int& count = shown.isThreePlayer() ? target.playerTricks[*winner] : target.teamTricks[teamIndex(*winner)];
+    const bool isCounted =
+        target.rules.teamTricks != shown.rules.teamTricks || target.rules.playerTricks != shown.rules.playerTricks;
+    if (const auto winner = target.rules.lastTrickWinner; winner && !isCounted) {
+        int& count =
+            shown.isThreePlayer() ? target.rules.playerTricks[*winner] : target.rules.teamTricks[teamIndex(*winner)];
         count = std::min(count, fullDeckSize) + 1;
     }
-    m_collectedTrick = target.currentTrick;
-    target.trickCollectAnimating = true;
-    target.trickPileDisplayTeamTricks = shown.teamTricks;
-    target.trickPileDisplayPlayerTricks = shown.playerTricks;
-    target.turnTimeRemaining.reset();
-    target.copyTrumpEffectsFrom(shown);
+    m_collectedTrick = target.rules.currentTrick;
+    target.table.trickCollectAnimating = true;
+    target.table.trickPileDisplayTeamTricks = shown.rules.teamTricks;
+    target.table.trickPileDisplayPlayerTricks = shown.rules.playerTricks;
+    target.rules.turnTimeRemaining.reset();
+    target.table.copyTrumpEffectsFrom(shown.table);
     m_parkedTrickView.reset();
     m_table.present(std::move(target));
 }
 
 void TrickPresenter::handOverTurn(HokmGameState target)
 {
-    announceTurn(target.currentTurn);
-    target.isBusy = false;
-    if (!target.trump)
-        target.trump = m_table.state().trump;
-    target.copyTrumpEffectsFrom(m_table.state());
+    announceTurn(target.rules.currentTurn);
+    target.table.isBusy = false;
+    if (!target.rules.trump)
+        target.rules.trump = m_table.state().rules.trump;
+    target.table.copyTrumpEffectsFrom(m_table.state().table);
     m_turnClock.stamp(target);
     m_table.present(std::move(target));
 }
@@ -233,15 +233,15 @@ void TrickPresenter::handOverTurn(HokmGameState target)
 void TrickPresenter::showTurnBetweenPlays(const HokmGameState& target, Pace pace)
 {
     if (pace == Pace::normal)
-        announceTurn(target.currentTurn);
+        announceTurn(target.rules.currentTurn);
     m_table.present([&](HokmGameState& state) {
-        state.currentTurn = target.currentTurn;
+        state.rules.currentTurn = target.rules.currentTurn;
         m_turnClock.stamp(state);
     });
 }
 
 void TrickPresenter::announceTurn(std::optional<HokmSeat> next) const
 {
-    if (next == HokmSeat::you && m_table.state().currentTurn != HokmSeat::you)
+    if (next == HokmSeat::you && m_table.state().rules.currentTurn != HokmSeat::you)
         HokmSoundService::play(HokmSoundType::yourTurn);
 }

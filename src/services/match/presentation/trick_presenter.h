@@ -24,7 +24,7 @@ public:
 
 private:
     Task<> animatePlay(HokmTrickPlay play, const HokmGameState& target, Pace pace);
-    void land(PlayingCard card);
+    void land();
     void startCollect(HokmGameState target);
     void handOverTurn(HokmGameState target);
     void showTurnBetweenPlays(const HokmGameState& target, Pace pace);

@@ -35,8 +35,8 @@ void TurnClock::stamp(HokmGameState& state) const
 {
     if (!m_turn)
         return;
-    state.turnTimeRemaining = m_turn->remainingSeconds();
-    state.turnDurationSeconds = m_turn->durationSeconds;
+    state.rules.turnTimeRemaining = m_turn->remainingSeconds();
+    state.rules.turnDurationSeconds = m_turn->durationSeconds;
 }
 
 double TurnClock::Turn::remainingSeconds() const
@@ -62,12 +62,13 @@ bool TurnClock::isRunning() const
 void TurnClock::publish()
 {
     const auto& state = m_table.state();
-    HokmTurnClock clock{.remainingSeconds = state.turnTimeRemaining, .durationSeconds = state.turnDurationSeconds};
+    HokmTurnClock clock{.remainingSeconds = state.rules.turnTimeRemaining,
+                        .durationSeconds = state.rules.turnDurationSeconds};
 
     if (isRunning()) {
         const bool choosingTrump = state.phase == HokmPhase::hakemTrumpChoice;
-        if (!choosingTrump && state.currentTurn == m_turn->seat)
-            clock.seat = state.currentTurn;
+        if (!choosingTrump && state.rules.currentTurn == m_turn->seat)
+            clock.seat = state.rules.currentTurn;
         clock.remainingSeconds = m_turn->remainingSeconds();
         if ((choosingTrump || clock.seat) && clock.remainingSeconds > 0.0 && !m_turn->observedSeconds)
             m_turn->observedSeconds = clock.remainingSeconds;

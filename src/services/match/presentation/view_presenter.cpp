@@ -22,7 +22,7 @@ Task<> ViewPresenter::present(const PlayerView& view, HokmCatchUpMode mode)
     if (mode == HokmCatchUpMode::jumpToLive)
         return jumpTo(std::move(target), view.phase);
 
-    m_table.setPlayers(target.players);
+    m_table.setPlayers(target.rules.players);
     if (view.phase != ServerPhase::handEnd)
         return animate(std::move(target), view.phase,
                        mode == HokmCatchUpMode::fastForward ? Pace::fastCatchUp : Pace::normal);
