@@ -108,6 +108,15 @@ restart() {
     launch "$player" "$1"
 }
 
+# witnessed <name>...: each was seen by one of the road's players at least once; a scene that never came is a fault.
+witnessed() {
+    local name names=()
+    for name in "${!folder_of[@]}"; do names+=("${folder_of[$name]}/names"); done
+    for name; do
+        grep -qsx -- "$name" "${names[@]}" || player= fault "the road never showed $name"
+    done
+}
+
 # Ends the clients and displays of a road.
 close_players() {
     end "${pid_of[@]}" "${displays[@]}"
@@ -118,6 +127,7 @@ close_players() {
         [[ $printed ]] && player=$name fault "the client printed: ${printed//$'\n'/ / }"
     done
     pid_of=()
+    folder_of=()
     displays=()
     player=
 }

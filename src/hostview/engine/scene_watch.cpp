@@ -343,6 +343,16 @@ void SceneWatch::fail(Microseconds now, const QQuickItem& item, const QByteArray
 
 void SceneWatch::writeState(Microseconds now)
 {
+    // Every name that has been seen at all, so that a run can tell which scenes it reached.
+    for (const auto& [item, area] : m_named) {
+        if (!m_everSeen.contains(item->objectName())) {
+            m_everSeen.insert(item->objectName());
+            QFile names(QDir(m_folder).filePath("names"));
+            if (names.open(QIODevice::Append))
+                names.write(item->objectName().toUtf8() + '\n');
+        }
+    }
+
     QByteArray state = "frame " + QByteArray::number(now.count()) + '\n';
     QHash<QString, QList<const QQuickItem*>> byName;
     for (const auto& [item, area] : m_named)

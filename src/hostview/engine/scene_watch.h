@@ -3,8 +3,8 @@
 // point of it that a click reaches, whether it takes clicks, what covers that point, its flags and its text. And it
 // writes `events`, a line for each fault it finds: a card not drawn in time or laid out at no size, a picture of a page
 // not painted in time, text of ours elided, running out of its box or cut by a clip, a turn announced over a trick that
-// is not drawn. A fault names the frame's time and the item, and a picture of the window taken then. Without the
-// variable nothing is watched.
+// is not drawn. A fault names the frame's time and the item, and a picture of the window taken then. And `names`
+// lists each name the first time it is seen. Without the variable nothing is watched.
 #pragma once
 
 #include <QHash>
@@ -69,6 +69,7 @@ private:
         QRectF area;
     };
     QList<Named> m_named;
+    QSet<QString> m_everSeen;
     bool m_turnShown = false;
     bool m_turnReported = false;
     Microseconds m_turnSince{};
