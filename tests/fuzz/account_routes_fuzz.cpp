@@ -6,6 +6,7 @@
 // input reaches the longest texts that the body limit lets through.
 #include "core/net/http.h"
 #include "devserver/server.h"
+#include "fuzz/devserver_requests.h"
 #include "fuzz/fuzz_environment.h"
 #include "services/backend/backend_config.h"
 
@@ -13,28 +14,6 @@ namespace {
 
 // Somewhat more than a body may hold, so that the limit itself is crossed too.
 constexpr qsizetype longestRun = 300'000;
-
-QByteArray clientKey()
-{
-    return "Basic " + (BackendConfig::current().nakamaServerKey.toUtf8() + ':').toBase64();
-}
-
-QByteArray signInAsGuest(devserver::Server& server)
-{
-    const auto reply = server.handle({.method = "POST",
-                                      .url = QUrl("http://localhost/v2/account/authenticate/device?create=true"),
-                                      .headers = {{"authorization", clientKey()}},
-                                      .body = R"({"id":"fuzzing-device-0001"})"});
-    return Json::parse(reply.body).value_or(Json())["token"].text().toUtf8();
-}
-
-QByteArray takeLine(QByteArray& text)
-{
-    const auto end = text.indexOf('\n');
-    auto line = text.left(end < 0 ? text.size() : end);
-    text.remove(0, end < 0 ? text.size() : end + 1);
-    return line;
-}
 
 QByteArray stretched(const QByteArray& body, qsizetype run)
 {

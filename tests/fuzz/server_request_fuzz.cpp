@@ -5,34 +5,9 @@
 #include "core/net/http.h"
 #include "devserver/server.h"
 #include "devserver/wire/realtime.h"
+#include "fuzz/devserver_requests.h"
 #include "fuzz/fuzz_environment.h"
 #include "services/backend/backend_config.h"
-
-namespace {
-
-QByteArray clientKey()
-{
-    return "Basic " + (BackendConfig::current().nakamaServerKey.toUtf8() + ':').toBase64();
-}
-
-QByteArray signInAsGuest(devserver::Server& server)
-{
-    const auto reply = server.handle({.method = "POST",
-                                      .url = QUrl("http://localhost/v2/account/authenticate/device?create=true"),
-                                      .headers = {{"authorization", clientKey()}},
-                                      .body = R"({"id":"fuzzing-device-0001"})"});
-    return Json::parse(reply.body).value_or(Json())["token"].text().toUtf8();
-}
-
-QByteArray takeLine(QByteArray& text)
-{
-    const auto end = text.indexOf('\n');
-    auto line = text.left(end < 0 ? text.size() : end);
-    text.remove(0, end < 0 ? text.size() : end + 1);
-    return line;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
