@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source scripts/lib/wait.sh
+source scripts/lib/client_copy.sh
 
 game_packages=(
     ca-certificates ccache clang-19 cmake jq mold ninja-build pkg-config

@@ -1,5 +1,3 @@
-source scripts/lib/wait.sh
-
 # What scripts/watch plays with: a server, players who each have a display and a client of their own, and the verbs that
 # a player has: look, press, type. A player sees only what the client's scene says is drawn (the `state` that the
 # engine writes after every frame under HOKM_WATCH), and acts only by input events on its display.
@@ -43,17 +41,8 @@ start_server() {
     started+=($server)
     wait_until 30 $server server_port "$work/server.log" >/dev/null || { cat "$work/server.log"; exit 1; }
     port=$(server_port "$work/server.log")
-    # The client takes its server from its asset folder, so it runs from a copy whose configuration names this one.
     client=$work/client
-    local assets=$dist/data/hostview_assets
-    mkdir -p "$client/data/hostview_assets/config"
-    cp "$dist/veltorane_hokm" "$client/"
-    ln -s "$dist/lib" "$client/lib"
-    ln -s "$dist/data/app.so" "$client/data/app.so"
-    ln -s "$assets/assets" "$assets/credits" "$client/data/hostview_assets/"
-    ln -s "$assets/config/links.json" "$client/data/hostview_assets/config/"
-    jq --arg key "$key" --argjson port "$port" '.nakamaServerKey = $key | .profile = "local"
-        | .profiles.lan.nakamaPort = $port' "$assets/config/backend.json" >"$client/data/hostview_assets/config/backend.json"
+    copy_client "$dist" "$client" "$port" "$key"
 }
 
 # control <switch> [<arguments>]: a switch of the server, for the present player's account when there is one.
@@ -246,21 +235,25 @@ answer_greetings() {
 # Plays whatever is asked until the match ends: the trump when the player is hakem, a card when it is their turn,
 # choosing among those the hand does not dim, by a click on the card and one on the table.
 play_to_the_end() {
-    local limit=$(($(now) + $1 * 1000000)) cards line fields
+    local limit=$(($(now) + $1 * 1000000))
     while (($(now) < limit)); do
-        if seen gameEnd || seen exclusiveGameEnd; then
-            return 0
-        elif seen trump-suit-0; then
-            try_press trump-suit-0 5 || true
-            sleep 1
-        elif seen yourTurnHint; then
-            play_a_card
-        else
-            sleep 0.15
-        fi
-        alive
+        take_turn && return 0
+        sleep 0.15
     done
     fault "the match did not end in $1 s"
+    return 1
+}
+
+# Does what the table asks of the present player, if anything; true once the match has ended.
+take_turn() {
+    if seen gameEnd || seen exclusiveGameEnd; then
+        return 0
+    elif seen trump-suit-0; then
+        try_press trump-suit-0 5 && sleep 1
+    elif seen yourTurnHint; then
+        play_a_card
+    fi
+    alive
     return 1
 }
 
