@@ -160,6 +160,9 @@ void SceneWatch::afterFrame()
     m_seenNow.clear();
     m_undrawnTrickCards.clear();
     m_named.clear();
+    m_cardsNow.clear();
+    m_undrawnCards.clear();
+    m_facesSaidBy = nullptr;
     const bool turnWasShown = std::exchange(m_turnShown, false);
     visit(*m_window.contentItem(), {.clip = QRectF(QPointF(), m_window.size())}, now);
 
@@ -175,6 +178,7 @@ void SceneWatch::afterFrame()
         && !std::exchange(m_turnReported, true))
         fail(now, *m_undrawnTrickCards.first(), "turn-over-undrawn-trick",
              QString("%1 of the trick's cards not drawn").arg(m_undrawnTrickCards.size()));
+    checkFaces(now);
     writeState(now);
 }
 
@@ -194,8 +198,13 @@ void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now
         return;
     if (item.inherits("QQuickText"))
         checkText(item, from, area, now);
-    if (!item.objectName().isEmpty() && !seenArea.isEmpty())
-        m_named.append({&item, seenArea});
+    // An item of no size that carries what it draws, as a flight does, is seen where its children are.
+    const QRectF namedArea =
+        area.isEmpty() ? item.mapRectToScene(item.childrenRect()).intersected(from.clip) : seenArea;
+    if (!item.objectName().isEmpty() && !namedArea.isEmpty())
+        m_named.append({&item, namedArea});
+    if (!seenArea.isEmpty() && item.property("presentedFaces").isValid())
+        m_facesSaidBy = &item;
 
     if (item.clip()) {
         inner.clip = from.clip.intersected(area);
@@ -205,9 +214,12 @@ void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now
     // A card of no size is drawn nowhere, though every picture in it may be painted.
     if (card && (item.width() <= 0 || item.height() <= 0) && !std::exchange(m_pictures[&item].reported, true))
         fail(now, item, "undrawn-card", "laid out at no size");
-    if (card)
+    if (card) {
         m_seenNow.insert(&item);
-    inner.inCard = from.inCard || card;
+        if (!seenArea.isEmpty())
+            m_cardsNow.append(&item);
+        inner.card = &item;
+    }
     inner.inTrick = from.inTrick || item.objectName() == "trickCard";
     if (item.objectName() == "yourTurnHint")
         m_turnShown = true;
@@ -228,25 +240,52 @@ void SceneWatch::checkPicture(QQuickItem& item, const Inherited& from, const QRe
     auto& sighting = m_pictures[&item];
     // A card must be drawn as soon as it is meant to be seen; the pictures of a page, soon after the page comes to
     // rest.
-    if (!known || sighting.drawn != current || (!from.inCard && sighting.area != area)) {
+    if (!known || sighting.drawn != current || (!from.card && sighting.area != area)) {
         sighting.since = now;
         sighting.drawn = current;
         sighting.area = area;
     }
     if (current)
         return;
+    if (from.card)
+        m_undrawnCards.insert(from.card);
     if (from.inTrick)
         m_undrawnTrickCards.append(&item);
-    const auto limit = from.inCard ? cardLimit : pictureLimit;
+    const auto limit = from.card ? cardLimit : pictureLimit;
     if (now - sighting.since > limit && !std::exchange(sighting.reported, true))
-        fail(now, item, from.inCard ? "undrawn-card" : "undrawn-picture",
+        fail(now, item, from.card ? "undrawn-card" : "undrawn-picture",
              QString("meant to be seen for %1 ms").arg((now - sighting.since).count() / 1000));
+}
+
+// Every face that the state holds is drawn by a card of it, resting or in flight.
+void SceneWatch::checkFaces(Microseconds now)
+{
+    const QStringList faces = m_facesSaidBy ? m_facesSaidBy->property("presentedFaces").toStringList() : QStringList();
+    QSet<QString> drawn;
+    for (const auto* card : std::as_const(m_cardsNow))
+        if (card->property("faceUp").toBool() && !m_undrawnCards.contains(card))
+            drawn.insert(card->property("cardId").toString());
+    m_missingFaces.removeIf(
+        [&](const auto& entry) { return !faces.contains(entry.key()) || drawn.contains(entry.key()); });
+    for (const auto& face : faces) {
+        if (drawn.contains(face))
+            continue;
+        auto& sighting = m_missingFaces[face];
+        if (sighting.since == Microseconds{})
+            sighting.since = now;
+        if (now - sighting.since > cardLimit && !std::exchange(sighting.reported, true))
+            fail(now, *m_facesSaidBy, "undrawn-card",
+                 QString("the state holds %1, which no card has drawn for %2 ms")
+                     .arg(face)
+                     .arg((now - sighting.since).count() / 1000));
+    }
 }
 
 void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now)
 {
+    // Text wholly out of sight, as on a page that has slid away, is not seen at all, let alone cut.
     const auto text = item.property("text").toString();
-    if (text.isEmpty() || from.opacity * item.opacity() < 0.5)
+    if (text.isEmpty() || from.opacity * item.opacity() < 0.5 || !area.intersects(from.clip))
         return;
     m_seenNow.insert(&item);
     const bool known = m_texts.contains(&item);
@@ -269,6 +308,8 @@ void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF
         fault = "elided";
     else if (content.left() < box.left() - slack || content.right() > box.right() + slack)
         fault = QString("runs out of its box: %1 px of text in %2").arg(content.width()).arg(box.width());
+    else if (content.top() < box.top() - slack || content.bottom() > box.bottom() + slack)
+        fault = QString("runs out of its box: %1 px of lines in %2").arg(content.height()).arg(box.height());
     else if (!from.clipScrolls) {
         const QRectF seen = item.mapRectToScene(content);
         if (!from.clip.adjusted(-slack, -slack, slack, slack).contains(seen))

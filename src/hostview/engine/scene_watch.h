@@ -3,8 +3,9 @@
 // point of it that a click reaches, whether it takes clicks, what covers that point, its flags and its text. And it
 // writes `events`, a line for each fault it finds: a card not drawn in time or laid out at no size, a picture of a page
 // not painted in time, text of ours elided, running out of its box or cut by a clip, a turn announced over a trick that
-// is not drawn. A fault names the frame's time and the item, and a picture of the window taken then. And `names`
-// lists each name the first time it is seen. Without the variable nothing is watched.
+// is not drawn, a face that an item's `presentedFaces` lists and no card draws in time. A fault names the frame's time
+// and the item, and a picture of the window taken then. And `names` lists each name the first time it is seen. Without
+// the variable nothing is watched.
 #pragma once
 
 #include <QHash>
@@ -41,7 +42,8 @@ private:
         QRectF clip;
         // The clip is a list's or a page's that scrolls, which may cut what it holds.
         bool clipScrolls = false;
-        bool inCard = false;
+        // The card that the item is part of.
+        const QQuickItem* card = nullptr;
         bool inTrick = false;
     };
 
@@ -55,6 +57,7 @@ private:
     QByteArray describeNamed(const QQuickItem& item, const QRectF& area, QPointF grip) const;
     void fail(Microseconds now, const QQuickItem& item, const QByteArray& kind, const QString& detail);
     QString coverOf(const QQuickItem& item, QPointF point) const;
+    void checkFaces(Microseconds now);
     void writeState(Microseconds now);
 
     QQuickWindow& m_window;
@@ -74,4 +77,10 @@ private:
     bool m_turnReported = false;
     Microseconds m_turnSince{};
     QList<const QQuickItem*> m_undrawnTrickCards;
+    // The cards on screen of this frame, and those of them with a picture not yet drawn.
+    QList<const QQuickItem*> m_cardsNow;
+    QSet<const QQuickItem*> m_undrawnCards;
+    // The item that says which faces the state holds, and since when each of them has not been drawn.
+    const QQuickItem* m_facesSaidBy = nullptr;
+    QHash<QString, Sighting> m_missingFaces;
 };

@@ -10,6 +10,24 @@ Item {
 
     anchors.fill: parent
 
+    // Every face at the trick's size, painted while the table opens and never seen, so that a card that anyone plays
+    // shows its face as it flies, however busy the painting workers are; the flying and resting cards share their
+    // pictures.
+    Repeater {
+        model: root.vm.everyFace
+
+        HokmPlayingCardWidget {
+            required property string modelData
+
+            width: root.vm.geometry.trickCardWidth
+            opacity: 0
+            enabled: false
+            asynchronous: true
+            cardId: modelData
+            elevation: 8
+        }
+    }
+
     Repeater {
         model: root.vm.trickCards
 

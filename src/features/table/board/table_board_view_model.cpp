@@ -8,6 +8,18 @@ namespace {
 // Until the view says how large it is.
 constexpr QSizeF usualWindow(1280, 720);
 
+QStringList facesShownBy(const HokmGameState& state)
+{
+    QStringList faces;
+    if (state.humanCanSeeOwnCards()) {
+        for (const auto& card : state.rules.hands[HokmSeat::you])
+            faces.append(card.id());
+    }
+    for (const auto& play : state.rules.currentTrick)
+        faces.append(play.card.id());
+    return faces;
+}
+
 } // namespace
 
 TableBoardViewModel::TableBoardViewModel(GameplayLevel level, QString tableAsset)
@@ -57,6 +69,16 @@ double TableBoardViewModel::turnProgress() const
     return m_turnClock.seat ? m_turnClock.progressFor(*m_turnClock.seat).value_or(0) : 0;
 }
 
+QStringList TableBoardViewModel::everyFace()
+{
+    QStringList faces;
+    for (const auto suit : allSuits) {
+        for (int rank = 0; rank <= static_cast<int>(CardRank::ace); ++rank)
+            faces.append(PlayingCard{suit, static_cast<CardRank>(rank)}.id());
+    }
+    return faces;
+}
+
 void TableBoardViewModel::refresh()
 {
     m_seats.replace(SeatPlate::allIn(m_scene));
@@ -68,6 +90,7 @@ void TableBoardViewModel::refresh()
     update(m_drama, TrumpDrama::of(m_scene.state));
     update(m_notices, TableNotices::of(m_scene));
     update(m_handTop, fullHandTop());
+    update(m_presentedFaces, facesShownBy(m_scene.state));
 }
 
 double TableBoardViewModel::fullHandTop() const

@@ -37,6 +37,7 @@ struct TableGeometry {
     Q_PROPERTY(QPointF center READ center CONSTANT)
     Q_PROPERTY(QRectF dropZone READ dropZone CONSTANT)
     Q_PROPERTY(double cardWidth MEMBER cardWidth CONSTANT)
+    Q_PROPERTY(double trickCardWidth MEMBER trickCardWidth CONSTANT)
     Q_PROPERTY(double emblemSize READ emblemSize CONSTANT)
     Q_PROPERTY(double hintTop READ hintTop CONSTANT)
     Q_PROPERTY(QRectF cutCard READ cutCard CONSTANT)
