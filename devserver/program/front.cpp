@@ -7,6 +7,7 @@
 #include <QHttpServerResponder>
 #include <QMetaEnum>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTimer>
 #include <QWebSocket>
@@ -16,6 +17,9 @@ namespace {
 
 constexpr auto pingPeriod = 15s;
 constexpr auto longestSilence = 25s;
+constexpr auto longestClosing = 5s;
+// A server's frames are not masked.
+constexpr std::array<char, 2> emptyCloseFrame{char(0x88), 0x00};
 
 HttpRequest plainRequest(const QHttpServerRequest& request)
 {
@@ -26,27 +30,71 @@ HttpRequest plainRequest(const QHttpServerRequest& request)
             .body = request.body()};
 }
 
-void keepAlive(QWebSocket* socket)
-{
-    auto* ping = new QTimer(socket);
-    ping->callOnTimeout(socket, [socket] { socket->ping(); });
-    ping->start(pingPeriod);
+// One client's socket, living as long as its QWebSocket. The game server's plain close frame carries no status code,
+// and QWebSocket always writes one, so that frame is written here on the TCP connection beneath the socket. Nothing
+// goes out after a close.
+class Connection final : public QObject {
+public:
+    Connection(QWebSocket* socket, QTcpSocket* transport)
+        : QObject(socket)
+        , m_socket(socket)
+        , m_transport(transport)
+    {
+        m_ping.callOnTimeout(socket, [socket] { socket->ping(); });
+        m_ping.start(pingPeriod);
+        m_silence.callOnTimeout(this, [this] { close(SocketPeer::Closing::plain); });
+        m_silence.start(longestSilence);
+        connect(socket, &QWebSocket::pong, &m_silence, qOverload<>(&QTimer::start));
+    }
 
-    auto* silence = new QTimer(socket);
-    silence->callOnTimeout(socket, &QWebSocket::abort);
-    silence->start(longestSilence);
-    QObject::connect(socket, &QWebSocket::pong, silence, [silence] { silence->start(); });
-}
+    SocketPeer peer()
+    {
+        return {.send = [this](const QByteArray& text) { send(text); },
+                .close = [this](SocketPeer::Closing why) { close(why); }};
+    }
 
-SocketPeer peerOf(QWebSocket* socket)
-{
-    const auto close = [socket](SocketPeer::Closing why) {
-        const auto code = why == SocketPeer::Closing::messageTooLong ? QWebSocketProtocol::CloseCodeTooMuchData
-                                                                     : QWebSocketProtocol::CloseCodeNormal;
-        QTimer::singleShot(0, socket, [socket, code] { socket->close(code); });
-    };
-    return {.send = [socket](const QByteArray& text) { socket->sendTextMessage(text); }, .close = close};
-}
+    void send(const QByteArray& text)
+    {
+        if (!m_isClosing)
+            m_socket->sendTextMessage(QString::fromUtf8(text));
+    }
+
+    // From the event loop, since the server may not be called back before `SocketPeer::close` returns.
+    void close(SocketPeer::Closing why)
+    {
+        if (std::exchange(m_isClosing, true))
+            return;
+        m_ping.stop();
+        m_silence.stop();
+        QTimer::singleShot(0, this, [this, why] {
+            if (why == SocketPeer::Closing::messageTooLong)
+                m_socket->close(QWebSocketProtocol::CloseCodeTooMuchData);
+            else
+                closeWithoutStatus();
+        });
+    }
+
+private:
+    void closeWithoutStatus()
+    {
+        if (!m_transport || m_transport->state() != QAbstractSocket::ConnectedState)
+            return;
+        // Nothing more is read, so that QWebSocket answers no ping and no close of the client's after this frame.
+        QObject::disconnect(m_transport, &QIODevice::readyRead, nullptr, nullptr);
+        m_transport->skip(m_transport->bytesAvailable());
+        m_transport->write(emptyCloseFrame.data(), emptyCloseFrame.size());
+        // Closes once the frame has gone, and QWebSocket then reports the disconnection. A client that reads nothing
+        // more may not keep its seat by it.
+        m_transport->disconnectFromHost();
+        QTimer::singleShot(longestClosing, m_transport.get(), &QTcpSocket::abort);
+    }
+
+    QWebSocket* m_socket;
+    QPointer<QTcpSocket> m_transport;
+    QTimer m_ping;
+    QTimer m_silence;
+    bool m_isClosing = false;
+};
 
 } // namespace
 
@@ -77,31 +125,53 @@ bool Front::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
     const auto plain = plainRequest(request);
     const bool isUpgrade = request.value("Upgrade").toLower() == "websocket";
     const auto response = isUpgrade ? m_server.realtime().objectionTo(plain) : m_server.handle(plain);
-    if (!response)
+    if (!response) {
+        if (isUpgrade)
+            m_upgrades.emplace_back(socket);
         return true;
+    }
     makeResponder(request, socket)
         .write(response->body, isUpgrade ? "text/plain; charset=utf-8" : "application/json",
                QHttpServerResponder::StatusCode(response->status));
     return !isUpgrade;
 }
 
+QTcpSocket* Front::takeTransportOf(const QWebSocket& socket)
+{
+    std::erase_if(m_upgrades, [](const QPointer<QTcpSocket>& transport) {
+        return !transport || transport->state() != QAbstractSocket::ConnectedState;
+    });
+    const auto found =
+        std::ranges::find(m_upgrades, socket.peerPort(), [](const auto& transport) { return transport->peerPort(); });
+    if (found == m_upgrades.end())
+        return nullptr;
+    QTcpSocket* transport = *found;
+    m_upgrades.erase(found);
+    return transport;
+}
+
 void Front::adopt(QWebSocket* socket)
 {
     socket->setParent(this);
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater, Qt::QueuedConnection);
+    // A socket whose plain close cannot be written is not served.
+    auto* transport = takeTransportOf(*socket);
+    if (!transport)
+        return socket->abort();
+    auto* connection = new Connection(socket, transport);
     auto& realtime = m_server.realtime();
     const HttpRequest upgrade{.url = socket->requestUrl(),
                               .headers = {{"Authorization", socket->request().rawHeader("Authorization")}}};
     // The token may have expired during the handshake.
     if (realtime.objectionTo(upgrade))
-        return socket->close();
+        return connection->close(SocketPeer::Closing::plain);
 
-    const auto id = realtime.open(upgrade, peerOf(socket));
+    const auto id = realtime.open(upgrade, connection->peer());
     connect(socket, &QWebSocket::textMessageReceived, this,
             [&realtime, id](const QString& text) { realtime.receive(id, text.toUtf8()); });
-    connect(socket, &QWebSocket::binaryMessageReceived, socket, [socket] { socket->close(); });
+    connect(socket, &QWebSocket::binaryMessageReceived, connection,
+            [connection] { connection->close(SocketPeer::Closing::plain); });
     connect(socket, &QObject::destroyed, this, [&realtime, id] { realtime.closed(id); });
-    keepAlive(socket);
 }
 
 } // namespace devserver

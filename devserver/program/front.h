@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QAbstractHttpServer>
+#include <QPointer>
+
+#include <vector>
 
 namespace devserver {
 
@@ -17,9 +20,13 @@ public:
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+    // The TCP connection beneath a socket that has just been upgraded, which the socket does not show.
+    QTcpSocket* takeTransportOf(const QWebSocket& socket);
     void adopt(QWebSocket* socket);
 
     Server& m_server;
+    // Upgrades that a socket has not yet been adopted for.
+    std::vector<QPointer<QTcpSocket>> m_upgrades;
 };
 
 } // namespace devserver

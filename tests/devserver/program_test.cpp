@@ -1,5 +1,6 @@
 // The real program, over real loopback sockets and in real time.
 #include "core/data/json.h"
+#include "core/net/web_socket.h"
 #include "support/test_environment.h"
 
 #include <QNetworkAccessManager>
@@ -7,11 +8,61 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
 #include <QWebSocket>
 
 namespace {
 
 constexpr int patienceMs = 30'000;
+
+enum class Opcode { text = 0x1, binary = 0x2 };
+
+// A client frame, masked by the zero key so that its payload stands as written. Short payloads only.
+QByteArray clientFrame(Opcode opcode, const QByteArray& payload)
+{
+    QByteArray frame;
+    frame.append(char(0x80 | int(opcode))).append(char(0x80 | payload.size())).append(4, '\0');
+    return frame + payload;
+}
+
+// Speaks the socket's frames itself, to see the server's bytes as they are.
+class RawSocket {
+public:
+    RawSocket(const QString& port, const QByteArray& token)
+    {
+        m_socket.setProxy(QNetworkProxy::NoProxy);
+        m_socket.connectToHost("127.0.0.1", port.toUShort());
+        m_socket.write("GET /ws?token=" + token
+                       + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                         "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                         "Sec-WebSocket-Version: 13\r\n\r\n");
+        while (!m_received.contains("\r\n\r\n") && m_socket.waitForReadyRead(patienceMs))
+            m_received += m_socket.readAll();
+        m_received.remove(0, m_received.indexOf("\r\n\r\n") + 4);
+    }
+
+    void write(const QByteArray& frames)
+    {
+        m_socket.write(frames);
+        m_socket.flush();
+    }
+
+    // All the frames that came after the handshake, once the server has ended the connection.
+    QByteArray readToEnd(int patienceMs)
+    {
+        while (m_socket.state() == QAbstractSocket::ConnectedState && m_socket.waitForReadyRead(patienceMs))
+            m_received += m_socket.readAll();
+        EXPECT_EQ(m_socket.state(), QAbstractSocket::UnconnectedState);
+        return m_received + m_socket.readAll();
+    }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_received;
+};
+
+const QByteArray emptyCloseFrame("\x88\x00", 2);
 
 class Program : public testing::Test {
 protected:
@@ -98,6 +149,40 @@ TEST_F(Program, ServesTheSocketOnTheSamePort)
     ASSERT_TRUE(QSignalSpy(&socket, &QWebSocket::disconnected).wait(patienceMs));
     EXPECT_EQ(socket.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
     EXPECT_FALSE(signIn().isEmpty());
+}
+
+// The game server's close frame has no status code (which QWebSocket reads as 1000), and nothing follows it.
+TEST_F(Program, ClosesTheSocketWithoutAStatusCode)
+{
+    start();
+    const auto token = signIn();
+    for (const auto& [what, frames] : std::vector<std::pair<std::string, QByteArray>>{
+             {"not JSON", clientFrame(Opcode::text, "hello")},
+             {"an unknown key", clientFrame(Opcode::text, R"({"cid":"1","zzz":{}})")},
+             {"a binary frame", clientFrame(Opcode::binary, R"({"ping":{}})")},
+         }) {
+        SCOPED_TRACE(what);
+        RawSocket socket(port, token);
+        socket.write(frames);
+        EXPECT_EQ(socket.readToEnd(patienceMs).toHex(' '), emptyCloseFrame.toHex(' '));
+    }
+
+    // The client's own socket reads no code: such a close ends the link like any other.
+    std::unique_ptr<WebSocketConnection> client;
+    bool isClosed = false;
+    client = WebSocket::open(QUrl("ws://127.0.0.1:" + port + "/ws?token=" + token),
+                             {.opened = [&] { client->send("hello"); },
+                              .received = [](const QByteArray&) {},
+                              .closed = [&] { isClosed = true; }});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isClosed; }, patienceMs));
+}
+
+TEST_F(Program, ClosesTheSocketOfAClientThatAnswersNoPing)
+{
+    start();
+    RawSocket socket(port, signIn());
+    const QByteArray emptyPing("\x89\x00", 2);
+    EXPECT_EQ(socket.readToEnd(40'000).toHex(' '), (emptyPing + emptyCloseFrame).toHex(' '));
 }
 
 TEST_F(Program, SaysInOneLineWhyItCannotStart)

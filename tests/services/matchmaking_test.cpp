@@ -1,4 +1,6 @@
 #include "core/logging/app_logger.h"
+#include "devserver/server.h"
+#include "devserver/wire/realtime.h"
 #include "server/online_test.h"
 #include "services/backend/nakama_client_service.h"
 #include "services/matchmaking/matchmaking_repository.h"
@@ -163,6 +165,33 @@ TEST_F(Matchmaking, AQueueReplyWithAFigureOfTheWrongTypeSeatsNobody)
     await(session.start());
     EXPECT_FALSE(reaches(Status::matched, 5s));
     EXPECT_TRUE(log.contains("queue poll failed"));
+}
+
+TEST_F(Matchmaking, ALobbySnapshotWithAFigureOfTheWrongTypeIsDropped)
+{
+    const auto lobby = joinLobby();
+    QByteArray log;
+    const auto logging = AppLogger::records().subscribe([&](const QByteArray& record) { log += record; });
+    const auto seat = [](const char* role, const QString& userId) {
+        return QJsonObject{{"role", role}, {"user_id", userId}, {"display_name", userId}, {"is_found", true}};
+    };
+    const QJsonObject full{{"status", "ready"},
+                           {"slots",
+                            QJsonArray{seat("you", NakamaClientService::userId()), seat("opponent", "b1"),
+                                       seat("partner", "b2"), seat("opponent", "b3")}}};
+    auto& realtime = server.core().realtime();
+
+    for (const auto& [key, wrong] : std::vector<std::pair<const char*, QJsonValue>>{
+             {"humans_found", "2"}, {"wait_remaining_sec", true}, {"lobby_end_unix", "soon"}, {"ready", 1}}) {
+        log.clear();
+        auto snapshot = full;
+        snapshot[key] = wrong;
+        realtime.send(lobby, NakamaClientService::userId(), 13, snapshot);
+        EXPECT_FALSE(reaches(Status::ready, 100ms)) << key;
+        EXPECT_TRUE(log.contains("lobby snapshot parse failed")) << key;
+    }
+    realtime.send(lobby, NakamaClientService::userId(), 13, full);
+    EXPECT_TRUE(reaches(Status::ready, 100ms));
 }
 
 TEST_F(Matchmaking, OnlyTheSameMatchCountsAsJoined)
