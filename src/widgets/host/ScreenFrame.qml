@@ -16,6 +16,7 @@ FocusScope {
     property bool held: false
     property int heldFor: 0
 
+    objectName: "frame-" + screen.view
     visible: !screen.hidden
 
     Component.onCompleted: if (screen.entering) presence = 0
@@ -56,6 +57,7 @@ FocusScope {
     }
 
     PointerBarrier {
+        objectName: "veil"
         onClicked: root.screen.veilClicked()
     }
 
@@ -70,6 +72,7 @@ FocusScope {
     }
 
     PointerBarrier {
+        objectName: "leaving"
         visible: root.screen.leaving
     }
 }

@@ -15,6 +15,8 @@ class ScreenLayer : public ViewModel {
     Q_PROPERTY(bool entering READ entering NOTIFY changed)
     Q_PROPERTY(bool leaving READ leaving NOTIFY changed)
     Q_PROPERTY(bool hidden READ hidden NOTIFY changed)
+    // "HokmGameScreen", by which whatever watches the scene names the frame.
+    Q_PROPERTY(QString view READ view CONSTANT)
 
 public:
     explicit ScreenLayer(Screen& screen);
@@ -27,6 +29,7 @@ public:
     bool entering() const { return m_screen.stage().value() == Screen::Stage::entering; }
     bool leaving() const { return m_screen.stage().value() == Screen::Stage::leaving; }
     bool hidden() const { return m_screen.hidden().value(); }
+    QString view() const { return m_screen.options().view.section('/', -1); }
 
     Q_INVOKABLE void veilClicked();
 
