@@ -83,7 +83,7 @@ TEST_F(PrivateTableRoom, AFriendJoinsByTheCodeAndTheHostStartsTheMatch)
     EXPECT_EQ(joined["match_id"].toString(), connection->matchId());
     EXPECT_EQ(friendOfHost.join(connection->matchId()), "");
     ASSERT_TRUE(testClock().advanceUntil([&] { return connection->toTableSession().occupiedCount() == 2; }, 5s));
-    EXPECT_EQ(connection->toTableSession().seats[2].name, "Bita") << "the second person is the host's partner";
+    EXPECT_EQ(connection->toTableSession().seats[2].player.name, "Bita") << "the second person is the host's partner";
 
     // Bots take the seats that stay empty, slowly enough for a friend to come first.
     ASSERT_TRUE(testClock().advanceUntil([&] { return connection->toTableSession().isFull(); }, 1min));

@@ -5,10 +5,8 @@
 #include "services/backend/nakama_websocket_service.h"
 #include "services/match/match_opcode.h"
 #include "services/matchmaking/lobby_link.h"
+#include "services/profile/local_user_profile.h"
 #include "services/profile/user_level_service.h"
-#include "services/profile/user_profile_service.h"
-#include "services/vip/vip_subscription_service.h"
-#include "services/wallet/balance_service.h"
 
 namespace {
 
@@ -173,13 +171,8 @@ PeriodSeats CasualRoomConnection::waitingSeats(int maxPlayers)
 PeriodSeats CasualRoomConnection::hostSeats(int maxPlayers)
 {
     auto seats = waitingSeats(maxPlayers);
-    const auto name = UserProfileService::displayName().value();
-    seats[0] = {.role = PeriodSeatRole::you,
-                .name = name.isEmpty() ? "بازیکن" : name,
-                .avatarAsset = UserProfileService::avatarAsset().value(),
-                .level = UserLevelService::level(),
-                .coins = UserCoinService::balance().value(),
-                .isVip = VipSubscriptionService::isActive()};
+    seats[0] = PeriodPlayerSlot::fromMatching(PeriodSeatRole::you,
+                                              LocalUserProfile::matchingYouSlot(UserLevelService::level()));
     return seats;
 }
 

@@ -12,28 +12,31 @@ HokmPlayer playerForSlot(const PeriodPlayerSlot& slot, HokmSeat seat, const QSet
                          const QSet<QString>& disconnectedUserIds, const QString& emptySeatLabel)
 {
     if (!slot.isOccupied())
-        return {
-            .seat = seat, .displayName = emptySeatLabel, .avatarAsset = {}, .isVip = slot.isVip, .isEmptySeat = true};
+        return {.seat = seat,
+                .displayName = emptySeatLabel,
+                .avatarAsset = {},
+                .isVip = slot.player.isVip,
+                .isEmptySeat = true};
 
-    const bool disconnected =
-        (!slot.userId.isEmpty() && disconnectedUserIds.contains(slot.userId)) || disconnectedNames.contains(slot.name);
+    const bool disconnected = (!slot.player.userId.isEmpty() && disconnectedUserIds.contains(slot.player.userId))
+        || disconnectedNames.contains(slot.player.name);
     if (slot.role != PeriodSeatRole::you) {
         return {.seat = seat,
-                .displayName = slot.name,
-                .avatarAsset = slot.avatarAsset.isEmpty() ? HokmPlayer::defaultAvatar : slot.avatarAsset,
-                .level = slot.level.value_or(1),
-                .coins = slot.coins.value_or(0),
-                .cups = slot.cups.value_or(0),
-                .isVip = slot.isVip,
+                .displayName = slot.player.name,
+                .avatarAsset = slot.player.avatarAsset.isEmpty() ? HokmPlayer::defaultAvatar : slot.player.avatarAsset,
+                .level = slot.player.level.value_or(1),
+                .coins = slot.player.coins.value_or(0),
+                .cups = slot.player.cups.value_or(0),
+                .isVip = slot.player.isVip,
                 .isDisconnected = disconnected};
     }
     const auto name = UserProfileService::displayName().value();
     return {.seat = seat,
             .displayName = name.isEmpty() ? HokmPlayer::defaultName : name,
             .avatarAsset = UserProfileService::avatarAsset().value(),
-            .level = slot.level.value_or(UserLevelService::level()),
-            .coins = slot.coins.value_or(UserCoinService::balance().value()),
-            .cups = slot.cups.value_or(0),
+            .level = slot.player.level.value_or(UserLevelService::level()),
+            .coins = slot.player.coins.value_or(UserCoinService::balance().value()),
+            .cups = slot.player.cups.value_or(0),
             .isHuman = true,
             .isVip = VipSubscriptionService::isActive(),
             .isDisconnected = disconnected};
