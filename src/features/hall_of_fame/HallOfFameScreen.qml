@@ -8,7 +8,7 @@ Rectangle {
     required property HallOfFameViewModel vm
 
     objectName: "hallOfFame"
-    color: "black"
+    color: AppColors.nightGround
 
     Item {
         anchors.fill: parent

@@ -47,7 +47,7 @@ Rectangle {
         anchors { fill: parent; margins: 5 }
         text: Lang.number(root.level)
         size: 0.4 * root.height
-        fill: "white"
+        fill: AppColors.brightInk
         shadows: [Paint.shadow(AppColors.shadowSoft(0.8), 2, 0, 1)]
     }
 }
