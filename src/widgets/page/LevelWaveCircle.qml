@@ -25,6 +25,8 @@ Rectangle {
         property int stepsLeft: 3 * steps
 
         anchors { fill: parent; margins: 2.5 }
+        topColor: AppColors.vipGold
+        footColor: AppColors.amber
         phase: step / steps
     }
 

@@ -87,6 +87,8 @@ QtObject {
     readonly property color alertLight: "#FFAB91"
     readonly property color linked: "#4CAF50"
     readonly property color offline: "#FF3B30"
+    // The part of a turn that is left, over the player's picture.
+    readonly property color turnWedge: "#9418E55A"
 
     // Cards drawn before their picture is there.
     readonly property color cardFallback: "#1C1C1C"
