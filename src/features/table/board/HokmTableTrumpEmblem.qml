@@ -33,6 +33,7 @@ Item {
 
     component Groove: CarvedGroove {
         anchors.fill: parent
+        pulseColor: AppColors.vipPale
     }
 
     component Suit: Picture {
