@@ -48,7 +48,7 @@ Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::connect(Casual
     });
     connection->m_keepalive = std::make_unique<CasualRoomKeepalive>(connection->matchId(), [weak] {
         if (const auto self = weak.lock())
-            self->emitClosed("unavailable");
+            self->emitClosed(TableClosure::gone);
     });
     if (co_await NakamaWebsocketService::joinMatch(connection->matchId()) != MatchJoinOutcome::joined) {
         connection->m_keepalive->dispose();
@@ -119,15 +119,15 @@ void CasualRoomConnection::onClosedMessage(const Json& body)
     const bool cancelled = body["cancelled"].ifType<bool>() == true;
     const auto reason = body["reason"].ifType<QString>();
     if (cancelled || reason == "host_left")
-        emitClosed(reason.value_or("closed"));
+        emitClosed(tableClosureOf(reason.value_or("closed")));
 }
 
-void CasualRoomConnection::emitClosed(const QString& reason)
+void CasualRoomConnection::emitClosed(TableClosure closure)
 {
     if (m_closeReason || m_disposed)
         return;
-    m_closeReason = reason;
-    post([this, reason] { m_closed.notify(reason); });
+    m_closeReason = closure;
+    post([this, closure] { m_closed.notify(closure); });
 }
 
 void CasualRoomConnection::post(std::function<void()> delivery)
