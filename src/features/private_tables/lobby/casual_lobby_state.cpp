@@ -1,5 +1,6 @@
 #include "features/private_tables/lobby/casual_lobby_state.h"
 
+#include "services/profile/local_user_profile.h"
 #include "services/profile/user_level_service.h"
 #include "services/profile/user_profile_service.h"
 #include "services/vip/vip_subscription_service.h"
@@ -11,32 +12,29 @@ namespace {
 HokmPlayer playerForSlot(const PeriodPlayerSlot& slot, HokmSeat seat, const QSet<QString>& disconnectedNames,
                          const QSet<QString>& disconnectedUserIds, const QString& emptySeatLabel)
 {
+    const auto& player = slot.player;
     if (!slot.isOccupied())
-        return {.seat = seat,
-                .displayName = emptySeatLabel,
-                .avatarAsset = {},
-                .isVip = slot.player.isVip,
-                .isEmptySeat = true};
+        return {
+            .seat = seat, .displayName = emptySeatLabel, .avatarAsset = {}, .isVip = player.isVip, .isEmptySeat = true};
 
-    const bool disconnected = (!slot.player.userId.isEmpty() && disconnectedUserIds.contains(slot.player.userId))
-        || disconnectedNames.contains(slot.player.name);
+    const bool disconnected = (!player.userId.isEmpty() && disconnectedUserIds.contains(player.userId))
+        || disconnectedNames.contains(player.name);
     if (slot.role != PeriodSeatRole::you) {
         return {.seat = seat,
-                .displayName = slot.player.name,
-                .avatarAsset = slot.player.avatarAsset.isEmpty() ? HokmPlayer::defaultAvatar : slot.player.avatarAsset,
-                .level = slot.player.level.value_or(1),
-                .coins = slot.player.coins.value_or(0),
-                .cups = slot.player.cups.value_or(0),
-                .isVip = slot.player.isVip,
+                .displayName = player.name,
+                .avatarAsset = player.avatarAsset.isEmpty() ? HokmPlayer::defaultAvatar : player.avatarAsset,
+                .level = player.level.value_or(1),
+                .coins = player.coins.value_or(0),
+                .cups = player.cups.value_or(0),
+                .isVip = player.isVip,
                 .isDisconnected = disconnected};
     }
-    const auto name = UserProfileService::displayName().value();
     return {.seat = seat,
-            .displayName = name.isEmpty() ? HokmPlayer::defaultName : name,
+            .displayName = LocalUserProfile::displayName(),
             .avatarAsset = UserProfileService::avatarAsset().value(),
-            .level = slot.player.level.value_or(UserLevelService::level()),
-            .coins = slot.player.coins.value_or(UserCoinService::balance().value()),
-            .cups = slot.player.cups.value_or(0),
+            .level = player.level.value_or(UserLevelService::level()),
+            .coins = player.coins.value_or(UserCoinService::balance().value()),
+            .cups = player.cups.value_or(0),
             .isHuman = true,
             .isVip = VipSubscriptionService::isActive(),
             .isDisconnected = disconnected};
