@@ -63,7 +63,6 @@ struct HokmRulesState {
 
     // The trick and the turn
     HokmTrick currentTrick;
-    std::optional<HokmSeat> leader;
     std::optional<HokmSeat> currentTurn;
     std::optional<HokmSeat> lastTrickWinner;
     std::optional<double> turnTimeRemaining;

@@ -71,10 +71,10 @@ TEST(PrivateTablePieces, ALobbySeatsEachSlotWhereItsRoleSits)
 {
     CasualTableSession session{.maxPlayers = 3};
     session.seats = {
-        {.role = PeriodSeatRole::you, .name = "Me", .userId = "u0"},
-        {.role = PeriodSeatRole::opponentLeft, .name = "Sara", .userId = "u1"},
-        {.role = PeriodSeatRole::partner, .name = "Kian"},
-        {.role = PeriodSeatRole::opponentRight, .isBot = true},
+        {.role = PeriodSeatRole::you, .player = {.name = "Me", .userId = "u0"}},
+        {.role = PeriodSeatRole::opponentLeft, .player = {.name = "Sara", .userId = "u1"}},
+        {.role = PeriodSeatRole::partner, .player = {.name = "Kian"}},
+        PeriodPlayerSlot::placeholder(PeriodSeatRole::opponentRight),
     };
     const auto state = CasualLobbyState::fromSession({"Kian"}, {"u1"}, session, "Waiting for player");
     ASSERT_EQ(state.rules.players.size(), 4);

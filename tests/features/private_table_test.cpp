@@ -83,7 +83,7 @@ TEST_F(PrivateTable, AFriendJoinsByTheCodeAndTheMatchIsPlayedToItsEnd)
 
     sitDown(bita, "period_room_join", {{"code", code}});
     ASSERT_TRUE(rig.waitUntil([&] { return screen()->session().occupiedCount() == 2; }));
-    EXPECT_EQ(screen()->session().seats[2].name, "Bita") << "the second person is the host's partner";
+    EXPECT_EQ(screen()->session().seats[2].player.name, "Bita") << "the second person is the host's partner";
     // Bots take the seats that stay empty.
     ASSERT_TRUE(rig.waitUntil([&] { return screen()->isFull(); }, 1min));
     EXPECT_FALSE(rig.find("waitingBox"));

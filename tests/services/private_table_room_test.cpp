@@ -83,7 +83,7 @@ TEST_F(PrivateTableRoom, AFriendJoinsByTheCodeAndTheHostStartsTheMatch)
     EXPECT_EQ(joined["match_id"].toString(), connection->matchId());
     EXPECT_EQ(friendOfHost.join(connection->matchId()), "");
     ASSERT_TRUE(testClock().advanceUntil([&] { return connection->toTableSession().occupiedCount() == 2; }, 5s));
-    EXPECT_EQ(connection->toTableSession().seats[2].name, "Bita") << "the second person is the host's partner";
+    EXPECT_EQ(connection->toTableSession().seats[2].player.name, "Bita") << "the second person is the host's partner";
 
     // Bots take the seats that stay empty, slowly enough for a friend to come first.
     ASSERT_TRUE(testClock().advanceUntil([&] { return connection->toTableSession().isFull(); }, 1min));
@@ -124,13 +124,13 @@ TEST_F(PrivateTableRoom, TheHostsLeaveClosesTheTableForItsGuests)
     const auto created = friendOfHost.rpc("period_room_create", {{"hand_count", 3}});
     const auto args = await(CasualTableEntry::join(CasualTableKind::friendly, created["room_code"].toString()));
     ASSERT_TRUE(args);
-    std::vector<QString> reasons;
+    std::vector<TableClosure> reasons;
     const auto subscription =
-        args->connection->closed().subscribe([&](const QString& reason) { reasons.push_back(reason); });
+        args->connection->closed().subscribe([&](TableClosure closure) { reasons.push_back(closure); });
     friendOfHost.rpc("period_room_close", {{"match_id", created["match_id"]}});
     ASSERT_TRUE(testClock().advanceUntil([&] { return !reasons.empty(); }, 5s));
     testClock().advance(5s);
-    EXPECT_EQ(reasons, std::vector<QString>{"host_left"});
+    EXPECT_EQ(reasons, std::vector{TableClosure::hostLeft});
 }
 
 TEST_F(PrivateTableRoom, AHostWhoGoesBeforeTheLobbyOpensGetsTheSeatAndTheStakeBack)
@@ -196,12 +196,12 @@ TEST_F(PrivateTableRoom, TheRoomRejoinsAfterAnOutageAndTellsOnceWhenItsMatchIsGo
     ASSERT_TRUE(testClock().advanceUntil([&] { return !connection->reconnecting().value(); }, 20s));
     EXPECT_EQ(banner, (std::vector<bool>{true, false}));
 
-    std::vector<QString> reasons;
-    const auto closing = connection->closed().subscribe([&](const QString& reason) { reasons.push_back(reason); });
+    std::vector<TableClosure> reasons;
+    const auto closing = connection->closed().subscribe([&](TableClosure closure) { reasons.push_back(closure); });
     server.forgetMatches();
     server.cutSockets();
     testClock().advance(30s);
-    EXPECT_EQ(reasons, std::vector<QString>{"unavailable"});
+    EXPECT_EQ(reasons, std::vector{TableClosure::gone});
     await(connection->dispose());
 }
 

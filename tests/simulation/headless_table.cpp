@@ -14,7 +14,7 @@ HeadlessTable::HeadlessTable(const HokmGameSession& session, MatchOptions option
 {
     watch(m_controller.changed(), [this] { onChanged(); });
     watch(m_controller.link().connectionLost(), [this] { reconnect(); });
-    watch(m_controller.ending().unavailable(), [this](const QString&) { ++m_unavailableReports; });
+    watch(m_controller.ending().unavailable(), [this](TableClosure) { ++m_unavailableReports; });
     m_pastime.startRepeating(dice.between(20s, 90s), [this] { doSomethingElse(); });
     m_controller.startMatch();
 }

@@ -65,7 +65,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         opacity: 0.9 * root.t
-        color: "black"
+        color: AppColors.veil
     }
     PointerBarrier {}
     Surface {

@@ -8,7 +8,7 @@ Rectangle {
     required property HallOfFameViewModel vm
 
     objectName: "hallOfFame"
-    color: "black"
+    color: AppColors.nightGround
 
     Item {
         anchors.fill: parent
@@ -52,6 +52,7 @@ Rectangle {
         }
         GoldGradientText {
             anchors.horizontalCenter: parent.horizontalCenter
+            // The hall's own title, worded otherwise than the menu's CommonTexts.hallOfFame.
             text: Lang.pick({ fa: "تالار افتخار", en: "Hall of Fame", ar: "قاعة الشرف", tr: "Şöhretler Holü" })
             size: 18
         }

@@ -76,6 +76,7 @@ PressableWidget {
 
             LevelStatCell {
                 unit: root.unit
+                // A level's words for its fee; a private table's card words it otherwise.
                 label: Lang.pick({ fa: "ورودی سکه", en: "Entry Fee", ar: "رسوم الدخول", tr: "Giriş ücreti" })
                 value: root.figures.entryFee
                 asset: "assets/images/icons/coin.png"

@@ -16,7 +16,7 @@ ConstrainedDialogChild {
         accent: root.level.accent
         lightColor: root.level.lightColor
         fill: [
-            Qt.alpha(Paint.mix(root.level.panelColor, "black", 0.4), 0.94),
+            Qt.alpha(Paint.mix(root.level.panelColor, AppColors.shade, 0.4), 0.94),
             Paint.diagonal([Qt.alpha(root.level.panelColor, 0.52), Qt.alpha(root.level.accent, 0.14)])]
 
         Surface {

@@ -45,6 +45,7 @@ ColumnLayout {
 
         GoldPhrase { text: "100" }
         CurrencyIcon { size: 20 }
+        // A word within the sentence, not the shop's tab.
         GoldPhrase { text: Lang.pick({ fa: "سکه", en: "coins", ar: "عملة", tr: "jeton" }) }
     }
 

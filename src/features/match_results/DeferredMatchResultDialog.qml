@@ -53,7 +53,7 @@ Item {
                     Layout.fillWidth: true
                     text: root.vm.title
                     size: 22
-                    color: root.won ? AppColors.cream : "white"
+                    color: root.won ? AppColors.cream : AppColors.brightInk
                 }
 
                 Paragraph {
@@ -89,7 +89,7 @@ Item {
                         anchors.fill: parent
                         text: button.label
                         size: 15
-                        color: root.won ? AppColors.inkOnWonGold : "white"
+                        color: root.won ? AppColors.inkOnWonGold : AppColors.brightInk
                     }
                 }
             }

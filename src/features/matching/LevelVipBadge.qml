@@ -11,7 +11,7 @@ Surface {
     property alias text: number.name
 
     radius: height / 2
-    fill: Paint.vertical([Paint.mix(level.panelColor, level.accent, 0.12), Paint.mix(level.panelColor, "black", 0.25)])
+    fill: Paint.vertical([Paint.mix(level.panelColor, level.accent, 0.12), Paint.mix(level.panelColor, AppColors.shade, 0.25)])
     stroke: Qt.alpha(level.accent, 0.65)
     strokeWidth: 0.8
 

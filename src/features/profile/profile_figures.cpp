@@ -18,6 +18,7 @@ constexpr std::array totalFigures{
     TotalFigure{{.fa = "بازی‌ها", .en = "Games", .ar = "المباريات", .tr = "Oyunlar"},
                 "style",
                 &ProfileTotalStats::totalGames},
+    // The profile's own word for the wins; a union's figures say it otherwise in Arabic.
     TotalFigure{{.fa = "بردها", .en = "Wins", .ar = "الانتصارات", .tr = "Galibiyetler"},
                 "emoji_events",
                 &ProfileTotalStats::totalWins},

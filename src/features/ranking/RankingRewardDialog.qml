@@ -20,7 +20,7 @@ Item {
             spacing: 8
 
             Line { text: CommonTexts.congratulations; size: 18 }
-            Line { text: root.vm.place; size: 20; color: "white" }
+            Line { text: root.vm.place; size: 20; color: AppColors.brightInk }
             Line { text: root.vm.period; size: 13; weight: Font.Bold; color: AppColors.sand }
             CurrencyIcon {
                 Layout.alignment: Qt.AlignHCenter

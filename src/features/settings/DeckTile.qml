@@ -42,7 +42,7 @@ PressableWidget {
     Rectangle {
         anchors.fill: parent
         radius: 12
-        color: root.selected ? Qt.alpha(AppColors.amber, 0.18) : root.lit ? Qt.alpha(AppColors.amber, 0.1) : Qt.alpha("black", 0.15)
+        color: root.selected ? Qt.alpha(AppColors.amber, 0.18) : root.lit ? Qt.alpha(AppColors.amber, 0.1) : AppColors.shadowSoft(0.15)
         border.width: root.selected || root.lit ? 2 : 1
         border.color: Qt.alpha(AppColors.amber, root.selected ? 1 : root.lit ? 0.75 : 0.3)
 

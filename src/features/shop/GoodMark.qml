@@ -23,6 +23,6 @@ Rectangle {
         size: 10
         leading: 1.2
         weight: Font.Bold
-        color: "white"
+        color: AppColors.brightInk
     }
 }

@@ -9,7 +9,7 @@ Rectangle {
     required property SplashViewModel vm
 
     objectName: "splash"
-    color: "black"
+    color: AppColors.nightGround
 
     LayoutMirroring.enabled: true
     LayoutMirroring.childrenInherit: true
@@ -50,7 +50,7 @@ Rectangle {
             text: "ولتوران حکم"
             size: 28
             gradientRadius: 14
-            shadows: [Paint.shadow("black", 6, 0, 3)]
+            shadows: [Paint.shadow(AppColors.shade, 6, 0, 3)]
         }
 
         GoldProgressBar {

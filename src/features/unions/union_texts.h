@@ -36,6 +36,7 @@ inline constexpr LocalizedText alreadyJoined{
     .ar = "أنت عضو بالفعل",
     .tr = "Zaten üyesin",
 };
+// A full union, in other words than a full table.
 inline constexpr LocalizedText full{
     .fa = "عضویت تکمیل",
     .en = "Full",

@@ -9,20 +9,12 @@ namespace {
 
 using FineMilliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr auto batchLeadIn = 48ms;
 constexpr auto peelDuration = 160ms;
 constexpr auto flightDelay = 125ms;
 constexpr auto baseFlight = 520ms;
 constexpr auto turnDuration = 300ms;
 constexpr auto collectFlight = 150ms;
 constexpr auto collectGap = 38ms;
-
-Milliseconds gapBetweenCards(int batchSize)
-{
-    if (batchSize >= 5)
-        return 138ms;
-    return batchSize == 4 ? 162ms : 118ms;
-}
 
 double shareOf(FineMilliseconds elapsed, Milliseconds span)
 {
@@ -31,9 +23,16 @@ double shareOf(FineMilliseconds elapsed, Milliseconds span)
 
 } // namespace
 
+Milliseconds dealCardGap(int batchSize)
+{
+    if (batchSize >= 5)
+        return 138ms;
+    return batchSize == 4 ? 162ms : 118ms;
+}
+
 Milliseconds dealBatchStagger(int batchSize)
 {
-    return std::max(batchSize - 1, 0) * gapBetweenCards(batchSize);
+    return std::max(batchSize - 1, 0) * dealCardGap(batchSize);
 }
 
 Milliseconds dealFlightPerCardDurationFor(DealBatch batch)
@@ -54,12 +53,12 @@ Milliseconds dealCardJourneyDurationFor(DealBatch batch)
 
 Milliseconds dealCardBatchMotionDuration(DealBatch batch)
 {
-    return batchLeadIn + dealBatchStagger(batch.size) + dealCardJourneyDurationFor(batch);
+    return dealLeadIn + dealBatchStagger(batch.size) + dealCardJourneyDurationFor(batch);
 }
 
 DealCardProgress dealCardJourneyProgress(DealBatch batch, int indexInBatch, double t)
 {
-    const auto own = t * dealCardBatchMotionDuration(batch) - batchLeadIn - indexInBatch * gapBetweenCards(batch.size);
+    const auto own = t * dealCardBatchMotionDuration(batch) - dealLeadIn - indexInBatch * dealCardGap(batch.size);
     const auto flight = dealFlightPerCardDurationFor(batch);
     return {
         .flight = shareOf(own - flightDelay, flight),

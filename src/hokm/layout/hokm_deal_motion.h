@@ -23,6 +23,10 @@ struct DealCardProgress {
 
 namespace HokmFanLayout {
 
+// Before the first card of a batch leaves the deck, and then between one card and the next: the dealing sound keeps
+// the same beat.
+inline constexpr Milliseconds dealLeadIn = 48ms;
+Milliseconds dealCardGap(int batchSize);
 // From the first card of a batch leaving the deck to the last.
 Milliseconds dealBatchStagger(int batchSize);
 Milliseconds dealFlightPerCardDurationFor(DealBatch batch);

@@ -97,9 +97,8 @@ void mapTurn(HokmGameState& state, const PlayerView& view, SeatRotation rotation
 {
     for (const auto& play : view.currentTrick)
         state.rules.currentTrick.append({rotation.visualSeatFromServer(play.seat), play.card});
-    state.rules.leader = rotation.visualSeatFromServer(view.turnSeat);
     if (view.phase == ServerPhase::playing)
-        state.rules.currentTurn = state.rules.leader;
+        state.rules.currentTurn = rotation.visualSeatFromServer(view.turnSeat);
     if (view.lastTrickWinnerSeat)
         state.rules.lastTrickWinner = rotation.visualSeatFromServer(*view.lastTrickWinnerSeat);
 

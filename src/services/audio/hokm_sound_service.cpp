@@ -3,6 +3,7 @@
 #include "core/async/generation.h"
 #include "core/async/waiting.h"
 #include "core/process_wide.h"
+#include "hokm/layout/hokm_deal_motion.h"
 #include "services/audio/sfx_player.h"
 
 #include <array>
@@ -31,7 +32,6 @@ constexpr auto sounds = std::to_array<Sound>({
     {"sounds/music/its_your_turn.mp3", 0.85},
 });
 
-constexpr auto dealLeadIn = 48ms;
 constexpr double firstCardVolume = 0.67;
 constexpr double lastCardVolume = 0.54;
 constexpr double singleCardVolume = 0.64;
@@ -48,13 +48,6 @@ State& state()
     return processWide<State>();
 }
 
-Milliseconds dealGap(int count)
-{
-    if (count < 4)
-        return 118ms;
-    return count == 4 ? 162ms : 138ms;
-}
-
 double dealVolume(int card, int count)
 {
     return count == 1 ? singleCardVolume : std::lerp(firstCardVolume, lastCardVolume, card / (count - 1.0));
@@ -65,7 +58,7 @@ Task<> deal(int count)
     const auto ticket = state().dealBatches.current();
     state().dealPool.prepare();
     for (int card = 0; card < count; ++card) {
-        co_await sleepFor(card == 0 ? dealLeadIn : dealGap(count));
+        co_await sleepFor(card == 0 ? HokmFanLayout::dealLeadIn : HokmFanLayout::dealCardGap(count));
         if (ticket.isStale() || !SfxPlayer::canPlay())
             co_return;
         state().dealPool.play(dealVolume(card, count));

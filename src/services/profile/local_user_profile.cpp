@@ -27,7 +27,7 @@ MatchingPlayerSlot withLocalProfile(const MatchingPlayerSlot& slot)
 QString displayName()
 {
     const auto& name = UserProfileService::displayName().value();
-    return name.isEmpty() ? "بازیکن" : name;
+    return name.isEmpty() ? HokmPlayer::defaultName : name;
 }
 
 MatchingPlayerSlot matchingYouSlot(int level)

@@ -5,10 +5,8 @@
 #include "services/backend/nakama_websocket_service.h"
 #include "services/match/match_opcode.h"
 #include "services/matchmaking/lobby_link.h"
+#include "services/profile/local_user_profile.h"
 #include "services/profile/user_level_service.h"
-#include "services/profile/user_profile_service.h"
-#include "services/vip/vip_subscription_service.h"
-#include "services/wallet/balance_service.h"
 
 namespace {
 
@@ -50,7 +48,7 @@ Task<std::shared_ptr<CasualRoomConnection>> CasualRoomConnection::connect(Casual
     });
     connection->m_keepalive = std::make_unique<CasualRoomKeepalive>(connection->matchId(), [weak] {
         if (const auto self = weak.lock())
-            self->emitClosed("unavailable");
+            self->emitClosed(TableClosure::gone);
     });
     if (co_await NakamaWebsocketService::joinMatch(connection->matchId()) != MatchJoinOutcome::joined) {
         connection->m_keepalive->dispose();
@@ -121,15 +119,15 @@ void CasualRoomConnection::onClosedMessage(const Json& body)
     const bool cancelled = body["cancelled"].ifType<bool>() == true;
     const auto reason = body["reason"].ifType<QString>();
     if (cancelled || reason == "host_left")
-        emitClosed(reason.value_or("closed"));
+        emitClosed(tableClosureOf(reason.value_or("closed")));
 }
 
-void CasualRoomConnection::emitClosed(const QString& reason)
+void CasualRoomConnection::emitClosed(TableClosure closure)
 {
     if (m_closeReason || m_disposed)
         return;
-    m_closeReason = reason;
-    post([this, reason] { m_closed.notify(reason); });
+    m_closeReason = closure;
+    post([this, closure] { m_closed.notify(closure); });
 }
 
 void CasualRoomConnection::post(std::function<void()> delivery)
@@ -173,13 +171,8 @@ PeriodSeats CasualRoomConnection::waitingSeats(int maxPlayers)
 PeriodSeats CasualRoomConnection::hostSeats(int maxPlayers)
 {
     auto seats = waitingSeats(maxPlayers);
-    const auto name = UserProfileService::displayName().value();
-    seats[0] = {.role = PeriodSeatRole::you,
-                .name = name.isEmpty() ? "بازیکن" : name,
-                .avatarAsset = UserProfileService::avatarAsset().value(),
-                .level = UserLevelService::level(),
-                .coins = UserCoinService::balance().value(),
-                .isVip = VipSubscriptionService::isActive()};
+    seats[0] = PeriodPlayerSlot::fromMatching(PeriodSeatRole::you,
+                                              LocalUserProfile::matchingYouSlot(UserLevelService::level()));
     return seats;
 }
 

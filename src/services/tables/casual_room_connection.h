@@ -8,6 +8,7 @@
 #include "core/async/task.h"
 #include "services/audio/casual_lobby_join_tracker.h"
 #include "services/backend/socket_messages.h"
+#include "services/match/link/table_closure.h"
 #include "services/tables/casual_lobby_snapshot.h"
 #include "services/tables/casual_play_route_args.h"
 #include "services/tables/casual_room_keepalive.h"
@@ -30,10 +31,10 @@ public:
 
     // Each comes on a turn of its own, in the order in which the server spoke, the start of play included.
     const Event<CasualLobbySnapshot>& lobby() const { return m_lobby; }
-    // At most one reason: the server's, "closed", or "unavailable" once the match is gone.
-    const Event<QString>& closed() const { return m_closed; }
-    // The reason once it has been given, for a listener that came too late to hear it.
-    const std::optional<QString>& closeReason() const { return m_closeReason; }
+    // At most once: the server closed the table, or its match is gone.
+    const Event<TableClosure>& closed() const { return m_closed; }
+    // The closure once it has come, for a listener that came too late to hear it.
+    const std::optional<TableClosure>& closeReason() const { return m_closeReason; }
     // Raised by the first view of the match.
     const Observable<bool>& playLive() const { return m_playLive; }
     const Observable<bool>& reconnecting() const;
@@ -66,13 +67,13 @@ private:
     void onMatchData(const MatchData& message);
     void onSnapshot(const Json& body);
     void onClosedMessage(const Json& body);
-    void emitClosed(const QString& reason);
+    void emitClosed(TableClosure closure);
     void post(std::function<void()> delivery);
     Task<> deliver();
 
     CasualTableSession m_values;
     Event<CasualLobbySnapshot> m_lobby;
-    Event<QString> m_closed;
+    Event<TableClosure> m_closed;
     Observable<bool> m_playLive{false};
     std::unique_ptr<CasualRoomKeepalive> m_keepalive;
     Subscription m_matchData;
@@ -81,7 +82,7 @@ private:
     std::deque<std::function<void()>> m_outbox;
     CasualLobbyJoinTracker m_joinTracker;
     bool m_started = false;
-    std::optional<QString> m_closeReason;
+    std::optional<TableClosure> m_closeReason;
     bool m_disposed = false;
     bool m_delivering = false;
 };

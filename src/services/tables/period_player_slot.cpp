@@ -2,34 +2,18 @@
 
 PeriodPlayerSlot PeriodPlayerSlot::fromMatching(PeriodSeatRole role, const MatchingPlayerSlot& slot)
 {
-    if (!slot.isFound)
-        return {.role = role};
-    return {.role = role,
-            .name = slot.name,
-            .avatarAsset = slot.avatarAsset,
-            .level = slot.level,
-            .coins = slot.coins,
-            .cups = slot.cups,
-            .userId = slot.userId,
-            .isVip = slot.isVip,
-            .isBot = slot.isBot};
+    return {.role = role, .player = slot.isFound ? slot : MatchingPlayerSlot{}};
 }
 
 MatchingPlayerSlot PeriodPlayerSlot::toMatching() const
 {
     using enum PeriodSeatRole;
-    return {.role = role == you   ? MatchingPlayerRole::you
-                : role == partner ? MatchingPlayerRole::partner
-                                  : MatchingPlayerRole::opponent,
-            .name = name,
-            .avatarAsset = avatarAsset,
-            .level = level,
-            .coins = coins,
-            .cups = cups,
-            .userId = userId,
-            .isVip = isVip,
-            .isFound = isOccupied(),
-            .isBot = isBot};
+    auto slot = player;
+    slot.role = role == you ? MatchingPlayerRole::you
+        : role == partner   ? MatchingPlayerRole::partner
+                            : MatchingPlayerRole::opponent;
+    slot.isFound = isOccupied();
+    return slot;
 }
 
 QList<PeriodSeatRole> periodSeatOrder(int maxPlayers)

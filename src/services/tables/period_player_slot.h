@@ -16,19 +16,13 @@ inline constexpr auto periodSeatRoleNames =
 
 struct PeriodPlayerSlot {
     PeriodSeatRole role = PeriodSeatRole::you;
-    // Empty for a seat that nobody holds.
-    QString name;
-    QString avatarAsset;
-    std::optional<int> level;
-    std::optional<qint64> coins;
-    std::optional<qint64> cups;
-    QString userId;
-    bool isVip = false;
-    // True for an open placeholder.
-    bool isBot = false;
+    // Who holds the seat, as the lobby names them: nobody where the name is empty. Its own role and `isFound` are
+    // the matching lobby's, and `toMatching` derives both from the seat.
+    MatchingPlayerSlot player;
 
-    bool isOccupied() const { return !name.isEmpty(); }
-    static PeriodPlayerSlot placeholder(PeriodSeatRole role) { return {.role = role, .isBot = true}; }
+    bool isOccupied() const { return !player.name.isEmpty(); }
+    // An open seat, which a bot takes when the match starts.
+    static PeriodPlayerSlot placeholder(PeriodSeatRole role) { return {.role = role, .player = {.isBot = true}}; }
     // A place in the lobby, seated in `role`; one that nobody has been found for is empty.
     static PeriodPlayerSlot fromMatching(PeriodSeatRole role, const MatchingPlayerSlot& slot);
     // The seat as the match controller names it: the local player, the partner, or an opponent.

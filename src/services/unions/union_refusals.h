@@ -5,6 +5,14 @@
 #include "services/game/entry_texts.h"
 #include "services/unions/union_service.h"
 
+// The name field's hint, which is also what the player is told when the name is left empty.
+inline constexpr LocalizedText unionNameHintText{
+    .fa = "نام اتحاد خود را وارد کنید...",
+    .en = "Enter your union name...",
+    .ar = "أدخل اسم اتحادك...",
+    .tr = "Birlik adını gir...",
+};
+
 struct UnionRefusal {
     UnionActionError error;
     const char* words;
@@ -21,13 +29,7 @@ inline constexpr UnionRefusal unionRefusals[] = {
     {
         .error = UnionActionError::nameRequired,
         .words = "name required",
-        .message =
-            {
-                .fa = "نام اتحاد خود را وارد کنید...",
-                .en = "Enter your union name...",
-                .ar = "أدخل اسم اتحادك...",
-                .tr = "Birlik adını gir...",
-            },
+        .message = unionNameHintText,
     },
     {
         .error = UnionActionError::nameTooLong,

@@ -52,7 +52,7 @@ Item {
 
         sourceComponent: Rectangle {
             radius: root.radius
-            color: root.showsFace ? AppColors.cardFallback : "white"
+            color: root.showsFace ? AppColors.cardFallback : AppColors.cardBackFallback
 
             ScaledText {
                 anchors { fill: parent; margins: 2 }

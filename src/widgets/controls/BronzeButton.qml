@@ -21,6 +21,6 @@ PressableWidget {
 
         anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
         text: root.label
-        color: "white"
+        color: AppColors.brightInk
     }
 }

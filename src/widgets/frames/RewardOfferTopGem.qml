@@ -9,7 +9,7 @@ Surface {
     width: 14
     height: 14
     rotation: 45
-    fill: Paint.diagonal([Qt.alpha(color, 0.95), Paint.mix(color, "white", 0.35)])
+    fill: Paint.diagonal([Qt.alpha(color, 0.95), Paint.mix(color, AppColors.highlight, 0.35)])
     stroke: Qt.alpha(AppColors.honey, 0.8)
     shadows: [Paint.shadow(Qt.alpha(color, 0.45), 8)]
 }

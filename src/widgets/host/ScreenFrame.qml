@@ -52,7 +52,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         visible: !root.screen.isPage
-        color: "black"
+        color: AppColors.veil
         opacity: root.screen.veil * root.presence
     }
 

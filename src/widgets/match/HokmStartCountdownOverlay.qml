@@ -43,7 +43,7 @@ Rectangle {
         opacity: 0.35 + 0.65 * root.pulse
         text: root.number
         size: 48
-        fill: Paint.mix(root.firstColor, "white", 0.35)
+        fill: Paint.mix(root.firstColor, AppColors.highlight, 0.35)
         shadows: [Paint.shadow(Qt.alpha(root.accent, 0.9), 28), Paint.shadow(AppColors.shadowSoft(0.6), 8, 0, 3)]
     }
 }

@@ -25,6 +25,8 @@ Rectangle {
         property int stepsLeft: 3 * steps
 
         anchors { fill: parent; margins: 2.5 }
+        topColor: AppColors.vipGold
+        footColor: AppColors.amber
         phase: step / steps
     }
 
@@ -47,7 +49,7 @@ Rectangle {
         anchors { fill: parent; margins: 5 }
         text: Lang.number(root.level)
         size: 0.4 * root.height
-        fill: "white"
+        fill: AppColors.brightInk
         shadows: [Paint.shadow(AppColors.shadowSoft(0.8), 2, 0, 1)]
     }
 }

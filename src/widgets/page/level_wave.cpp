@@ -25,14 +25,15 @@ QPainterPath water(QSizeF size, double fraction, double phase)
 
 void LevelWave::describeLook(QDataStream& key) const
 {
-    key << m_fraction << m_phase;
+    key << m_fraction << m_phase << m_topColor << m_footColor;
 }
 
 RasterItem::Drawing LevelWave::drawing() const
 {
-    return {.paint = [size = size(), fraction = m_fraction, phase = m_phase](QPainter& painter) {
+    return {.paint = [size = size(), fraction = m_fraction, phase = m_phase, top = m_topColor,
+                      foot = m_footColor](QPainter& painter) {
         QLinearGradient gold(0, 0, 0, size.height());
-        gold.setStops({{0, QColor(0xF7CA6C)}, {1, QColor(0xCE7800)}});
+        gold.setStops({{0, top}, {1, foot}});
         painter.setOpacity(0.45);
         painter.fillPath(water(size, fraction, 0.3 - phase), gold);
         painter.setOpacity(1);

@@ -9,6 +9,9 @@ class LevelWave : public RasterItem {
     Q_PROPERTY(double fraction MEMBER m_fraction NOTIFY lookChanged)
     // From 0 to 1 over one period.
     Q_PROPERTY(double phase MEMBER m_phase NOTIFY lookChanged)
+    // The gold at the top of the glass and at its foot.
+    Q_PROPERTY(QColor topColor MEMBER m_topColor NOTIFY lookChanged)
+    Q_PROPERTY(QColor footColor MEMBER m_footColor NOTIFY lookChanged)
 
 public:
     using RasterItem::RasterItem;
@@ -19,4 +22,6 @@ private:
 
     double m_fraction = 0;
     double m_phase = 0;
+    QColor m_topColor;
+    QColor m_footColor;
 };

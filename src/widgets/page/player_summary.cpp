@@ -1,5 +1,6 @@
 #include "widgets/page/player_summary.h"
 
+#include "services/profile/local_user_profile.h"
 #include "services/profile/user_level_service.h"
 #include "services/profile/user_profile_service.h"
 #include "services/vip/vip_subscription_service.h"
@@ -14,8 +15,7 @@ PlayerSummary::PlayerSummary()
 
 QString PlayerSummary::name() const
 {
-    const auto& name = UserProfileService::displayName().value();
-    return name.isEmpty() ? "بازیکن" : name;
+    return LocalUserProfile::displayName();
 }
 
 QString PlayerSummary::avatar() const

@@ -7,7 +7,7 @@ PaintedText {
 
     size: 25
     fill: Paint.radial(Qt.point(0.5, 0.5), 2.5, colors)
-    shadows: [Paint.shadow("black", 6, 0, 3)]
+    shadows: [Paint.shadow(AppColors.shade, 6, 0, 3)]
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

@@ -30,6 +30,17 @@ QtObject {
     readonly property color salmon: "#FF8A80"
     readonly property color success: "#6FD074"
 
+    // White and black, where a view means them as such.
+    readonly property color brightInk: "#FFFFFF"
+    // Mixed into a colour, or laid over it, to light it.
+    readonly property color highlight: "#FFFFFF"
+    // Mixed into a colour, or cast as its shadow, to darken it.
+    readonly property color shade: "#000000"
+    // Behind a dialog, faded in by its opacity.
+    readonly property color veil: "#000000"
+    // Behind the art of a screen that fills the window.
+    readonly property color nightGround: "#000000"
+
     // Grounds of screens, panels and boxes.
     readonly property color screenGround: "#120D0A"
     readonly property color umberDeep: "#140D08"
@@ -76,10 +87,13 @@ QtObject {
     readonly property color alertLight: "#FFAB91"
     readonly property color linked: "#4CAF50"
     readonly property color offline: "#FF3B30"
+    // The part of a turn that is left, over the player's picture.
+    readonly property color turnWedge: "#9418E55A"
 
     // Cards drawn before their picture is there.
     readonly property color cardFallback: "#1C1C1C"
     readonly property color cardFallbackInk: "#3A3A3A"
+    readonly property color cardBackFallback: "#FFFFFF"
 
     // The end of a match: gold for a win, steel for a loss.
     readonly property color wonGroundTop: "#1E1812"

@@ -74,7 +74,7 @@ TEST_F(MatchLink, WhicheverResyncFindsTheMatchGoneSaysSoOnce)
     EXPECT_FALSE(await(controller->link().resync()));
     EXPECT_TRUE(await(controller->link().resync()));
     await(controller->link().handleAppResumed(true));
-    EXPECT_THAT(unavailable, ElementsAre(""));
+    EXPECT_THAT(unavailable, ElementsAre(TableClosure::gone));
     EXPECT_TRUE(ActiveMatchSessionService::wasAbandoned("match"));
 }
 
@@ -98,7 +98,7 @@ TEST_F(MatchLink, AFirstJoinThatTheServerCannotPlaceEndsTheMatch)
     acceptsJoins = false;
     server.answerRpc("active_match_status", {{"available", false}});
     start(othersTurn);
-    EXPECT_THAT(unavailable, ElementsAre(""));
+    EXPECT_THAT(unavailable, ElementsAre(TableClosure::gone));
     EXPECT_TRUE(controller->ending().isGone());
 }
 
@@ -158,7 +158,7 @@ TEST_F(MatchLink, ABlankRosterClosesTheTableOnce)
 {
     const QJsonObject nobody;
     start({.phase = "playing", .more = {{"players", QJsonArray{nobody, nobody, nobody, nobody}}}});
-    EXPECT_THAT(unavailable, ElementsAre(""));
+    EXPECT_THAT(unavailable, ElementsAre(TableClosure::gone));
     EXPECT_TRUE(controller->ending().isGone());
 }
 
@@ -207,6 +207,17 @@ TEST_F(MatchEnd, CancellationPassesItsReasonOn)
     start(othersTurn);
     push(MatchOpcode::matchEnded, {{"cancelled", true}, {"reason", "host_left"}});
     pass(1s);
-    EXPECT_THAT(unavailable, ElementsAre("host_left"));
+    EXPECT_THAT(unavailable, ElementsAre(TableClosure::hostLeft));
     EXPECT_TRUE(ActiveMatchSessionService::wasAbandoned("match"));
+}
+
+TEST(TableClosureTest, TheServersWordsForAClosedTableAreReadOnce)
+{
+    using enum TableClosure;
+    const std::pair<const char*, TableClosure> cases[] = {
+        {"host_left", hostLeft}, {"player_left", playerLeft}, {"closed", closed}, {"", gone},
+        {"unavailable", gone},   {"host_left_early", other},
+    };
+    for (const auto& [words, closure] : cases)
+        EXPECT_EQ(tableClosureOf(words), closure) << words;
 }

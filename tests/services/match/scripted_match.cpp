@@ -59,7 +59,7 @@ void ScriptedMatch::SetUp()
                                        .nakamaMatchId = "match"},
                        MatchOptions{.exitIfRosterBlank = true});
     watch(controller->link().connectionLost(), [this] { ++losses; });
-    watch(controller->ending().unavailable(), [this](const QString& reason) { unavailable << reason; });
+    watch(controller->ending().unavailable(), [this](TableClosure closure) { unavailable << closure; });
 }
 
 void ScriptedMatch::start(const ScriptedView& first)

@@ -4,6 +4,7 @@
 #include "core/net/web_socket.h"
 #include "server/online_test.h"
 #include "services/match/authoritative_hokm_controller.h"
+#include "services/match/link/table_closure.h"
 #include "services/match/match_opcode.h"
 
 // The local player has server seat 0, so server seats are screen seats.
@@ -42,7 +43,7 @@ protected:
     std::optional<ScriptedView> current;
     bool acceptsJoins = true;
     int losses = 0;
-    QStringList unavailable;
+    QList<TableClosure> unavailable;
 
 private:
     struct Wire;

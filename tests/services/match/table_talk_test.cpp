@@ -71,7 +71,7 @@ TEST_F(TableTalk, EveryGiftFliesAndEveryRefusalIsTold)
     int flights = 0;
     int refusals = 0;
     watch(controller->gifts().sentByOther(), [&](const HokmGiftEvent&) { ++flights; });
-    watch(controller->gifts().refused(), [&](const QString&) { ++refusals; });
+    watch(controller->gifts().refused(), [&](GiftRefusal) { ++refusals; });
     for (const int from : {1, 1, 0}) {
         push(MatchOpcode::gift, {{"kind", "gift"}, {"gift_id", "rose"}, {"from_seat", from}, {"to_seat", 2}});
         push(MatchOpcode::matchError, {{"error", "gift_limit_match"}});
@@ -81,4 +81,17 @@ TEST_F(TableTalk, EveryGiftFliesAndEveryRefusalIsTold)
     EXPECT_EQ(refusals, 3);
     EXPECT_EQ(controller->gifts().sentCount(), 1);
     EXPECT_EQ(state().talk.seatGifts[partner], "rose");
+}
+
+TEST_F(TableTalk, AGiftsRefusalIsReadFromTheServersCodeOnce)
+{
+    std::vector<GiftRefusal> refusals;
+    watch(controller->gifts().refused(), [&](GiftRefusal refusal) { refusals.push_back(refusal); });
+    for (const auto* code : {"gift_cooldown", "gift_limit_daily", "gift_limit_match", "gift_insufficient_coins",
+                             "gift_not_started", "gift_unknown", "insufficient_as"})
+        push(MatchOpcode::matchError, {{"error", code}});
+    pass(0ms);
+    using enum GiftRefusal;
+    EXPECT_THAT(refusals, ElementsAre(dailyLimit, dailyLimit, matchLimit, notEnoughCoins, notStarted, other))
+        << "an error that is not a gift's is no refusal of one";
 }

@@ -46,6 +46,6 @@ Item {
         visible: !picture.available
         text: visible ? ({ club: "♣", diamond: "♦", spade: "♠", heart: "♥" })[root.suit] : ""
         size: 40 * root.unit
-        color: root.index % 2 ? AppColors.danger : "white"
+        color: root.index % 2 ? AppColors.danger : AppColors.brightInk
     }
 }

@@ -16,6 +16,13 @@ Item {
     width: 360 * unit
     height: 200 * unit
 
+    component GoldSparkle: Sparkle {
+        haloColor: AppColors.honey
+        glowColor: AppColors.sand
+        coreColor: AppColors.cream
+        bloomColor: AppColors.paleGold
+    }
+
     SequentialAnimation on progress {
         PauseAnimation { duration: 300 }
         NumberAnimation { from: 0; to: 1; duration: 6000; easing: Curves.elasticOut }
@@ -46,7 +53,7 @@ Item {
             ListElement { across: 0.72; down: 0.19; lead: 0.38; speed: 1; drift: 1.8; span: 3.4; diamond: true }
         }
 
-        Sparkle {
+        GoldSparkle {
             required property real across
             required property real down
             required property real lead
@@ -87,7 +94,7 @@ Item {
             unit: root.unit
             offset: Qt.point(dx, dy)
 
-            Sparkle {
+            GoldSparkle {
                 readonly property real turn: 2 * Math.PI * (root.phase + card.glintLead)
 
                 x: (card.glintX - 2.75) * root.unit

@@ -143,6 +143,7 @@ PressableWidget {
                     font.family: AppFonts.text
                 }
                 AppText {
+                    // The table's owner, in words of its own rather than a union member's role.
                     text: Lang.pick({ fa: "مالک میز", en: "Owner", ar: "صاحب الطاولة", tr: "Masa sahibi" })
                     size: 10
                     color: Qt.alpha(AppColors.sand, 0.6)
@@ -218,6 +219,7 @@ PressableWidget {
                 spacing: 0
 
                 Stat {
+                    // A table's words for its fee; a level's card words it otherwise.
                     caption: Lang.pick({ fa: "سکه ورودی", en: "Entry fee", ar: "رسم الدخول", tr: "Giriş ücreti" })
                     value: root.entryText
                     coin: true
@@ -297,6 +299,7 @@ PressableWidget {
 
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
+                        // A full table, in other words than a full union.
                         text: root.full ? Lang.pick({ fa: "پر شده", en: "Full", ar: "ممتلئة", tr: "Dolu" })
                             : CommonTexts.joinTable
                         size: 12

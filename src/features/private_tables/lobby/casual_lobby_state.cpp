@@ -1,5 +1,6 @@
 #include "features/private_tables/lobby/casual_lobby_state.h"
 
+#include "services/profile/local_user_profile.h"
 #include "services/profile/user_level_service.h"
 #include "services/profile/user_profile_service.h"
 #include "services/vip/vip_subscription_service.h"
@@ -11,29 +12,29 @@ namespace {
 HokmPlayer playerForSlot(const PeriodPlayerSlot& slot, HokmSeat seat, const QSet<QString>& disconnectedNames,
                          const QSet<QString>& disconnectedUserIds, const QString& emptySeatLabel)
 {
+    const auto& player = slot.player;
     if (!slot.isOccupied())
         return {
-            .seat = seat, .displayName = emptySeatLabel, .avatarAsset = {}, .isVip = slot.isVip, .isEmptySeat = true};
+            .seat = seat, .displayName = emptySeatLabel, .avatarAsset = {}, .isVip = player.isVip, .isEmptySeat = true};
 
-    const bool disconnected =
-        (!slot.userId.isEmpty() && disconnectedUserIds.contains(slot.userId)) || disconnectedNames.contains(slot.name);
+    const bool disconnected = (!player.userId.isEmpty() && disconnectedUserIds.contains(player.userId))
+        || disconnectedNames.contains(player.name);
     if (slot.role != PeriodSeatRole::you) {
         return {.seat = seat,
-                .displayName = slot.name,
-                .avatarAsset = slot.avatarAsset.isEmpty() ? HokmPlayer::defaultAvatar : slot.avatarAsset,
-                .level = slot.level.value_or(1),
-                .coins = slot.coins.value_or(0),
-                .cups = slot.cups.value_or(0),
-                .isVip = slot.isVip,
+                .displayName = player.name,
+                .avatarAsset = player.avatarAsset.isEmpty() ? HokmPlayer::defaultAvatar : player.avatarAsset,
+                .level = player.level.value_or(1),
+                .coins = player.coins.value_or(0),
+                .cups = player.cups.value_or(0),
+                .isVip = player.isVip,
                 .isDisconnected = disconnected};
     }
-    const auto name = UserProfileService::displayName().value();
     return {.seat = seat,
-            .displayName = name.isEmpty() ? HokmPlayer::defaultName : name,
+            .displayName = LocalUserProfile::displayName(),
             .avatarAsset = UserProfileService::avatarAsset().value(),
-            .level = slot.level.value_or(UserLevelService::level()),
-            .coins = slot.coins.value_or(UserCoinService::balance().value()),
-            .cups = slot.cups.value_or(0),
+            .level = player.level.value_or(UserLevelService::level()),
+            .coins = player.coins.value_or(UserCoinService::balance().value()),
+            .cups = player.cups.value_or(0),
             .isHuman = true,
             .isVip = VipSubscriptionService::isActive(),
             .isDisconnected = disconnected};

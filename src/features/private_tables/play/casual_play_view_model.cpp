@@ -59,7 +59,7 @@ CasualPlayViewModel::CasualPlayViewModel(CasualPlayRouteArgs args)
         m_roomSubscriptions.push_back(
             m_connection->lobby().subscribe([this](const CasualLobbySnapshot& snapshot) { onLobbyUpdate(snapshot); }));
         m_roomSubscriptions.push_back(
-            m_connection->closed().subscribe([this](const QString& reason) { onTableClosed(reason); }));
+            m_connection->closed().subscribe([this](TableClosure closure) { onTableClosed(closure); }));
         m_roomSubscriptions.push_back(m_connection->reconnecting().subscribe([this] { showLobby(); }));
         m_roomSubscriptions.push_back(m_connection->playLive().subscribe([this] { onPlayLive(); }));
         saveLobbyResume();
@@ -213,7 +213,7 @@ bool CasualPlayViewModel::initController()
     m_linkLoss =
         std::make_unique<HokmPlayConnectionHandler>(*m_match, LinkLossPolicy::retryInDialog, [this] { exitToHub(); });
     watch(m_match->ending().unavailable(),
-          [this](const QString& reason) { failServerConnection(textForReason(reason, ReasonSource::match)); });
+          [this](TableClosure closure) { failServerConnection(textForClosure(closure, ReasonSource::match)); });
     watch(m_match->changed(), [this] { onMatchChanged(); });
     m_table->attach(*m_match);
     ActiveMatchSessionService::save(m_session.toActiveMatch(seats));
@@ -238,10 +238,10 @@ void CasualPlayViewModel::saveLobbyResume() const
             m_session.toActiveMatch(ActiveMatchSnapshotSeats::slotsFromPeriod(m_session.seats)));
 }
 
-void CasualPlayViewModel::onTableClosed(const QString& reason)
+void CasualPlayViewModel::onTableClosed(TableClosure closure)
 {
     if (!isClosed())
-        failServerConnection(textForReason(reason, ReasonSource::room));
+        failServerConnection(textForClosure(closure, ReasonSource::room));
 }
 
 void CasualPlayViewModel::onMatchChanged()
@@ -261,13 +261,15 @@ void CasualPlayViewModel::onResultPinned()
     Q_EMIT changed();
 }
 
-QString CasualPlayViewModel::textForReason(const QString& reason, ReasonSource source) const
+QString CasualPlayViewModel::textForClosure(TableClosure closure, ReasonSource source) const
 {
+    using enum TableClosure;
+    // The room closes, or goes, only with its host; a match may be gone for a player who did not come back.
     const bool hostGone =
-        reason == "host_left" || (source == ReasonSource::room && (reason == "unavailable" || reason == "closed"));
+        closure == hostLeft || (source == ReasonSource::room && (closure == gone || closure == closed));
     if (hostGone)
         return CasualPlayTexts::hostDeleted();
-    if (reason == "player_left" && isFriendly())
+    if (closure == playerLeft && isFriendly())
         return CasualPlayTexts::playerLeft();
     return CasualPlayTexts::playerDidNotReconnect();
 }

@@ -66,7 +66,7 @@ private:
     void onClosed() override;
 
     void onLobbyUpdate(const CasualLobbySnapshot& snapshot);
-    void onTableClosed(const QString& reason);
+    void onTableClosed(TableClosure closure);
     void onMatchChanged();
     void onResultPinned();
     void onPlayLive();
@@ -78,7 +78,7 @@ private:
     bool initController();
     void failServerConnection(const QString& text);
     enum class ReasonSource { room, match };
-    QString textForReason(const QString& reason, ReasonSource source) const;
+    QString textForClosure(TableClosure closure, ReasonSource source) const;
     void exitToHub();
 
     Task<> confirmLeave();

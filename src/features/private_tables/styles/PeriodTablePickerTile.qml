@@ -29,7 +29,7 @@ PressableWidget {
         anchors { fill: parent; margins: 2 }
         visible: !root.unlocked
         radius: 12
-        color: Qt.rgba(0, 0, 0, 0.38)
+        color: AppColors.shadowSoft(0.38)
 
         Icon {
             anchors.centerIn: parent

@@ -33,6 +33,7 @@ Item {
 
     component Groove: CarvedGroove {
         anchors.fill: parent
+        pulseColor: AppColors.vipPale
     }
 
     component Suit: Picture {
@@ -100,7 +101,7 @@ Item {
             opacity: 0.55
             resolution: root.resolution
             asset: root.suitAsset
-            tint: "black"
+            tint: AppColors.shade
         }
 
         Suit {
@@ -108,7 +109,7 @@ Item {
             opacity: 0.22 + 0.35 * root.glow
             resolution: root.resolution
             asset: root.suitAsset
-            tint: "white"
+            tint: AppColors.highlight
         }
 
         Suit {

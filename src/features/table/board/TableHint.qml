@@ -61,6 +61,7 @@ Item {
             id: lost
 
             anchors.centerIn: parent
+            // Spoken to the team, as the won hand's hint is.
             text: Lang.pick({ fa: "باختید", en: "You lost", ar: "خسرت", tr: "Kaybettin" })
             size: 15.5
             weight: Font.ExtraBold

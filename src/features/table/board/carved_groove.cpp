@@ -23,14 +23,14 @@ void drawArc(QPainter& painter, double radius, double from, double sweep, const 
 
 void CarvedGroove::describeLook(QDataStream& key) const
 {
-    key << m_fill << m_highlight << m_glow;
+    key << m_fill << m_highlight << m_pulse << m_glow;
 }
 
 RasterItem::Drawing CarvedGroove::drawing() const
 {
     const QColor rim = Paint::mix(m_fill, Qt::black, 0.42);
     const QColor base = Paint::mix(m_fill, Qt::black, 0.28);
-    const QColor light = Paint::mix(Paint::mix(m_highlight, Qt::white, 0.22), 0xFFFFF4C2, 0.85 * m_glow);
+    const QColor light = Paint::mix(Paint::mix(m_highlight, Qt::white, 0.22), m_pulse, 0.85 * m_glow);
 
     const auto paint = [=, glow = m_glow, size = size()](QPainter& painter) {
         const double radius = 0.46 * std::min(size.width(), size.height());

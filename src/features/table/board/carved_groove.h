@@ -8,6 +8,8 @@ class CarvedGroove : public RasterItem {
     QML_ELEMENT
     Q_PROPERTY(QColor fillColor MEMBER m_fill NOTIFY lookChanged)
     Q_PROPERTY(QColor highlightColor MEMBER m_highlight NOTIFY lookChanged)
+    // What the highlight turns towards at the height of a pulse.
+    Q_PROPERTY(QColor pulseColor MEMBER m_pulse NOTIFY lookChanged)
     // From 0 at rest to 1 at the height of a pulse.
     Q_PROPERTY(double glow MEMBER m_glow NOTIFY lookChanged)
 
@@ -20,5 +22,6 @@ private:
 
     QColor m_fill;
     QColor m_highlight;
+    QColor m_pulse;
     double m_glow = 0;
 };

@@ -32,7 +32,7 @@ Rectangle {
         Icon {
             visible: root.disconnected
             name: "wifi_off"
-            color: "white"
+            color: AppColors.brightInk
         }
     }
 
@@ -41,7 +41,7 @@ Rectangle {
         alignment: Text.AlignLeft
         size: 14
         weight: Font.Bold
-        color: "white"
+        color: AppColors.brightInk
         text: root.reconnecting ? CommonTexts.reconnecting : CommonTexts.weakLink
     }
 

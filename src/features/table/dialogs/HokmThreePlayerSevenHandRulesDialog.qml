@@ -39,7 +39,7 @@ ConstrainedDialogChild {
                 text: root.vm.title
                 size: 16
                 weight: Font.Bold
-                color: "white"
+                color: AppColors.brightInk
             }
         }
 
@@ -60,7 +60,7 @@ ConstrainedDialogChild {
                     visible: root.vm.isChallenge
                     size: 14
                     weight: Font.Bold
-                    color: "white"
+                    color: AppColors.brightInk
                     text: Lang.pick({
                         fa: "چالش واقعی در ۳ دست بازی",
                         en: "A real challenge in a 3-hand game",

@@ -31,7 +31,7 @@ HokmPlayViewModel::HokmPlayViewModel(const HokmGameSession& session)
 {
     HokmMusicService::setActiveLevel(session.level.id);
     m_table.attach(m_match);
-    watch(m_match.ending().unavailable(), [this](const QString&) { m_connection.leaveUnavailableMatch(); });
+    watch(m_match.ending().unavailable(), [this](TableClosure) { m_connection.leaveUnavailableMatch(); });
     watch(m_table.pinnedResult(), [](const std::optional<HokmGameState>& result) {
         ShopPersonalOfferService::onMatchFinished(HokmMatchResult::humanWon(*result));
     });

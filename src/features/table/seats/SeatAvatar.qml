@@ -48,6 +48,8 @@ Item {
         anchors { fill: parent; margins: -Math.round(0.06 * root.size) }
         visible: root.timed
         avatarSize: root.size
+        wedgeColor: AppColors.turnWedge
+        arcColor: AppColors.paleGold
     }
 
     Picture {

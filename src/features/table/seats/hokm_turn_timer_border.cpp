@@ -38,6 +38,7 @@ HokmTurnTimerBorder::HokmTurnTimerBorder(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
+    connect(this, &HokmTurnTimerBorder::colorsChanged, this, [this] { update(); });
 }
 
 void HokmTurnTimerBorder::setProgress(double progress)
@@ -60,10 +61,10 @@ void HokmTurnTimerBorder::paint(QPainter* painter)
 
     const auto picture = box.adjusted(gap, gap, -gap, -gap);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(0x18, 0xE5, 0x5A, qRound(0.58 * 255)));
+    painter->setBrush(m_wedgeColor);
     painter->drawPolygon(outlineFromTop(picture, radius, m_progress) << picture.center());
 
     const auto ring = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
-    painter->setPen(QPen(QColor(0xFFFFF2AE), stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->setPen(QPen(m_arcColor, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->drawPolyline(outlineFromTop(ring, radius + gap, m_progress));
 }

@@ -11,6 +11,9 @@ class HokmTurnTimerBorder : public QQuickPaintedItem {
     Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
     // The side of the picture, which lies in the middle of this item.
     Q_PROPERTY(double avatarSize MEMBER m_avatarSize NOTIFY avatarSizeChanged)
+    // The palette's, from the view.
+    Q_PROPERTY(QColor wedgeColor MEMBER m_wedgeColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor arcColor MEMBER m_arcColor NOTIFY colorsChanged)
 
 public:
     explicit HokmTurnTimerBorder(QQuickItem* parent = nullptr);
@@ -23,8 +26,11 @@ public:
 Q_SIGNALS:
     void progressChanged();
     void avatarSizeChanged();
+    void colorsChanged();
 
 private:
     double m_progress = 0;
     double m_avatarSize = 0;
+    QColor m_wedgeColor;
+    QColor m_arcColor;
 };

@@ -4,7 +4,6 @@
 #include "features/table/social/hokm_gift_drawer_view_model.h"
 #include "hokm/hokm_timings.h"
 #include "services/match/authoritative_hokm_controller.h"
-#include "services/match/moves/table_gifts.h"
 #include "services/navigation/navigator.h"
 #include "services/toast/app_top_toast.h"
 
@@ -12,15 +11,21 @@ namespace {
 
 constexpr Milliseconds rejectionWindow = 8s;
 
-LocalizedText rejectionText(const QString& code)
+LocalizedText rejectionText(GiftRefusal refusal)
 {
-    if (code == "gift_cooldown" || code == "gift_limit_daily")
+    switch (refusal) {
+    case GiftRefusal::dailyLimit:
         return GiftTexts::dailyLimit;
-    if (code == "gift_limit_match")
+    case GiftRefusal::matchLimit:
         return GiftTexts::matchLimit;
-    if (code == "gift_insufficient_coins")
+    case GiftRefusal::notEnoughCoins:
         return GiftTexts::notEnoughCoins;
-    return code == "gift_not_started" ? GiftTexts::notStarted : GiftTexts::notSent;
+    case GiftRefusal::notStarted:
+        return GiftTexts::notStarted;
+    case GiftRefusal::other:
+        break;
+    }
+    return GiftTexts::notSent;
 }
 
 } // namespace
@@ -28,7 +33,7 @@ LocalizedText rejectionText(const QString& code)
 HokmGiftFlow::HokmGiftFlow(AuthoritativeHokmController& controller)
     : m_controller(controller)
 {
-    watch(controller.gifts().refused(), [this](const QString& code) { reportRejection(code); });
+    watch(controller.gifts().refused(), [this](GiftRefusal refusal) { reportRejection(refusal); });
     watch(controller.gifts().sentByOther(), [this](const HokmGiftEvent& event) {
         if (const auto* gift = HokmGiftsData::byId(event.giftId))
             Q_EMIT flyBetweenSeats(gift->emoji, static_cast<int>(event.from), static_cast<int>(event.to));
@@ -50,8 +55,8 @@ Task<> HokmGiftFlow::chooseFor(HokmSeat seat)
     Q_EMIT flyFromTile(selection->gift.emoji, selection->tileCentre, static_cast<int>(seat));
 }
 
-void HokmGiftFlow::reportRejection(const QString& code)
+void HokmGiftFlow::reportRejection(GiftRefusal refusal)
 {
     if (std::exchange(m_rejectionDeadline, std::nullopt) > Clock::elapsed())
-        AppTopToast::show(rejectionText(code)(), {.icon = ToastIcon::gift, .allowDuringPlay = true});
+        AppTopToast::show(rejectionText(refusal)(), {.icon = ToastIcon::gift, .allowDuringPlay = true});
 }

@@ -4,6 +4,7 @@
 #include "core/async/clock.h"
 #include "core/async/task.h"
 #include "hokm/hokm_seat.h"
+#include "services/match/moves/table_gifts.h"
 #include "widgets/model/view_model.h"
 
 class AuthoritativeHokmController;
@@ -28,7 +29,7 @@ Q_SIGNALS:
 
 private:
     Task<> chooseFor(HokmSeat seat);
-    void reportRejection(const QString& code);
+    void reportRejection(GiftRefusal refusal);
 
     AuthoritativeHokmController& m_controller;
     // Until when a refusal of the gift that was sent last is worth a toast.

@@ -19,7 +19,7 @@ Item {
     AppText {
         anchors.centerIn: parent
         size: 14
-        color: "white"
+        color: AppColors.brightInk
         text: Lang.pick({
             fa: "ولتوران منتظر حکم شما هستند",
             en: "The Talvins await your trump",
@@ -40,7 +40,7 @@ Item {
             anchors.left: parent.right
             text: ".".repeat(root.dots)
             size: 14
-            color: "white"
+            color: AppColors.brightInk
         }
     }
 }

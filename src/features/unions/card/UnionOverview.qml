@@ -78,6 +78,7 @@ ColumnLayout {
                     rowSpacing: 2
 
                     Figure {
+                        // Like the members, the union's coins and wins are worded otherwise than the lists' columns.
                         label: Lang.pick({ fa: "سکه‌ها", en: "Coins", ar: "العملات", tr: "Jetonlar" })
                         value: Lang.number(root.vm.card.memberCoins)
                     }

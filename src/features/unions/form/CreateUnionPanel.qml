@@ -87,12 +87,7 @@ ScrollArea {
             Layout.fillWidth: true
             implicitHeight: 40
             text: form.initialName
-            hint: Lang.pick({
-                fa: "نام اتحاد خود را وارد کنید...",
-                en: "Enter your union name...",
-                ar: "أدخل اسم اتحادك...",
-                tr: "Birlik adını gir..."
-            })
+            hint: form.nameHint
             onEdited: root.limit(name, form.nameLimiter)
         }
         Counter { text: form.nameLimiter.counter(name.text) }
@@ -138,6 +133,7 @@ ScrollArea {
             Layout.topMargin: root.landscape ? 12 : 20
             busy: form.busy
             label: form.editing ? CommonTexts.save
+                // Founding a union, in shorter words than CommonTexts.createUnion.
                 : Lang.pick({ fa: "ساخت", en: "Create", ar: "إنشاء", tr: "Kur" })
             onClicked: form.submit(name.text, description.text)
         }

@@ -5,6 +5,7 @@
 #include "services/navigation/navigator.h"
 #include "services/toast/app_top_toast.h"
 #include "services/unions/union_flag_catalog.h"
+#include "services/unions/union_refusals.h"
 #include "services/unions/union_service.h"
 #include "services/wallet/balance_service.h"
 
@@ -31,6 +32,11 @@ bool isAcceptable(const UnionForm& form, qint64 fee)
 }
 
 } // namespace
+
+QString UnionFormViewModel::nameHint()
+{
+    return unionNameHintText();
+}
 
 void UnionFormViewModel::open(UnionViewModel* screen)
 {

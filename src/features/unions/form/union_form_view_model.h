@@ -14,6 +14,7 @@ class UnionFormViewModel : public ViewModel {
     Q_PROPERTY(bool editing READ editing NOTIFY opened)
     Q_PROPERTY(QString initialName READ initialName NOTIFY opened)
     Q_PROPERTY(QString initialDescription READ initialDescription NOTIFY opened)
+    Q_PROPERTY(QString nameHint READ nameHint NOTIFY changed)
     Q_PROPERTY(UnionLengthLimiter nameLimiter READ nameLimiter CONSTANT)
     Q_PROPERTY(UnionLengthLimiter descriptionLimiter READ descriptionLimiter CONSTANT)
     Q_PROPERTY(QString flagId READ flagId NOTIFY changed)
@@ -30,6 +31,7 @@ public:
     bool editing() const { return m_editing; }
     QString initialName() const { return m_form.name; }
     QString initialDescription() const { return m_form.description; }
+    static QString nameHint();
     UnionLengthLimiter nameLimiter() const { return {UnionRules::nameLimit}; }
     UnionLengthLimiter descriptionLimiter() const { return {UnionRules::descriptionLimit}; }
     QString flagId() const { return m_form.flagId; }

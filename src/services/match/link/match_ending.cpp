@@ -35,7 +35,7 @@ Task<> MatchEnding::applyMatchEnded(Json message)
     try {
         if (Json(message.required<QJsonObject>())["cancelled"].valueOr(false)) {
             ActiveMatchSessionService::abandon(m_channel.matchId());
-            reportUnavailable(message["reason"].text());
+            reportUnavailable(tableClosureOf(message["reason"].text()));
         } else {
             co_await settle(message);
         }
@@ -78,7 +78,7 @@ void MatchEnding::reportGone()
     if (m_table.isStopped() || m_settled)
         return;
     giveUp();
-    reportUnavailable({});
+    reportUnavailable(TableClosure::gone);
 }
 
 void MatchEnding::forfeit()
@@ -121,10 +121,10 @@ void MatchEnding::closeRecord() const
     ActiveMatchSessionService::finishMatch(m_channel.matchId());
 }
 
-void MatchEnding::reportUnavailable(const QString& reason)
+void MatchEnding::reportUnavailable(TableClosure closure)
 {
     if (!std::exchange(m_unavailableReported, true))
-        m_unavailable.notify(reason);
+        m_unavailable.notify(closure);
 }
 
 void MatchEnding::detach()

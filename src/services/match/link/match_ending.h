@@ -2,6 +2,7 @@
 #pragma once
 
 #include "services/match/link/match_channel.h"
+#include "services/match/link/table_closure.h"
 #include "services/match/presentation/view_presenter.h"
 
 class MatchEnding : public Owner {
@@ -14,8 +15,8 @@ public:
     // The server no longer has the match. The screen is told.
     void reportGone();
     bool isGone() const { return m_gone; }
-    // At most once: the match was cancelled for that reason, or is gone (no reason). The screen is to close.
-    const Event<QString>& unavailable() const { return m_unavailable; }
+    // At most once: the match was cancelled, or is gone. The screen is to close.
+    const Event<TableClosure>& unavailable() const { return m_unavailable; }
 
     // By the player
     // Leaves a running match, which loses it.
@@ -32,13 +33,13 @@ public:
 
 private:
     Task<> settle(Json message);
-    void reportUnavailable(const QString& reason);
+    void reportUnavailable(TableClosure closure);
     void detach();
 
     MatchTable& m_table;
     ViewPresenter& m_presenter;
     MatchChannel& m_channel;
-    Event<QString> m_unavailable;
+    Event<TableClosure> m_unavailable;
     bool m_settled = false;
     bool m_gone = false;
     bool m_unavailableReported = false;

@@ -6,6 +6,9 @@
 #include "services/match/link/match_channel.h"
 #include "services/match/match_table.h"
 
+// Why the server refused the player's own gift.
+enum class GiftRefusal { dailyLimit, matchLimit, notEnoughCoins, notStarted, other };
+
 class TableGifts : public Owner {
 public:
     TableGifts(MatchTable& table, const MatchChannel& channel);
@@ -15,8 +18,8 @@ public:
     int sentCount() const { return m_sentCount; }
     // Another player has sent one.
     const Event<HokmGiftEvent>& sentByOther() const { return m_sentByOther; }
-    // The server refused the player's own, with a code that begins "gift_".
-    const Event<QString>& refused() const { return m_refused; }
+    // The server refused the player's own.
+    const Event<GiftRefusal>& refused() const { return m_refused; }
 
     // From the server
     void apply(const Json& message);
@@ -30,5 +33,5 @@ private:
     const MatchChannel& m_channel;
     int m_sentCount = 0;
     Event<HokmGiftEvent> m_sentByOther;
-    Event<QString> m_refused;
+    Event<GiftRefusal> m_refused;
 };
