@@ -216,8 +216,7 @@ void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now
         fail(now, item, "undrawn-card", "laid out at no size");
     if (card) {
         m_seenNow.insert(&item);
-        if (!seenArea.isEmpty())
-            m_cardsNow.append(&item);
+        m_cardsNow.append({&item, !seenArea.isEmpty()});
         inner.card = &item;
     }
     inner.inTrick = from.inTrick || item.objectName() == "trickCard";
@@ -262,9 +261,16 @@ void SceneWatch::checkFaces(Microseconds now)
 {
     const QStringList faces = m_facesSaidBy ? m_facesSaidBy->property("presentedFaces").toStringList() : QStringList();
     QSet<QString> drawn;
-    for (const auto* card : std::as_const(m_cardsNow))
-        if (card->property("faceUp").toBool() && !m_undrawnCards.contains(card))
-            drawn.insert(card->property("cardId").toString());
+    // What became of each card that shows a face, for the fault to tell.
+    QMultiHash<QString, QString> seen;
+    for (const auto& [card, inSight] : std::as_const(m_cardsNow)) {
+        const auto face = card->property("cardId").toString();
+        const bool faceUp = card->property("faceUp").toBool();
+        const bool painted = !m_undrawnCards.contains(card);
+        if (faceUp && painted && inSight)
+            drawn.insert(face);
+        seen.insert(face, describe(*card) + (!faceUp ? " face down" : !inSight ? " out of sight" : " not painted"));
+    }
     m_missingFaces.removeIf(
         [&](const auto& entry) { return !faces.contains(entry.key()) || drawn.contains(entry.key()); });
     for (const auto& face : faces) {
@@ -275,9 +281,10 @@ void SceneWatch::checkFaces(Microseconds now)
             sighting.since = now;
         if (now - sighting.since > cardLimit && !std::exchange(sighting.reported, true))
             fail(now, *m_facesSaidBy, "undrawn-card",
-                 QString("the state holds %1, which no card has drawn for %2 ms")
+                 QString("the state holds %1, which no card has drawn for %2 ms (%3)")
                      .arg(face)
-                     .arg((now - sighting.since).count() / 1000));
+                     .arg((now - sighting.since).count() / 1000)
+                     .arg(seen.contains(face) ? seen.values(face).join(", ") : "no card shows it"));
     }
 }
 

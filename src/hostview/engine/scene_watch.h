@@ -77,8 +77,12 @@ private:
     bool m_turnReported = false;
     Microseconds m_turnSince{};
     QList<const QQuickItem*> m_undrawnTrickCards;
-    // The cards on screen of this frame, and those of them with a picture not yet drawn.
-    QList<const QQuickItem*> m_cardsNow;
+    // The cards of this frame, in sight or not, and those of them with a picture not yet drawn.
+    struct CardNow {
+        const QQuickItem* item;
+        bool inSight;
+    };
+    QList<CardNow> m_cardsNow;
     QSet<const QQuickItem*> m_undrawnCards;
     // The item that says which faces the state holds, and since when each of them has not been drawn.
     const QQuickItem* m_facesSaidBy = nullptr;
