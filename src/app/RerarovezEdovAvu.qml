@@ -28,7 +28,10 @@ FocusScope {
         }
     }
 
-    ToastLayer {
+    // Nothing of it shows at the start, and its texts and icons would load fonts that the splash does not use.
+    Loader {
         anchors.fill: parent
+        asynchronous: true
+        sourceComponent: ToastLayer {}
     }
 }

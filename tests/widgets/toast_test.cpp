@@ -1,5 +1,6 @@
 #include "rig/view_rig.h"
 #include "services/toast/app_top_toast.h"
+#include "widgets/toast/toast_view_model.h"
 
 class TopToast : public testing::Test {
 protected:
@@ -44,4 +45,15 @@ TEST_F(TopToast, TheBannerCountsDownAndStays)
     EXPECT_TRUE(rig.showsText("00:00"));
     AppTopToast::dismissPersistent();
     EXPECT_FALSE(rig.find("banner"));
+}
+
+TEST_F(TopToast, ALayerBuiltWhileOneIsUpStillEndsItOnTime)
+{
+    AppTopToast::show("early", {.duration = 2s});
+    ToastViewModel late;
+    EXPECT_TRUE(late.toast().shown);
+    EXPECT_EQ(late.toast().countdown, "2");
+
+    rig.wait(2100ms);
+    EXPECT_TRUE(late.toastLeaving());
 }

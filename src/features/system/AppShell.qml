@@ -16,27 +16,33 @@ Item {
         visible: enabled
     }
 
+    // By file, so that a screen's type is read only when it is needed, not before the first frame.
     Loader {
         anchors.fill: parent
         active: root.vm.maintenance
-        sourceComponent: ServerMaintenanceScreen {}
+        source: "ServerMaintenanceScreen.qml"
     }
 
     Loader {
         anchors.fill: parent
         active: root.vm.serverWithoutGame
-        sourceComponent: ServerWithoutGameScreen {}
+        source: "ServerWithoutGameScreen.qml"
     }
 
     Loader {
         anchors.fill: parent
         active: root.vm.updateRequired
-        sourceComponent: AppUpdateRequiredScreen {}
+        source: "AppUpdateRequiredScreen.qml"
     }
 
-    UnstableLinkBanner {
-        objectName: "weakLink"
-        shown: root.vm.linkUnstable
-        message: root.vm.linkMessage
+    // Built after the first frame, which it is never part of.
+    Loader {
+        anchors.fill: parent
+        asynchronous: true
+        sourceComponent: UnstableLinkBanner {
+            objectName: "weakLink"
+            shown: root.vm.linkUnstable
+            message: root.vm.linkMessage
+        }
     }
 }

@@ -15,6 +15,7 @@ Item {
         content: vm.banner
         passing: false
         onVisibleChanged: if (visible) enter()
+        Component.onCompleted: if (visible) enter()
     }
 
     ToastCard {
@@ -22,6 +23,8 @@ Item {
 
         objectName: "toast"
         content: vm.toast
+        // Built after the first frame, the layer may come while a toast is up.
+        Component.onCompleted: if (visible) enter()
 
         NumberAnimation {
             running: vm.toastLeaving

@@ -34,6 +34,11 @@ ToastViewModel::ToastViewModel(QObject* parent)
     watch(AppTopToast::current(), [this] { onToastChanged(); });
     watch(AppTopToast::persistent(), [this] { onBannerChanged(); });
     follow(SnackBar::text());
+    // The layer is built after the first frame, and may find a toast or the banner already up.
+    if (AppTopToast::current().value())
+        onToastChanged();
+    if (AppTopToast::persistent().value())
+        onBannerChanged();
 }
 
 ToastContent ToastViewModel::toast() const
