@@ -106,6 +106,14 @@ witnessed() {
     done
 }
 
+# witnessed_either <name>...: one of them at least was seen, as the end of a hand, which is won or lost.
+witnessed_either() {
+    local name names=()
+    for name in "${!folder_of[@]}"; do names+=("${folder_of[$name]}/names"); done
+    for name; do grep -qsx -- "$name" "${names[@]}" && return 0; done
+    player= fault "the road never showed any of $*"
+}
+
 # Ends the clients and displays of a road.
 close_players() {
     end "${pid_of[@]}" "${displays[@]}"

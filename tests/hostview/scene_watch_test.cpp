@@ -1,4 +1,5 @@
 #include "hostview/engine/scene_watch.h"
+#include "hostview/raster_stand_in.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +22,7 @@ public:
     explicit WatchedScene(const QByteArray& items)
     {
         // A card is known by its type's name; this one draws nothing but itself.
+        qmlRegisterType<RasterItem>("Watched", 1, 0, "RasterItem");
         write("HokmPlayingCardWidget.qml",
               "import QtQuick\nItem { property string cardId; property bool faceUp: true }");
         qputenv("HOKM_WATCH", m_folder.filePath("watch").toLocal8Bit());
@@ -28,7 +30,7 @@ public:
         qunsetenv("HOKM_WATCH");
 
         QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nItem { anchors.fill: parent\n" + items + "\n}",
+        component.setData("import QtQuick\nimport Watched\nItem { anchors.fill: parent\n" + items + "\n}",
                           QUrl::fromLocalFile(m_folder.filePath("Scene.qml")));
         m_scene.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!m_scene)
@@ -39,20 +41,27 @@ public:
     }
 
     // Long enough, in milliseconds, for every fault to have been judged.
-    void watch()
-    {
-        QElapsedTimer shown;
-        shown.start();
-        while (shown.elapsed() < 600) {
-            m_window.update();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-    }
+    void watch(int milliseconds = 600) { pass(milliseconds, true); }
+    // As long, with no frame drawn, as on a window where nothing moves.
+    void stayStill(int milliseconds) { pass(milliseconds, false); }
+
+    QQuickItem& item(const QString& name) const { return *m_scene->findChild<QQuickItem*>(name); }
 
     QByteArray events() const { return read("watch/events"); }
     QByteArray names() const { return read("watch/names"); }
 
 private:
+    void pass(int milliseconds, bool drawing)
+    {
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < milliseconds) {
+            if (drawing)
+                m_window.update();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
+
     void write(const QString& name, const QByteArray& text) const
     {
         QFile file(m_folder.filePath(name));
@@ -127,4 +136,15 @@ TEST(SceneWatch, SeesAFlightOfNoSizeWhereWhatItCarriesIs)
     scene.watch();
     EXPECT_THAT(scene.names().toStdString(), HasSubstr("giftFlight"));
     EXPECT_THAT(scene.names().toStdString(), Not(HasSubstr("emptyCorner")));
+}
+
+TEST(SceneWatch, APictureDrawnLateIsAFaultThoughNoFrameCameBetween)
+{
+    WatchedScene scene("RasterItem { objectName: 'picture'; width: 20; height: 20 }");
+    scene.watch(100);
+    scene.stayStill(500);
+    scene.item("picture").setProperty("current", true);
+    scene.watch(100);
+    EXPECT_THAT(scene.events().toStdString(), HasSubstr("undrawn-picture"));
+    EXPECT_THAT(scene.events().toStdString(), HasSubstr("drawn only after"));
 }

@@ -239,6 +239,11 @@ void SceneWatch::checkPicture(QQuickItem& item, const Inherited& from, const QRe
     auto& sighting = m_pictures[&item];
     // A card must be drawn as soon as it is meant to be seen; the pictures of a page, soon after the page comes to
     // rest.
+    const auto limit = from.card ? cardLimit : pictureLimit;
+    // On a still window the first frame after a while may be the one that shows the picture at last.
+    if (known && !sighting.drawn && current && now - sighting.since > limit && !std::exchange(sighting.reported, true))
+        fail(now, item, from.card ? "undrawn-card" : "undrawn-picture",
+             QString("drawn only after %1 ms").arg((now - sighting.since).count() / 1000));
     if (!known || sighting.drawn != current || (!from.card && sighting.area != area)) {
         sighting.since = now;
         sighting.drawn = current;
@@ -250,7 +255,6 @@ void SceneWatch::checkPicture(QQuickItem& item, const Inherited& from, const QRe
         m_undrawnCards.insert(from.card);
     if (from.inTrick)
         m_undrawnTrickCards.append(&item);
-    const auto limit = from.card ? cardLimit : pictureLimit;
     if (now - sighting.since > limit && !std::exchange(sighting.reported, true))
         fail(now, item, from.card ? "undrawn-card" : "undrawn-picture",
              QString("meant to be seen for %1 ms").arg((now - sighting.since).count() / 1000));
