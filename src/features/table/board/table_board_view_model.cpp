@@ -15,6 +15,9 @@ QStringList facesShownBy(const HokmGameState& state)
         for (const auto& card : state.rules.hands[HokmSeat::you])
             faces.append(card.id());
     }
+    // A trick being gathered turns its cards over on their way to the pile.
+    if (state.table.trickCollectAnimating)
+        return faces;
     for (const auto& play : state.rules.currentTrick)
         faces.append(play.card.id());
     return faces;

@@ -36,8 +36,8 @@ class TableBoardViewModel : public ViewModel {
     Q_PROPERTY(double turnProgress READ turnProgress NOTIFY turnClockChanged)
     // The top of the player's fan when the hand is full: what is shown above the hand keeps clear of it.
     Q_PROPERTY(double handTop MEMBER m_handTop NOTIFY changed)
-    // The faces that the state shows, of the player's hand while the player may see it and of the trick, each of which
-    // a card on screen is to draw.
+    // The faces that the state shows, of the player's hand while the player may see it and of the trick until it is
+    // gathered, each of which a card on screen is to draw.
     Q_PROPERTY(QStringList presentedFaces MEMBER m_presentedFaces NOTIFY changed)
     // The face of every card of the deck.
     Q_PROPERTY(QStringList everyFace READ everyFace CONSTANT)
