@@ -66,19 +66,27 @@ players=0
 # open_player <name> <width>x<height> <renderer: gl|software> <language: fa|en|ar|tr>: a new player, whose client
 # starts at once in that language.
 open_player() {
-    local name=$1 size=$2 renderer=$3 number=$work/display-$1
-    # Xvfb takes a free display itself and names it, so that runs side by side do not meet on one.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number" >>"$work/xvfb.log" 2>&1 &
-    started+=($!)
-    displays+=($!)
-    wait_until 20 $! test -s "$number" || { echo "watch: no display for $name" >&2; exit 1; }
-    display_of[$name]=:$(<"$number")
+    local name=$1 size=$2 renderer=$3
+    open_display "$name" "$size" || open_display "$name" "$size" || exit 1
     folder_of[$name]=$work/$((++players))-$name
     mkdir -p "${folder_of[$name]}/data/Veltoran/Veltoran Hokm"
     jq -n --arg language "$4" '{app_locale: $language}' >"${folder_of[$name]}/data/Veltoran/Veltoran Hokm/preferences.json"
-    wait_until 20 $! env DISPLAY="${display_of[$name]}" xdotool getmouselocation >/dev/null 2>&1 ||
-        { echo "watch: display ${display_of[$name]} for $name does not answer" >&2; exit 1; }
     launch "$name" "$renderer"
+}
+
+# open_display <name> <width>x<height>: a display of the player's own. Xvfb takes a free one itself and names it, so
+# that runs side by side do not meet on one; one that another server holds already ends at once, and is tried again.
+open_display() {
+    local name=$1 number=$work/display-$1 server
+    rm -f "$number"
+    Xvfb -displayfd 3 -screen 0 "${2}x24" -nolisten tcp 3>"$number" >>"$work/xvfb.log" 2>&1 &
+    server=$!
+    started+=($server)
+    displays+=($server)
+    wait_until 20 $server test -s "$number" || { echo "watch: no display for $name" >&2; return 1; }
+    display_of[$name]=:$(<"$number")
+    wait_until 20 $server env DISPLAY="${display_of[$name]}" xdotool getmouselocation >/dev/null 2>&1 ||
+        { echo "watch: display ${display_of[$name]} for $name does not answer" >&2; return 1; }
 }
 
 launch() {
