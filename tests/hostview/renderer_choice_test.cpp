@@ -114,3 +114,26 @@ TEST(RendererChoice, AsksAgainWhenTheKeptAnswerCannotBeRead)
         EXPECT_EQ(card.contextsMade(), 1) << damaged;
     }
 }
+
+TEST(RendererChoice, TellsWhatQtSaidOfOpenGlInItsOwnRecord)
+{
+    static QStringList printed;
+    const auto previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { printed.append(message); });
+    const auto choice = chooseRenderer({
+        .requested = "auto",
+        .survey = unsettled,
+        .memoryFile = Probe::memoryFile(),
+        .openGlRenderer =
+            [] {
+                qWarning("QXcbIntegration: Cannot create platform OpenGL context, neither GLX nor EGL are enabled");
+                return std::optional<QString>();
+            },
+    });
+    qWarning("after the choice");
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(choice.renderer, Renderer::software);
+    EXPECT_TRUE(choice.reason.contains("neither GLX nor EGL")) << choice.reason.toStdString();
+    EXPECT_EQ(printed, QStringList{"after the choice"});
+}

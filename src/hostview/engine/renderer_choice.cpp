@@ -10,6 +10,8 @@
 #include <QQuickWindow>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace {
 
 constexpr auto memoryFileName = "renderer.json";
@@ -47,18 +49,46 @@ void remember(const QString& path, const Remembered& answer)
         file.commit();
 }
 
-RendererChoice fromOpenGl(const QString& renderer)
+RendererChoice fromOpenGl(const QString& renderer, const QStringList& said = {})
 {
-    if (renderer.isEmpty())
-        return {.renderer = Renderer::software, .reason = "OpenGL cannot be had"};
-    return {
-        .renderer = isSoftwareRasteriser(renderer) ? Renderer::software : Renderer::gpu,
-        .reason = "OpenGL is " + renderer,
-    };
+    RendererChoice choice{.renderer = Renderer::software, .reason = "OpenGL cannot be had"};
+    if (!renderer.isEmpty())
+        choice = {
+            .renderer = isSoftwareRasteriser(renderer) ? Renderer::software : Renderer::gpu,
+            .reason = "OpenGL is " + renderer,
+        };
+    if (!said.isEmpty())
+        choice.reason += " (" + said.join("; ") + ")";
+    return choice;
 }
+
+// Where Qt cannot make a context, it says why in lines of its own, which would stand beside the client's log before
+// its logger is there: they belong in the one record of the choice.
+class HeldMessages {
+public:
+    HeldMessages() { s_previous = qInstallMessageHandler(hold); }
+    ~HeldMessages() { qInstallMessageHandler(std::exchange(s_previous, nullptr)); }
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+
+    QStringList take() { return std::exchange(s_held, {}); }
+
+private:
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtFatalMsg && s_previous)
+            s_previous(type, context, message);
+        s_held.append(message.trimmed());
+    }
+
+    // A message handler is a plain function, so what it holds is the file's; the renderer is chosen on one thread.
+    static inline QStringList s_held;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 std::optional<QString> probeOpenGl()
 {
+#if QT_CONFIG(opengl)
     QOpenGLContext context;
     QOffscreenSurface surface;
     if (!context.create())
@@ -71,6 +101,10 @@ std::optional<QString> probeOpenGl()
     QString renderer = name ? QString::fromUtf8(name) : QString();
     context.doneCurrent();
     return renderer.isEmpty() ? std::nullopt : std::optional(renderer);
+#else
+    // A Qt without OpenGL draws on whatever else it has, which this cannot tell: the software renderer draws anywhere.
+    return std::nullopt;
+#endif
 }
 
 } // namespace
@@ -107,9 +141,11 @@ RendererChoice chooseRenderer(const RendererQuestion& question)
                known && known->devices == QString::fromStdString(survey.devices)) {
         choice = fromOpenGl(known->openGlRenderer);
     } else {
+        HeldMessages held;
         const auto renderer = question.openGlRenderer().value_or(QString());
+        const auto said = held.take();
         remember(question.memoryFile, {.devices = QString::fromStdString(survey.devices), .openGlRenderer = renderer});
-        choice = fromOpenGl(renderer);
+        choice = fromOpenGl(renderer, said);
     }
     choice.reason += asked;
     return choice;
