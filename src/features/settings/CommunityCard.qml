@@ -56,7 +56,10 @@ Surface {
                 Layout.fillWidth: true
                 text: modelData.text
                 size: modelData.size
-                color: modelData.color
+                // A colour emoji takes the alpha of the text's colour from the graphics card's renderer and not from
+                // the software one, so a line fades as a whole.
+                color: Qt.alpha(modelData.color, 1)
+                opacity: modelData.color.a
             }
         }
 

@@ -30,9 +30,9 @@ Rectangle {
         phase: step / steps
     }
 
-    // A slow wave needs no more than 30 frames a second, and each one redraws the whole window; fewer would look like a
-    // page that stalls. After a few whole turns it rests, so that a page left open draws nothing, and moves again when the
-    // page is shown again.
+    // A slow wave needs no more than 30 frames a second, each of which the graphics card's renderer draws whole and the
+    // software one only in the wave's square; fewer would look like a page that stalls. After a few whole turns it
+    // rests, so that a page left open draws nothing, and moves again when the page is shown again.
     Timer {
         running: root.visible && root.enabled && wave.stepsLeft > 0
         repeat: true

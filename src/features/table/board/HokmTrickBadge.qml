@@ -44,14 +44,16 @@ Item {
         value: root.count
         animated: root.visible && root.glow === 0
 
-        delegate: ScaledText {
+        // Painted, since it swells with the badge: the graphics card's renderer would draw a label's glyphs made
+        // larger and blocky, where the software one draws them anew at the size seen, and both scale a picture alike.
+        delegate: PaintedText {
             readonly property CrossFadeSlot slot: parent as CrossFadeSlot
 
             anchors { fill: parent; margins: 3 }
             scale: slot.opacity
-            text: slot.value
+            text: `${slot.value}`
             size: 14
-            color: AppColors.paleGold
+            fill: AppColors.paleGold
         }
     }
 }
