@@ -15,7 +15,7 @@ game_packages=(
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window
 )
 test_packages=(
-    clang-format-19 git libclang-rt-19-dev libgmock-dev libgtest-dev llvm-19 xauth xdotool xvfb
+    clang-format-19 git imagemagick libclang-rt-19-dev libgmock-dev libgtest-dev llvm-19 xauth xdotool xvfb
     qt6-base-private-dev qt6-declarative-private-dev
     g++-mingw-w64-x86-64-posix wine wine64
 )
