@@ -8,7 +8,7 @@ namespace {
 const GraphicsSurvey unsettled{.devices = "renderD128=i915 display=:0"};
 const GraphicsSurvey otherDevices{.devices = "renderD128=amdgpu display=:0"};
 
-// Counts the contexts made, each of which costs a real start a tenth of a second.
+// Counts the contexts made, each of which costs a real start up to a tenth of a second.
 class Probe {
 public:
     explicit Probe(std::optional<QString> renderer)
@@ -136,4 +136,26 @@ TEST(RendererChoice, TellsWhatQtSaidOfOpenGlInItsOwnRecord)
     EXPECT_EQ(choice.renderer, Renderer::software);
     EXPECT_TRUE(choice.reason.contains("neither GLX nor EGL")) << choice.reason.toStdString();
     EXPECT_EQ(printed, QStringList{"after the choice"});
+}
+
+TEST(RendererChoice, KeepsAnAnswerForEachOfTheLastFewDevices)
+{
+    // As at a desk and from a remote desktop by turns.
+    Probe desk("Mesa Intel(R) UHD Graphics 620 (KBL GT2)");
+    Probe remote("llvmpipe (LLVM 15.0.6, 256 bits)");
+    for (int start = 0; start < 3; ++start) {
+        EXPECT_EQ(desk.choose(unsettled).renderer, Renderer::gpu);
+        EXPECT_EQ(remote.choose(otherDevices).renderer, Renderer::software);
+    }
+    EXPECT_EQ(desk.contextsMade() + remote.contextsMade(), 2);
+
+    // A remote desktop that takes a new display each time pushes the oldest answers out.
+    Probe displays("llvmpipe (LLVM 15.0.6, 256 bits)");
+    for (int display = 10; display < 18; ++display)
+        displays.choose({.devices = "renderD128=i915 display=:" + std::to_string(display)});
+    EXPECT_EQ(displays.contextsMade(), 8);
+    displays.choose({.devices = "renderD128=i915 display=:17"});
+    EXPECT_EQ(displays.contextsMade(), 8);
+    desk.choose(unsettled);
+    EXPECT_EQ(desk.contextsMade(), 2);
 }

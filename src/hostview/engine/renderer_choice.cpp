@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QOffscreenSurface>
@@ -22,30 +23,55 @@ struct Remembered {
     QString openGlRenderer;
 };
 
-std::optional<Remembered> recall(const QString& path)
+// A machine used at its desk and from a remote desktop, or by two displays, keeps an answer for each; the newest
+// first, and only a few, since a remote desktop may take a new display each time.
+constexpr qsizetype rememberedAtMost = 8;
+
+QList<Remembered> recall(const QString& path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const auto stored = QJsonDocument::fromJson(file.readAll()).object();
-    const auto devices = stored.value("devices");
-    const auto renderer = stored.value("openGlRenderer");
-    if (!devices.isString() || !(renderer.isString() || renderer.isNull()))
-        return std::nullopt;
-    return Remembered{.devices = devices.toString(), .openGlRenderer = renderer.toString()};
+        return {};
+    QList<Remembered> answers;
+    for (const auto& entry : QJsonDocument::fromJson(file.readAll()).object().value("answers").toArray()) {
+        const auto devices = entry.toObject().value("devices");
+        const auto renderer = entry.toObject().value("openGlRenderer");
+        if (devices.isString() && (renderer.isString() || renderer.isNull()))
+            answers.append({.devices = devices.toString(), .openGlRenderer = renderer.toString()});
+    }
+    return answers;
+}
+
+std::optional<QString> recall(const QString& path, const QString& devices)
+{
+    for (const auto& answer : recall(path)) {
+        if (answer.devices == devices)
+            return answer.openGlRenderer;
+    }
+    return std::nullopt;
+}
+
+QJsonObject toJson(const Remembered& answer)
+{
+    return {
+        {"devices", answer.devices},
+        {"openGlRenderer", answer.openGlRenderer.isEmpty() ? QJsonValue() : QJsonValue(answer.openGlRenderer)},
+    };
 }
 
 void remember(const QString& path, const Remembered& answer)
 {
     if (path.isEmpty())
         return;
+    QJsonArray answers{toJson(answer)};
+    for (const auto& older : recall(path)) {
+        if (older.devices != answer.devices && answers.size() < rememberedAtMost)
+            answers.append(toJson(older));
+    }
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    const QJsonObject stored{
-        {"devices", answer.devices},
-        {"openGlRenderer", answer.openGlRenderer.isEmpty() ? QJsonValue() : QJsonValue(answer.openGlRenderer)},
-    };
-    if (file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(stored).toJson(QJsonDocument::Compact)) >= 0)
+    const auto stored = QJsonDocument(QJsonObject{{"answers", answers}}).toJson(QJsonDocument::Compact);
+    if (file.open(QIODevice::WriteOnly) && file.write(stored) >= 0)
         file.commit();
 }
 
@@ -137,9 +163,8 @@ RendererChoice chooseRenderer(const RendererQuestion& question)
     RendererChoice choice;
     if (const auto& survey = question.survey; survey.settled) {
         choice = {.renderer = *survey.settled, .reason = QString::fromStdString(survey.reason)};
-    } else if (const auto known = recall(question.memoryFile);
-               known && known->devices == QString::fromStdString(survey.devices)) {
-        choice = fromOpenGl(known->openGlRenderer);
+    } else if (const auto known = recall(question.memoryFile, QString::fromStdString(survey.devices))) {
+        choice = fromOpenGl(*known);
     } else {
         HeldMessages held;
         const auto renderer = question.openGlRenderer().value_or(QString());

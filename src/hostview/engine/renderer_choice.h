@@ -26,8 +26,8 @@ struct RendererQuestion {
     GraphicsSurvey survey;
     // Where the answer for the surveyed devices is kept between runs; none when empty.
     QString memoryFile;
-    // Makes an OpenGL context and gives its renderer's name, or nothing when none can be made. It costs a tenth of a
-    // second on a rasteriser, which is why its answer is kept.
+    // Makes an OpenGL context and gives its renderer's name, or nothing when none can be made. It costs 45 to 100 ms
+    // on a rasteriser, which is why its answer is kept.
     std::function<std::optional<QString>()> openGlRenderer;
 };
 
