@@ -113,6 +113,10 @@ TEST(SceneWatch, NamesWhatIsOnScreenAndFaultsOnlyWhatAPlayerWouldSeeAmiss)
          "Item { width: 100; height: 100; property list<string> presentedFaces: ['ace_of_spades']\n"
          "HokmPlayingCardWidget { width: 20; height: 28; cardId: 'ace_of_spades'; faceUp: false } }",
          "the state holds ace_of_spades"},
+        {"a table partly out of sight, as its page slides away",
+         "Item { x: 380; width: 100; height: 100; property list<string> presentedFaces: ['ace_of_spades']\n"
+         "HokmPlayingCardWidget { x: 40; width: 20; height: 28; cardId: 'ace_of_spades' } }",
+         ""},
         {"every face drawn",
          "Item { width: 100; height: 100; property list<string> presentedFaces: ['ace_of_spades']\n"
          "HokmPlayingCardWidget { width: 20; height: 28; cardId: 'ace_of_spades' } }",

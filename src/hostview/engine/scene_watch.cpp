@@ -203,7 +203,8 @@ void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now
         area.isEmpty() ? item.mapRectToScene(item.childrenRect()).intersected(from.clip) : seenArea;
     if (!item.objectName().isEmpty() && !namedArea.isEmpty())
         m_named.append({&item, namedArea});
-    if (!seenArea.isEmpty() && item.property("presentedFaces").isValid())
+    // Judged only while wholly in sight: a table that slides away with its page shows ever less of its cards.
+    if (seenArea == area && !area.isEmpty() && item.property("presentedFaces").isValid())
         m_facesSaidBy = &item;
 
     if (item.clip()) {
