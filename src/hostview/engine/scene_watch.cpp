@@ -266,15 +266,9 @@ void SceneWatch::checkFaces(Microseconds now)
 {
     const QStringList faces = m_facesSaidBy ? m_facesSaidBy->property("presentedFaces").toStringList() : QStringList();
     QSet<QString> drawn;
-    // What became of each card that shows a face, for the fault to tell.
-    QMultiHash<QString, QString> seen;
     for (const auto& [card, inSight] : std::as_const(m_cardsNow)) {
-        const auto face = card->property("cardId").toString();
-        const bool faceUp = card->property("faceUp").toBool();
-        const bool painted = !m_undrawnCards.contains(card);
-        if (faceUp && painted && inSight)
-            drawn.insert(face);
-        seen.insert(face, describe(*card) + (!faceUp ? " face down" : !inSight ? " out of sight" : " not painted"));
+        if (inSight && card->property("faceUp").toBool() && !m_undrawnCards.contains(card))
+            drawn.insert(card->property("cardId").toString());
     }
     m_missingFaces.removeIf(
         [&](const auto& entry) { return !faces.contains(entry.key()) || drawn.contains(entry.key()); });
@@ -289,8 +283,21 @@ void SceneWatch::checkFaces(Microseconds now)
                  QString("the state holds %1, which no card has drawn for %2 ms (%3)")
                      .arg(face)
                      .arg((now - sighting.since).count() / 1000)
-                     .arg(seen.contains(face) ? seen.values(face).join(", ") : "no card shows it"));
+                     .arg(whatBecameOf(face)));
     }
+}
+
+// Of the cards of this frame that show the face, whether each lies face down, out of sight or unpainted.
+QString SceneWatch::whatBecameOf(const QString& face) const
+{
+    QStringList cards;
+    for (const auto& [card, inSight] : m_cardsNow) {
+        if (card->property("cardId").toString() != face)
+            continue;
+        const bool faceUp = card->property("faceUp").toBool();
+        cards << describe(*card) + (!faceUp ? " face down" : !inSight ? " out of sight" : " not painted");
+    }
+    return cards.isEmpty() ? "no card shows it" : cards.join(", ");
 }
 
 void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now)

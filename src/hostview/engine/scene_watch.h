@@ -58,6 +58,7 @@ private:
     void fail(Microseconds now, const QQuickItem& item, const QByteArray& kind, const QString& detail);
     QString coverOf(const QQuickItem& item, QPointF point) const;
     void checkFaces(Microseconds now);
+    QString whatBecameOf(const QString& face) const;
     void writeState(Microseconds now);
 
     QQuickWindow& m_window;
