@@ -32,6 +32,9 @@ public:
         fs::create_directory_symlink("../../../../bus/pci/drivers/" + driver, device / "driver");
     }
 
+    // NVIDIA's own driver makes devices of its own beside the kernel's.
+    void addNvidiaDevice() { std::ofstream(m_root / "dev/nvidia0"); }
+
     GraphicsSurvey survey() const { return surveyGraphicsUnder(m_root); }
 
     // The renderer chosen on this machine for a context that would say `openGl`, an answer kept between calls.
@@ -68,6 +71,17 @@ TEST(GraphicsSurvey, SettlesOnSoftwareWithoutARenderNode)
     EXPECT_EQ(machine.survey().devices, "renderD128=i915 renderD129=unknown display=:3");
 }
 
+TEST(GraphicsSurvey, AsksOpenGlWhereOnlyNvidiasOwnDriverHasADevice)
+{
+    Machine machine;
+    machine.addDevice("card0", "nvidia");
+    machine.addNvidiaDevice();
+    const auto survey = machine.survey();
+    EXPECT_FALSE(survey.settled.has_value());
+    EXPECT_EQ(survey.devices, "nvidia0=nvidia display=:3");
+    EXPECT_EQ(machine.choose("NVIDIA GeForce GTX 1060/PCIe/SSE2"), Renderer::gpu);
+}
+
 TEST(GraphicsSurvey, AsksAgainWhenTheEnvironmentSteersOpenGlElsewhere)
 {
     const std::pair<const char*, const char*> steering[] = {
@@ -77,6 +91,7 @@ TEST(GraphicsSurvey, AsksAgainWhenTheEnvironmentSteersOpenGlElsewhere)
         {"__GLX_VENDOR_LIBRARY_NAME", "mesa"},
         {"QT_XCB_GL_INTEGRATION", "xcb_egl"},
         {"QT_QPA_PLATFORM", "wayland"},
+        {"QSG_RHI_BACKEND", "vulkan"},
     };
     for (const auto& [name, value] : steering) {
         Machine machine;
@@ -87,4 +102,23 @@ TEST(GraphicsSurvey, AsksAgainWhenTheEnvironmentSteersOpenGlElsewhere)
         qunsetenv(name);
         EXPECT_EQ(machine.choose("llvmpipe (LLVM 15.0.6, 256 bits)"), Renderer::gpu) << name << " kept for the card";
     }
+}
+
+TEST(GraphicsSurvey, TellsWindowsAdaptersOnTheProcessorFromGraphicsCards)
+{
+    const struct {
+        bool flaggedSoftware;
+        unsigned vendor;
+        unsigned device;
+        bool software;
+    } adapters[] = {
+        {false, 0x1414, 0x8c, true}, // the basic render driver
+        {true, 0x1414, 0x8c, true},     {true, 0x1234, 0x1111, true}, // any adapter that the system flags as software
+        {false, 0x1414, 0x8d, false}, // another device of the same vendor
+        {false, 0x10de, 0x2504, false}, // NVIDIA
+        {false, 0x8086, 0x5917, false}, // Intel
+    };
+    for (const auto& one : adapters)
+        EXPECT_EQ(isSoftwareAdapter(one.flaggedSoftware, one.vendor, one.device), one.software)
+            << std::hex << one.vendor << ':' << one.device;
 }

@@ -16,10 +16,12 @@ public:
     {
     }
 
-    RendererChoice choose(const GraphicsSurvey& survey, const QString& requested = "auto")
+    RendererChoice choose(const GraphicsSurvey& survey, const QString& requested = "auto",
+                          const QString& qtBackend = {})
     {
         return chooseRenderer({
             .requested = requested,
+            .qtBackend = qtBackend,
             .survey = survey,
             .memoryFile = memoryFile(),
             .openGlRenderer =
@@ -75,6 +77,33 @@ TEST(RendererChoice, FollowsWhatIsAskedOverWhatTheSystemSays)
     EXPECT_EQ(misspelt.renderer, Renderer::gpu);
     EXPECT_TRUE(misspelt.reason.contains("HOKM_RENDERER=cpu")) << misspelt.reason.toStdString();
     EXPECT_EQ(probe.contextsMade(), 0);
+}
+
+TEST(RendererChoice, LeavesTheChoiceToQtsOwnVariableUnlessARendererIsNamed)
+{
+    const GraphicsSurvey card{.settled = Renderer::gpu, .reason = "the adapter is a card"};
+    const struct {
+        const char* requested;
+        const char* qtBackend;
+        Renderer renderer;
+        bool leftToQt;
+    } cases[] = {
+        {"auto", "software", Renderer::software, true},
+        {"", "software", Renderer::software, true},
+        {"auto", "rhi", Renderer::gpu, true},
+        {"cpu", "software", Renderer::software, true},
+        {"gpu", "software", Renderer::gpu, false},
+        {"software", "rhi", Renderer::software, false},
+        {"auto", "", Renderer::gpu, false},
+    };
+    for (const auto& one : cases) {
+        Probe probe("Mesa Intel(R) UHD Graphics 620 (KBL GT2)");
+        const auto choice = probe.choose(card, one.requested, one.qtBackend);
+        const auto which = std::string(one.requested) + " over QT_QUICK_BACKEND=" + one.qtBackend;
+        EXPECT_EQ(choice.renderer, one.renderer) << which;
+        EXPECT_EQ(choice.leftToQt, one.leftToQt) << which;
+        EXPECT_EQ(probe.contextsMade(), 0) << which;
+    }
 }
 
 TEST(RendererChoice, MakesAContextOnceForTheSameDevices)

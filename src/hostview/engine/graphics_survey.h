@@ -17,3 +17,12 @@ struct GraphicsSurvey {
 };
 
 GraphicsSurvey surveyGraphics();
+
+// Whether the adapter that DXGI describes on Windows draws on the processor: flagged as software, or the basic render
+// driver that Windows puts in place of a missing or broken graphics card.
+constexpr bool isSoftwareAdapter(bool flaggedSoftware, unsigned vendorId, unsigned deviceId)
+{
+    constexpr unsigned basicRenderVendor = 0x1414;
+    constexpr unsigned basicRenderDevice = 0x8c;
+    return flaggedSoftware || (vendorId == basicRenderVendor && deviceId == basicRenderDevice);
+}

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -97,17 +98,24 @@ public:
     HeldMessages(const HeldMessages&) = delete;
     HeldMessages& operator=(const HeldMessages&) = delete;
 
-    QStringList take() { return std::exchange(s_held, {}); }
+    QStringList take()
+    {
+        const QMutexLocker locked(&s_holding);
+        return std::exchange(s_held, {});
+    }
 
 private:
     static void hold(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         if (type == QtFatalMsg && s_previous)
             s_previous(type, context, message);
+        const QMutexLocker locked(&s_holding);
         s_held.append(message.trimmed());
     }
 
-    // A message handler is a plain function, so what it holds is the file's; the renderer is chosen on one thread.
+    // A message handler is a plain function, so what it holds is the file's. The renderer is chosen on one thread, but
+    // a driver may speak from threads of its own while the context is made.
+    static inline QMutex s_holding;
     static inline QStringList s_held;
     static inline QtMessageHandler s_previous = nullptr;
 };
@@ -161,7 +169,13 @@ RendererChoice chooseRenderer(const RendererQuestion& question)
         : " (HOKM_RENDERER=" + question.requested + " is neither gpu, software nor auto)";
 
     RendererChoice choice;
-    if (const auto& survey = question.survey; survey.settled) {
+    if (!question.qtBackend.isEmpty()) {
+        choice = {
+            .renderer = question.qtBackend == "software" ? Renderer::software : Renderer::gpu,
+            .reason = "QT_QUICK_BACKEND=" + question.qtBackend + " asks for it",
+            .leftToQt = true,
+        };
+    } else if (const auto& survey = question.survey; survey.settled) {
         choice = {.renderer = *survey.settled, .reason = QString::fromStdString(survey.reason)};
     } else if (const auto known = recall(question.memoryFile, QString::fromStdString(survey.devices))) {
         choice = fromOpenGl(*known);
@@ -180,11 +194,13 @@ RendererChoice chooseAndUseRenderer(const QString& memoryFolder)
 {
     const auto choice = chooseRenderer({
         .requested = qEnvironmentVariable("HOKM_RENDERER"),
+        .qtBackend = qEnvironmentVariable("QT_QUICK_BACKEND"),
         .survey = surveyGraphics(),
         .memoryFile = memoryFolder.isEmpty() ? QString() : QDir(memoryFolder).filePath(memoryFileName),
         .openGlRenderer = probeOpenGl,
     });
-    // Named, the backend also overrides QT_QUICK_BACKEND; "rhi" is Qt's own for the graphics card of the system.
-    QQuickWindow::setSceneGraphBackend(choice.renderer == Renderer::gpu ? "rhi" : "software");
+    // Named, the backend overrides QT_QUICK_BACKEND; "rhi" is Qt's own for the graphics card of the system.
+    if (!choice.leftToQt)
+        QQuickWindow::setSceneGraphBackend(choice.renderer == Renderer::gpu ? "rhi" : "software");
     return choice;
 }

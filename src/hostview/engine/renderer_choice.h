@@ -14,6 +14,8 @@ struct RendererChoice {
     Renderer renderer = Renderer::gpu;
     // Why, for the log.
     QString reason;
+    // Chosen by QT_QUICK_BACKEND, which Qt reads itself.
+    bool leftToQt = false;
 
     QString name() const { return renderer == Renderer::gpu ? "gpu" : "software"; }
     // One line for the log.
@@ -23,6 +25,8 @@ struct RendererChoice {
 struct RendererQuestion {
     // What HOKM_RENDERER asks: gpu, software or auto.
     QString requested;
+    // What QT_QUICK_BACKEND asks of Qt, which `auto` follows.
+    QString qtBackend;
     GraphicsSurvey survey;
     // Where the answer for the surveyed devices is kept between runs; none when empty.
     QString memoryFile;

@@ -18,13 +18,15 @@ std::string environment(const char* name)
 constexpr const char* steering[] = {
     "LIBGL_ALWAYS_SOFTWARE",     "GALLIUM_DRIVER",  "MESA_LOADER_DRIVER_OVERRIDE",
     "__GLX_VENDOR_LIBRARY_NAME", "QT_QPA_PLATFORM", "QT_XCB_GL_INTEGRATION",
+    "QSG_RHI_BACKEND",
 };
 
 } // namespace
 
 // Mesa draws on a graphics card only through a render node of the kernel's; without one, as in most virtual machines,
-// its OpenGL can only be a rasteriser on the processor. Where there are nodes, the display decides too: a virtual or
-// remote X server draws on the processor all the same, which only a context can tell.
+// its OpenGL can only be a rasteriser on the processor. NVIDIA's own driver draws through devices of its own, with or
+// without a node. Where there are devices, the display decides too: a virtual or remote X server draws on the processor
+// all the same, which only a context can tell.
 GraphicsSurvey surveyGraphicsUnder(const fs::path& root)
 {
     std::set<std::string> nodes;
@@ -36,6 +38,8 @@ GraphicsSurvey surveyGraphicsUnder(const fs::path& root)
         const auto driver = fs::read_symlink(root / "sys/class/drm" / name / "device/driver", failed);
         nodes.insert(name + '=' + (failed ? "unknown" : driver.filename().string()));
     }
+    if (fs::exists(root / "dev/nvidia0", failed))
+        nodes.insert("nvidia0=nvidia");
     if (nodes.empty())
         return {.settled = Renderer::software, .reason = "there is no graphics device"};
 

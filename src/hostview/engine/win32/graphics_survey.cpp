@@ -6,10 +6,6 @@
 
 namespace {
 
-// The basic render driver that Windows puts in place of a missing or broken graphics card.
-constexpr UINT basicRenderVendor = 0x1414;
-constexpr UINT basicRenderDevice = 0x8c;
-
 std::string utf8(const wchar_t* text)
 {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
@@ -37,8 +33,8 @@ GraphicsSurvey surveyGraphics()
     adapter->Release();
     if (!described)
         return {.settled = Renderer::software, .reason = "the graphics adapter cannot be described"};
-    const bool software = (description.Flags & DXGI_ADAPTER_FLAG_SOFTWARE)
-        || (description.VendorId == basicRenderVendor && description.DeviceId == basicRenderDevice);
+    const bool software = isSoftwareAdapter((description.Flags & DXGI_ADAPTER_FLAG_SOFTWARE) != 0, description.VendorId,
+                                            description.DeviceId);
     return {.settled = software ? Renderer::software : Renderer::gpu,
             .reason = "the adapter is " + utf8(description.Description)};
 }
