@@ -8,7 +8,7 @@
 #include <QQmlIncubator>
 #include <QQuickItem>
 
-class ScreenHost : public QQuickItem, private Owner {
+class ScreenHost : public QQuickItem, public Owner {
     Q_OBJECT
     QML_ELEMENT
 
