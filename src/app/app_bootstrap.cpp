@@ -83,6 +83,9 @@ Task<> goOnline()
 
 void start()
 {
+    // A window op, which waits for neither storage nor the network: done before the first frame, it is drawn at the
+    // size it keeps, and the window is in full screen from its first showing.
+    Clock::post([] { runGuarded(DesktopWindowService::enterFullScreen); });
     state().localReady = initLocalServices();
     goOnline();
 }

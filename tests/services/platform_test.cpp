@@ -21,6 +21,17 @@ TEST(FullscreenGuard, PutsTheWindowBackEveryTime)
     }
 }
 
+TEST(FullscreenGuard, IsInFullScreenBeforeTheWindowIsShown)
+{
+    auto& window = installDouble<FakeWindow>();
+    DesktopWindowService::enterFullScreen();
+    EXPECT_TRUE(window.fullScreen);
+    EXPECT_FALSE(window.shown);
+    DesktopWindowService::configure();
+    EXPECT_TRUE(window.shown);
+    EXPECT_EQ(window.fullScreenRequests, 1);
+}
+
 TEST(FullscreenGuard, DoesNotSpinWhereNothingAnswers)
 {
     auto& window = installDouble<FakeWindow>();

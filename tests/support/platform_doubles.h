@@ -26,6 +26,7 @@ struct FakeWindow final : WindowManager {
     bool fullScreen = false;
     int fullScreenRequests = 0;
     bool destroyed = false;
+    bool shown = false;
 
     void setListener(std::function<void()> next) override { listener = std::move(next); }
 
@@ -36,7 +37,7 @@ struct FakeWindow final : WindowManager {
     }
 
     bool isFullScreen() const override { return fullScreen; }
-    void showAndFocus() override {}
+    void showAndFocus() override { shown = true; }
     void destroy() override { destroyed = true; }
 
     void enterFullScreen() override

@@ -29,10 +29,15 @@ Rectangle {
         onFailed: root.vm.onVideoFailed()
     }
 
+    // The shade over the lower part, drawn where it shades only: over the whole window, the first frame would paint
+    // its clear upper part too.
     Rectangle {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Math.round(parent.height * 0.55)
         gradient: Gradient {
-            GradientStop { position: 0.45; color: "transparent" }
+            GradientStop { position: 0; color: "transparent" }
             GradientStop { position: 1; color: AppColors.shadowSoft(0.9) }
         }
     }

@@ -32,7 +32,7 @@ private:
 
 } // namespace
 
-void configure()
+void enterFullScreen()
 {
     auto* window = Platform::find<WindowManager>();
     if (!window)
@@ -40,7 +40,14 @@ void configure()
     const auto enforce = [window] { processWide<FullscreenGuard>().enforce(*window); };
     window->setListener([enforce] { Clock::post(enforce); });
     enforce();
-    window->showAndFocus();
+}
+
+void configure()
+{
+    // Again, which changes nothing where the window is in full screen already.
+    enterFullScreen();
+    if (auto* window = Platform::find<WindowManager>())
+        window->showAndFocus();
 }
 
 Task<> requestExit()

@@ -5,6 +5,9 @@
 
 namespace DesktopWindowService {
 
+// Puts the window in full screen and keeps it there, before its first frame, so that it is never shown otherwise.
+void enterFullScreen();
+// And then shows it and gives it the keyboard.
 void configure();
 Task<> requestExit();
 
