@@ -18,6 +18,8 @@
 #include <QThreadPool>
 #include <QVariantAnimation>
 #include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuick/private/qsgrenderloop_p.h>
+#include <QtQuick/private/qsgsoftwarerenderer_p.h>
 
 // Runs QML animations and timers on the virtual clock.
 class ViewRig::AnimationDriver final : public QAnimationDriver {
@@ -318,6 +320,17 @@ QImage ViewRig::grab()
     // player sees a frame later: both renderers are taken at their second frame, so that their pictures compare.
     drawn();
     return drawn();
+}
+
+QRegion ViewRig::paintFrame()
+{
+    if (m_window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        throw std::runtime_error("only the software renderer tells what a frame painted");
+    // What an update request does, which the window otherwise ignores.
+    auto* window = QQuickWindowPrivate::get(&m_window);
+    window->windowManager->handleUpdateRequest(&m_window);
+    const auto* renderer = dynamic_cast<const QSGSoftwareRenderer*>(window->renderer);
+    return renderer ? renderer->flushRegion() : QRegion();
 }
 
 void ViewRig::shoot(const QString& name)

@@ -59,6 +59,8 @@ public:
     void resize(QSize size);
 
     QImage grab();
+    // Draws a frame with the software renderer, as on a screen, and gives the part of the window that it painted anew.
+    QRegion paintFrame();
     // Writes <name>-<language>.png when HOKM_SCREENSHOT_DIR is set.
     void shoot(const QString& name);
 

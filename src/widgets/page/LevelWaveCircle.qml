@@ -24,6 +24,7 @@ Rectangle {
         property int step: 0
         property int stepsLeft: 3 * steps
 
+        objectName: "levelWave"
         anchors { fill: parent; margins: 2.5 }
         topColor: AppColors.vipGold
         footColor: AppColors.amber

@@ -73,6 +73,7 @@ Surface {
         }
 
         Ring {
+            objectName: "countdownRing"
             implicitWidth: root.passing ? 34 : 58
             implicitHeight: 34
             visible: root.counts
@@ -92,6 +93,7 @@ Surface {
     ProgressBar {
         id: bar
 
+        objectName: "countdownBar"
         anchors { bottom: parent.bottom; left: parent.left; right: parent.right; margins: 14; bottomMargin: 1 }
         height: 3
         visible: root.counts
