@@ -5,10 +5,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLibrary>
+#include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -94,8 +99,18 @@ void HostviewEngine::openView(QSize physicalSize)
     m_view->setColor(Qt::black);
     m_timeline = FrameTimeline::attachIfAsked(*m_view, renderer.name());
     m_watch = SceneWatch::attachIfAsked(*m_view);
-    // Reading the icon would only hold up the first frame. An embedded view shows the runner's icon instead.
-    onNextFrame([this] { m_view->setIcon(QIcon(m_assetFolder + "/assets/images/icons/app_icon.png")); });
+    // Reading the icon would only hold up the first frame, and the start-up that follows it: it is read on a worker
+    // once the frame is drawn. An embedded view shows the runner's icon instead.
+    onNextFrame([this] {
+        QThreadPool::globalInstance()->start([file = m_assetFolder + "/assets/images/icons/app_icon.png",
+                                              view = QPointer<QWindow>(m_view.get())]() mutable {
+            QImage icon(file);
+            QMetaObject::invokeMethod(qApp, [view = std::move(view), icon = std::move(icon)] {
+                if (view)
+                    view->setIcon(QIcon(QPixmap::fromImage(icon)));
+            });
+        });
+    });
     m_view->resize(physicalSize / m_view->devicePixelRatio());
     m_registrar.emplace(m_channels, *m_view);
     m_app.reset(m_entry({
