@@ -108,6 +108,29 @@ TEST_F(CommunityScreens, AFailedRefreshDoesNotTellAMemberToJoin)
     EXPECT_TRUE(rig.showsText("Lions"));
 }
 
+TEST_F(CommunityScreens, EachLoadOfTheTopUnionsStartsAtItsTop)
+{
+    QJsonArray entries;
+    for (int rank = 1; rank <= 40; ++rank)
+        entries.append(QJsonObject{{"rank", rank}, {"union_id", QString::number(rank)}, {"name", "Owls"}});
+    rig.server().answerRpc("union_top", {{"entries", entries}});
+    rig.click("menu-union");
+    const auto listOf = [&] {
+        QQuickItem* view = rig.item("unionRow").parentItem();
+        while (view && !view->inherits("QQuickFlickable"))
+            view = view->parentItem();
+        return view;
+    };
+    const auto rows = rig.findAll("unionRow");
+    ASSERT_GT(rows.size(), 2);
+    rig.drag(centreOf(*rows[2]), centreOf(*rows[0]));
+    rig.settle();
+    ASSERT_FALSE(listOf()->property("atYBeginning").toBool());
+
+    rig.click("category-1");
+    EXPECT_TRUE(listOf()->property("atYBeginning").toBool());
+}
+
 TEST_F(SignedInTest, OnlyTheLatestLoadOfAUnionListIsShown)
 {
     UnionListsViewModel lists;

@@ -7,22 +7,28 @@ import Hokm.Widgets
 Item {
     id: root
 
-    property alias model: list.model
-    property alias delegate: list.delegate
+    property var model
+    property Component delegate
     property bool loading: false
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    onLoadingChanged: if (!loading) list.positionViewAtBeginning()
 
-    AppListView {
+    // Built anew over the frames after each load arrives, so that its rows hold none of them up, and so it starts at
+    // its beginning.
+    Loader {
         id: list
 
         anchors.fill: parent
-        visible: !root.loading
+        active: !root.loading
+        asynchronous: true
+        sourceComponent: AppListView {
+            model: root.model
+            delegate: root.delegate
+        }
     }
     UnionPlaceholder {
         anchors.fill: parent
-        visible: root.loading
+        visible: list.status !== Loader.Ready
     }
 }
