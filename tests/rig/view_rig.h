@@ -59,7 +59,8 @@ public:
     void resize(QSize size);
 
     QImage grab();
-    // Writes <name>-<language>.png when HOKM_SCREENSHOT_DIR is set.
+    // Writes <name>-<language>.png when HOKM_SCREENSHOT_DIR is set, and fails unless the window drew it with the
+    // renderer that HOKM_RENDERER names.
     void shoot(const QString& name);
 
 private:
