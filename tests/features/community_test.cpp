@@ -207,10 +207,9 @@ TEST_F(CommunityScreens, AnotherPlayersHallIsVisitedAndBackClosesTheCloseUpFirst
 TEST(GalleryWall, FitsACupIntoItsSlot)
 {
     const auto knight = GalleryWall::plaque({1280, 486}, 6, 853.0 / 1280);
-    EXPECT_NEAR(knight.rect.center().x(), 640, 0.01);
-    EXPECT_NEAR(knight.rect.center().y(), 340.2, 0.01);
-    EXPECT_NEAR(knight.rect.width(), 95.35, 0.01);
-    EXPECT_NEAR(knight.rect.height(), 143.08 + 31.18, 0.01);
+    // Centred at (640, 340.2), 95.35 wide and 143.08 + 31.18 high, on the whole pixels nearest.
+    EXPECT_EQ(knight.rect, QRectF(592, 253, 96, 143 + 31));
+    EXPECT_EQ(knight.titleHeight, 31);
 }
 
 TEST(HallOfFame, ACupNameCannotLeaveItsFolder)

@@ -336,6 +336,16 @@ QRegion ViewRig::paintFrame()
 void ViewRig::shoot(const QString& name)
 {
     const auto folder = qEnvironmentVariable("HOKM_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        EXPECT_TRUE(grab().save(QString("%1/%2-%3.png").arg(folder, name, languageCodes.nameOf(currentLanguage()))));
+    if (folder.isEmpty())
+        return;
+    const QImage picture = grab();
+    // The screenshots of the two renderers are compared, which proves nothing if Qt drew both with one of them.
+    const bool gpu = qgetenv("HOKM_RENDERER") == "gpu";
+    const auto asked = gpu ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software;
+    if (const auto drawn = m_window.rendererInterface()->graphicsApi(); drawn != asked) {
+        ADD_FAILURE() << name.toStdString() << " is not drawn with " << (gpu ? "OpenGL" : "the software renderer")
+                      << " but with QSGRendererInterface::GraphicsApi " << drawn;
+        return;
+    }
+    EXPECT_TRUE(picture.save(QString("%1/%2-%3.png").arg(folder, name, languageCodes.nameOf(currentLanguage()))));
 }

@@ -61,7 +61,8 @@ public:
     QImage grab();
     // Draws a frame with the software renderer, as on a screen, and gives the part of the window that it painted anew.
     QRegion paintFrame();
-    // Writes <name>-<language>.png when HOKM_SCREENSHOT_DIR is set.
+    // Writes <name>-<language>.png when HOKM_SCREENSHOT_DIR is set, and fails unless the window drew it with the
+    // renderer that HOKM_RENDERER names.
     void shoot(const QString& name);
 
 private:

@@ -12,7 +12,8 @@ ScrollArea {
     readonly property real cardAspect: 185 / 211
     readonly property real sideInset: 16
     readonly property real bottomInset: 20
-    readonly property real cardWidth: (width - 2 * sideInset - grid.spacing) / 2
+    // Whole, so that the cards of a right-to-left grid lie on whole pixels too, where both renderers draw them alike.
+    readonly property real cardWidth: Math.floor((width - 2 * sideInset - grid.spacing) / 2)
     // At this width two rows just fit.
     readonly property real fittingWidth: Math.floor((height - grid.y - bottomInset - grid.spacing) * cardAspect)
         + grid.spacing + 2 * sideInset

@@ -22,7 +22,8 @@ Surface {
     ProfileAvatarImage {
         id: image
 
-        anchors { fill: parent; margins: root.frameWidth }
+        // On whole pixels, where both renderers draw a picture alike: OpenGL would blend a half pixel's edge.
+        anchors { fill: parent; margins: Math.round(root.frameWidth) }
         radius: root.radius * (1 - root.frameWidth / root.avatarSize)
     }
 }

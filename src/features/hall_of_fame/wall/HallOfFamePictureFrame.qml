@@ -23,15 +23,16 @@ Surface {
         Paint.shadow(AppColors.shadowSoft(0.55), 10, 0, 0.4 * shadowDepth),
         Paint.shadow(Qt.alpha(AppColors.paleGold, unlocked ? 0.1 : 0), 14, 0, 0, 0.5)]
 
+    // Each layer on whole pixels, where both renderers draw its edges alike.
     Surface {
-        anchors { fill: parent; margins: root.band }
+        anchors { fill: parent; margins: Math.round(root.band) }
         radius: root.innerRadius + 1
         fill: root.unlocked ? AppColors.frameMat : AppColors.frameMatLocked
         stroke: root.unlocked ? Qt.alpha(AppColors.amber, 0.85) : Qt.alpha(root.darkGold, 0.45)
         strokeWidth: root.line
 
         Surface {
-            anchors { fill: parent; margins: root.line + Math.max(0.022 * root.width, 1.5) }
+            anchors { fill: parent; margins: Math.round(root.line + Math.max(0.022 * root.width, 1.5)) }
             radius: root.innerRadius
             fill: root.unlocked ? AppColors.frameWell : AppColors.frameWellLocked
             stroke: root.unlocked ? Qt.alpha(AppColors.paleGold, 0.7) : Qt.alpha(AppColors.amber, 0.3)
@@ -40,7 +41,7 @@ Surface {
             HallOfFameCupImage {
                 id: image
 
-                anchors { fill: parent; margins: root.line }
+                anchors { fill: parent; margins: Math.round(root.line) }
                 radius: root.innerRadius - 0.5
                 lockSize: Math.max(9, 0.11 * root.width)
             }

@@ -2,6 +2,7 @@
 
 #include <QtMath>
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -58,11 +59,12 @@ PlaquePlace GalleryWall::plaque(QSizeF page, int slotIndex, double aspectRatio)
     const auto picture = isLandscape(page.width()) ? landscapeWall : landscapeWall.transposed();
     const auto wall = centredAt(QRectF({}, page).center(), picture.scaled(page, Qt::KeepAspectRatio));
     const double contentWidth = 0.88 * wall.width();
-    const double titleHeight = contentWidth * 8 / 195;
+    // The plaque and its frame lie on whole pixels, where both renderers draw their edges alike.
+    const double titleHeight = std::round(contentWidth * 8 / 195);
     const QSizeF limit(contentWidth * slot.width * (1 - 0.06 * slot.depth), wall.height() * (0.32 - 0.16 * slot.depth));
     const auto centre = wall.topLeft() + QPointF(slot.x * wall.width(), slot.y * wall.height());
     return {
-        .rect = centredAt(centre, frameSize(aspectRatio, limit) + QSizeF(0, titleHeight)),
+        .rect = centredAt(centre, frameSize(aspectRatio, limit) + QSizeF(0, titleHeight)).toRect(),
         .titleHeight = titleHeight,
         .titleSize = contentWidth * 3 / 130,
         .depth = slot.depth,

@@ -127,8 +127,9 @@ Item {
         SeatAvatar {
             id: face
 
-            x: root.vertical ? (root.width - width) / 2 : root.width - width - 8.5
-            y: root.vertical ? 6 : (root.height - height) / 2
+            // On whole pixels, where both renderers draw its picture and frame alike.
+            x: Math.round(root.vertical ? (root.width - width) / 2 : root.width - width - 8.5)
+            y: root.vertical ? 6 : Math.round((root.height - height) / 2)
             size: root.vertical ? 46 : 51
             avatar: root.avatar
             vip: root.golden

@@ -71,8 +71,9 @@ Item {
         }
     }
 
+    // Its edges on whole pixels, where both renderers draw them alike.
     Surface {
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -2.5 }
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -2 }
         width: label.implicitWidth + 10
         height: 12
         visible: root.vip

@@ -11,10 +11,12 @@ Rectangle {
     radius: 12
     color: AppColors.shadowSoft(0.62)
 
+    // On whole pixels, where both renderers draw its border alike.
     Rectangle {
-        anchors.centerIn: parent
+        x: 16
+        y: Math.round((root.height - height) / 2)
         width: root.width - 32
-        height: column.height + 32
+        height: Math.round(column.height + 32)
         radius: 12
         color: AppColors.shadowSoft(0.72)
         border.color: Qt.alpha(AppColors.paleGold, 0.5)
