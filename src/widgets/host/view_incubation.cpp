@@ -1,7 +1,6 @@
 #include "widgets/host/view_incubation.h"
 
 #include "core/async/frames.h"
-#include "core/async/waiting.h"
 
 #include <atomic>
 
@@ -17,17 +16,13 @@ void ViewIncubation::incubatingObjectCountChanged(int count)
     if (count == 0) {
         m_frames.cancel();
     } else if (!m_frames.isActive()) {
-        m_frames = Frames::onEvery([this] { incubateSlice(); });
+        m_frames = Frames::onEvery([this] {
+            // Without a display no frame is held up, so all is built at once.
+            static std::atomic<bool> untilDone = true;
+            if (Frames::hasDisplay())
+                incubateFor(static_cast<int>(slice.count()));
+            else
+                incubateWhile(&untilDone);
+        });
     }
-}
-
-Task<> ViewIncubation::incubateSlice()
-{
-    co_await nextTurn();
-    // Without a display no frame is held up, so all is built at once.
-    static std::atomic<bool> untilDone = true;
-    if (Frames::hasDisplay())
-        incubateFor(static_cast<int>(slice.count()));
-    else
-        incubateWhile(&untilDone);
 }

@@ -2,16 +2,13 @@
 // a few frames instead of holding one up.
 #pragma once
 
-#include "core/async/owner.h"
-#include "core/async/task.h"
+#include "core/async/subscription.h"
 
 #include <QQmlIncubationController>
 
-class ViewIncubation final : public QQmlIncubationController, public Owner {
+class ViewIncubation final : public QQmlIncubationController {
 private:
     void incubatingObjectCountChanged(int count) override;
-    // After the work that the frame made due, such as a start-up that waited for it.
-    Task<> incubateSlice();
 
     Subscription m_frames;
 };
