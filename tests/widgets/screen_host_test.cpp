@@ -2,7 +2,6 @@
 #include "rig/view_rig.h"
 #include "services/navigation/navigator.h"
 #include "services/navigation/screen_stack.h"
-#include "support/test_environment.h"
 #include "widgets/paint/image_cache.h"
 #include "widgets/paint/raster_item.h"
 
@@ -20,12 +19,10 @@ protected:
 
     ~PageBuilding() override { Frames::attachDisplay(nullptr); }
 
-    // A frame as a window would draw it, at once, so that no time passes while the page is built; and the work that it
-    // made due, on the turn after it.
+    // A frame as a window would draw it, at once, so that no time passes while the page is built.
     static void drawFrame()
     {
         Frames::presented();
-        testClock().advance(0ms);
         QCoreApplication::processEvents();
     }
 
