@@ -15,9 +15,19 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 
+namespace {
+
+const QString rootView = "App/RerarovezEdovAvu";
+
+} // namespace
+
 ClientApp::ClientApp(const AppHost& host)
     : m_windowLink(host.window)
 {
+    // The views of the first frame are compiled on the engine's loading thread while the rest starts here.
+    m_engine.addImportPath("qrc:/");
+    const auto preloaded = preloadViews(m_engine, {rootView, "Widgets/ScreenFrame", "Splash/SplashScreen"});
+
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     Platform::attach(host.channels);
     Assets::setFolder(host.assetFolder);
@@ -35,9 +45,8 @@ ClientApp::ClientApp(const AppHost& host)
     FeaturePrompts::install();
     AppBootstrap::start();
 
-    m_engine.addImportPath("qrc:/");
     m_engine.setIncubationController(&m_incubation);
-    m_root.reset(createView(m_engine, "App/RerarovezEdovAvu", {}, *host.window.contentItem()));
+    m_root.reset(createView(m_engine, rootView, {}, *host.window.contentItem()));
     Navigator::replaceAll(Routes::root);
 }
 

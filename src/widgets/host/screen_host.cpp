@@ -98,6 +98,14 @@ private:
 
 } // namespace
 
+std::vector<std::unique_ptr<QQmlComponent>> preloadViews(QQmlEngine& engine, const QStringList& views)
+{
+    std::vector<std::unique_ptr<QQmlComponent>> loading;
+    for (const auto& view : views)
+        loading.push_back(std::make_unique<QQmlComponent>(&engine, viewUrl(view), QQmlComponent::Asynchronous));
+    return loading;
+}
+
 QQuickItem* createView(QQmlEngine& engine, const QString& view, const QVariantMap& properties, QQuickItem& parent)
 {
     QQmlComponent component(&engine, viewUrl(view));

@@ -5,6 +5,7 @@
 #include "widgets/host/screen_layer.h"
 
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlIncubator>
 #include <QQuickItem>
 
@@ -35,6 +36,10 @@ private:
 
     std::map<const Screen*, Shown> m_shown;
 };
+
+// Begins to load and compile the views "Module/Name" on the engine's loading thread, so that creating them later only
+// builds them. They stay loaded while the components returned live.
+std::vector<std::unique_ptr<QQmlComponent>> preloadViews(QQmlEngine& engine, const QStringList& views);
 
 // Creates the view "Module/Name" as a child of `parent`, filling it. Throws when the view has an error.
 QQuickItem* createView(QQmlEngine& engine, const QString& view, const QVariantMap& properties, QQuickItem& parent);
