@@ -56,6 +56,8 @@ Rectangle {
             size: 28
             gradientRadius: 14
             shadows: [Paint.shadow(AppColors.shade, 6, 0, 3)]
+            // Painted apart, as the picture behind it is: the first frame is not held up by its shadow's blur.
+            asynchronous: true
         }
 
         GoldProgressBar {
@@ -63,6 +65,7 @@ Rectangle {
 
             objectName: "splashProgress"
             width: parent.width
+            fillPaintedApart: true
         }
 
         // Keeps what it showed when the splash began to finish.

@@ -6,6 +6,8 @@ Rectangle {
     id: root
 
     property real value: 0
+    // The fill may be painted on a worker where the bar starts empty, since none of it shows until it grows.
+    property alias fillPaintedApart: fill.asynchronous
 
     implicitHeight: 8
     radius: height / 2
@@ -21,6 +23,8 @@ Rectangle {
         clip: true
 
         Surface {
+            id: fill
+
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             width: root.width
             height: root.height
