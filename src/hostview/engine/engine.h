@@ -3,6 +3,7 @@
 
 #include "core/platform/app_entry.h"
 #include "hostview/engine/frame_timeline.h"
+#include "hostview/engine/memory_release.h"
 #include "hostview/engine/scene_watch.h"
 #include "hostview/registrar.h"
 
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<QQuickWindow> m_view;
     std::unique_ptr<FrameTimeline> m_timeline;
     std::unique_ptr<SceneWatch> m_watch;
+    std::optional<RestingMemoryRelease> m_memoryRelease;
     bool m_embedded = false;
     PlatformChannels m_channels;
     std::optional<HostviewRegistrar> m_registrar;

@@ -1,0 +1,9 @@
+#include "hostview/engine/memory_release.h"
+
+#include <malloc.h>
+
+void releaseFreedMemory()
+{
+    // Also the free pages inside each heap, not only those at its end.
+    malloc_trim(0);
+}

@@ -1,0 +1,8 @@
+#include "hostview/engine/memory_release.h"
+
+#include <malloc.h>
+
+void releaseFreedMemory()
+{
+    _heapmin();
+}
