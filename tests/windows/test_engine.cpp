@@ -118,8 +118,10 @@ HostviewController* hostview_controller_create(int width, int height, HostviewEn
 {
     if (!engine)
         return nullptr;
-    // The real engine chooses its renderer here, before it makes the view; on Windows the adapter always settles it.
-    record("renderer settled by the adapter ", surveyGraphics().settled.has_value());
+    // The real engine chooses its renderer here, before it makes the view. What the adapter is differs by machine, so
+    // the log holds only that asking DXGI came back.
+    surveyGraphics();
+    record("graphics surveyed");
     const HWND view = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, width, height, nullptr, nullptr, nullptr, nullptr);
     return new HostviewController{std::unique_ptr<HostviewEngine>(engine), view};
 }
