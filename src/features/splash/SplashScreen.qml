@@ -65,7 +65,7 @@ Rectangle {
 
             objectName: "splashProgress"
             width: parent.width
-            fillPaintedApart: true
+            fillAsynchronous: true
         }
 
         // Keeps what it showed when the splash began to finish.

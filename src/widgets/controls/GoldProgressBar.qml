@@ -7,7 +7,7 @@ Rectangle {
 
     property real value: 0
     // The fill may be painted on a worker where the bar starts empty, since none of it shows until it grows.
-    property alias fillPaintedApart: fill.asynchronous
+    property alias fillAsynchronous: fill.asynchronous
 
     implicitHeight: 8
     radius: height / 2

@@ -1,4 +1,4 @@
-#include "hostview/engine/memory_release.h"
+#include "hostview/engine/freed_memory.h"
 
 #include <malloc.h>
 
