@@ -2,8 +2,8 @@
 #include "core/text/formats.h"
 #include "core/text/outside_text.h"
 #include "support/test_environment.h"
+#include "support/thread_timer.h"
 
-#include <QElapsedTimer>
 #include <QTextLayout>
 
 namespace {
@@ -93,8 +93,7 @@ TEST(OutsideText, IsCutBetweenGraphemesAndCannotTurnItsDirection)
     // Direction marks are letters of their own, and stay.
     EXPECT_EQ(OutsideText::shown(QString(u'\u200F') + "Ali", 24), QString(u'\u200F') + "Ali");
 
-    QElapsedTimer timer;
-    timer.start();
+    ThreadTimer timer;
     const QString huge(250'000, QChar(u'ب'));
     for (int round = 0; round < 1000; ++round)
         EXPECT_EQ(OutsideText::shown(huge, OutsideText::longestName).size(), OutsideText::longestName);

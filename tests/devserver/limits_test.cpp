@@ -1,9 +1,8 @@
 #include "devserver/accounts/credentials.h"
 #include "devserver/server.h"
 #include "devserver/wire/refusal.h"
+#include "support/thread_timer.h"
 #include "table_fixture.h"
-
-#include <QElapsedTimer>
 
 namespace {
 
@@ -52,8 +51,7 @@ TEST_F(Limits, PasswordsAndAddressesAreCheckedInTimeThatGrowsWithTheirLength)
              {address, strongPassword(250'000), "Password must be at most 128 characters long."},
              {address, QString(250'000, ' '), "Password must be at most 128 characters long."}}) {
         SCOPED_TRACE(message.toStdString());
-        QElapsedTimer timer;
-        timer.start();
+        ThreadTimer timer;
         const auto body = encodeJson(QJsonObject{{"email", email}, {"password", password}});
         const auto response = request("POST /v2/account/authenticate/email", key, body);
         EXPECT_EQ(response.status, 400);
@@ -61,15 +59,13 @@ TEST_F(Limits, PasswordsAndAddressesAreCheckedInTimeThatGrowsWithTheirLength)
         EXPECT_LT(timer.elapsed(), 1000);
     }
     for (const auto& password : {strongPassword(250'000), QString(250'000, '@')}) {
-        QElapsedTimer timer;
-        timer.start();
+        ThreadTimer timer;
         EXPECT_EQ(ali.refusalOf("username_link", {{"username", "ali_1"}, {"password", password}}), "password too long");
         EXPECT_LT(timer.elapsed(), 1000);
     }
 
     // The longest allowed still takes no time, whatever it holds.
-    QElapsedTimer timer;
-    timer.start();
+    ThreadTimer timer;
     for (int round = 0; round < 2000; ++round) {
         EXPECT_THROW(devserver::requireStrongPassword(QString(devserver::longestPassword, 'a')), devserver::Refusal);
         EXPECT_FALSE(devserver::isEmailAddress(QString(devserver::longestEmailBytes, '@')));
