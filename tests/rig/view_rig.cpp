@@ -14,6 +14,8 @@
 #include "services/onboarding/welcome_reward_service.h"
 
 #include <QAnimationDriver>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 #include <QThreadPool>
 #include <QVariantAnimation>
@@ -116,6 +118,9 @@ ViewRig::ViewRig(TestServerOptions server)
     , m_animations(std::make_unique<AnimationDriver>())
 {
     qInstallMessageHandler(failOnWarning);
+    // A text cursor blinks on a timer of its own, off the virtual clock, so a picture would catch it lit or not by
+    // chance: it stays lit.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     m_uncaughtErrors = AppLogger::records().subscribe(
         [](const QByteArray& record) { EXPECT_FALSE(record.contains("uncaught zone error")) << record.constData(); });
     m_window.setColor(Qt::black);
