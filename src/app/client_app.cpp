@@ -23,6 +23,7 @@ const QString rootView = "App/RerarovezEdovAvu";
 
 ClientApp::ClientApp(const AppHost& host)
     : m_windowLink(host.window)
+    , m_incubation(*host.window.contentItem())
 {
     // The views of the first frame are compiled on the engine's loading thread while the rest starts here.
     m_engine.addImportPath("qrc:/");

@@ -6,9 +6,16 @@
 
 #include <QQmlIncubationController>
 
+class QQuickItem;
+
 class ViewIncubation final : public QQmlIncubationController {
+public:
+    // What is built lands in the scene.
+    explicit ViewIncubation(QQuickItem& scene);
+
 private:
     void incubatingObjectCountChanged(int count) override;
 
+    QQuickItem& m_scene;
     Subscription m_frames;
 };
