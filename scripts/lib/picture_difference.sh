@@ -50,6 +50,11 @@ differ() {
     local one other
     read -r -a one <<<"$(unmatched "$1" "$2")"
     read -r -a other <<<"$(unmatched "$2" "$1")"
+    # Pictures that could not be measured are not alike.
+    if ((${#one[@]} != 3 || ${#other[@]} != 3)); then
+        echo "could not be measured"
+        return 0
+    fi
     ((one[0] > most_scattered_per_ten_thousand || other[0] > most_scattered_per_ten_thousand ||
         one[1] > 0 || other[1] > 0 || one[2] > 0 || other[2] > 0)) || return 1
     echo "${one[0]} and ${other[0]} in ten thousand pixels, ${one[1]} and ${other[1]} in patches," \
