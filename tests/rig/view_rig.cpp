@@ -335,7 +335,9 @@ QRegion ViewRig::paintFrame()
     auto* window = QQuickWindowPrivate::get(&m_window);
     window->windowManager->handleUpdateRequest(&m_window);
     const auto* renderer = dynamic_cast<const QSGSoftwareRenderer*>(window->renderer);
-    return renderer ? renderer->flushRegion() : QRegion();
+    if (!renderer)
+        throw std::runtime_error("the window drew no frame that tells what it painted");
+    return renderer->flushRegion();
 }
 
 void ViewRig::shoot(const QString& name)
