@@ -16,11 +16,11 @@ int runReferenceWindow(int argc, char** argv, const QByteArray& qml)
     // The client's names, so that the renderer is taken from the answer that the client keeps.
     QCoreApplication::setOrganizationName("Veltoran");
     QCoreApplication::setApplicationName("Veltoran Hokm");
-    const auto renderer = chooseAndUseRenderer(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    chooseAndUseRenderer(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     // The client's window is black until its first frame, and as large as the display used here.
     QQuickWindow window;
     window.setColor(Qt::black);
-    const auto timeline = FrameTimeline::attachIfAsked(window, renderer.name());
+    const auto timeline = FrameTimeline::attachIfAsked(window);
     window.resize(1920, 1080);
 
     QQmlEngine engine;

@@ -97,7 +97,7 @@ void HostviewEngine::openView(QSize physicalSize)
     const auto renderer = chooseAndUseRenderer(userDataFolder);
     m_view = std::make_unique<QQuickWindow>();
     m_view->setColor(Qt::black);
-    m_timeline = FrameTimeline::attachIfAsked(*m_view, renderer.name());
+    m_timeline = FrameTimeline::attachIfAsked(*m_view);
     m_watch = SceneWatch::attachIfAsked(*m_view);
     m_memoryRelease.emplace(*m_view);
     // Reading the icon would only hold up the first frame, and the start-up that follows it: it is read on a worker

@@ -2,8 +2,10 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <pthread.h>
+#include <utility>
 
 namespace {
 
@@ -26,7 +28,7 @@ void collectShown(const QQuickItem& item, const QSet<QString>& watched, QSet<QSt
 
 } // namespace
 
-std::unique_ptr<FrameTimeline> FrameTimeline::attachIfAsked(QQuickWindow& window, const QString& renderer)
+std::unique_ptr<FrameTimeline> FrameTimeline::attachIfAsked(QQuickWindow& window)
 {
     const auto path = qgetenv("HOKM_TIMELINE");
     if (path.isEmpty())
@@ -34,9 +36,7 @@ std::unique_ptr<FrameTimeline> FrameTimeline::attachIfAsked(QQuickWindow& window
     std::FILE* file = std::fopen(path.constData(), "a");
     if (!file)
         return nullptr;
-    std::unique_ptr<FrameTimeline> timeline(new FrameTimeline(window, file));
-    timeline->write("renderer " + renderer.toUtf8());
-    return timeline;
+    return std::unique_ptr<FrameTimeline>(new FrameTimeline(window, file));
 }
 
 FrameTimeline::FrameTimeline(QQuickWindow& window, std::FILE* file)
@@ -68,6 +68,11 @@ void FrameTimeline::onFrameSwapped()
 
 void FrameTimeline::afterFrame()
 {
+    // Whatever was asked for, the renderer is the one that drew the frame.
+    if (!std::exchange(m_rendererNamed, true)) {
+        const bool software = m_window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+        write(QByteArray("renderer ") + (software ? "software" : "gpu"));
+    }
     if (m_watched.isEmpty())
         return;
     const auto started = microseconds(m_interfaceClock);

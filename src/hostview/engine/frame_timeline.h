@@ -1,6 +1,6 @@
 // What a measuring run learns of a window, written to the file that HOKM_TIMELINE names: each frame drawn, with the
-// interface thread's processor time since the one before, and the frames on which a watched item appears or goes. Its
-// first line names the renderer that draws them.
+// interface thread's processor time since the one before, and the frames on which a watched item appears or goes.
+// After the first frame it names the renderer that drew it.
 // Without the variable nothing is measured. scripts/bench reads it, and its reference programs write it too.
 #pragma once
 
@@ -17,7 +17,7 @@ class QQuickWindow;
 class FrameTimeline final : public QObject {
 public:
     // Null unless HOKM_TIMELINE is set. HOKM_TIMELINE_WATCH lists the objectNames to watch for, with commas.
-    static std::unique_ptr<FrameTimeline> attachIfAsked(QQuickWindow& window, const QString& renderer);
+    static std::unique_ptr<FrameTimeline> attachIfAsked(QQuickWindow& window);
     ~FrameTimeline() override;
 
 private:
@@ -36,4 +36,5 @@ private:
     std::atomic<qint64> m_lastFrameTime = 0;
     QSet<QString> m_watched;
     QSet<QString> m_shown;
+    bool m_rendererNamed = false;
 };

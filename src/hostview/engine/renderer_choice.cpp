@@ -1,7 +1,9 @@
 #include "hostview/engine/renderer_choice.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +14,7 @@
 #include <QQuickWindow>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -192,13 +195,16 @@ RendererChoice chooseRenderer(const RendererQuestion& question)
 
 RendererChoice chooseAndUseRenderer(const QString& memoryFolder)
 {
-    const auto choice = chooseRenderer({
+    QElapsedTimer finding;
+    finding.start();
+    auto choice = chooseRenderer({
         .requested = qEnvironmentVariable("HOKM_RENDERER"),
         .qtBackend = qEnvironmentVariable("QT_QUICK_BACKEND"),
         .survey = surveyGraphics(),
         .memoryFile = memoryFolder.isEmpty() ? QString() : QDir(memoryFolder).filePath(memoryFileName),
         .openGlRenderer = probeOpenGl,
     });
+    choice.reason += QString(", found out in %1 ms").arg(double(finding.nsecsElapsed()) / 1e6, 0, 'f', 2);
     // Named, the backend overrides QT_QUICK_BACKEND; "rhi" is Qt's own for the graphics card of the system.
     if (!choice.leftToQt)
         QQuickWindow::setSceneGraphBackend(choice.renderer == Renderer::gpu ? "rhi" : "software");
