@@ -119,9 +119,10 @@ HostviewController* hostview_controller_create(int width, int height, HostviewEn
     if (!engine)
         return nullptr;
     // The real engine chooses its renderer here, before it makes the view. What the adapter is differs by machine, so
-    // the log holds only that asking DXGI came back.
-    surveyGraphics();
-    record("graphics surveyed");
+    // the log holds only that DXGI settled it, as it does with or without an adapter, and said why.
+    const auto survey = surveyGraphics();
+    record(survey.settled && !survey.reason.empty() ? "graphics surveyed and settled"
+                                                    : "graphics survey settled nothing");
     const HWND view = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, width, height, nullptr, nullptr, nullptr, nullptr);
     return new HostviewController{std::unique_ptr<HostviewEngine>(engine), view};
 }
