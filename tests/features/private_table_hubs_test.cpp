@@ -130,7 +130,7 @@ TEST(PrivateTableEntry, AFailureIsWordedByWhatTheServerSaid)
              Case{friendly, join, "not vip", "Could not join the table. Try again."},
          })
         EXPECT_EQ(
-            entryFailureText(kind, action, CasualTableEntry::refusalOf(kind, action, {.status = 400, .text = error})),
+            entryFailureText(kind, action, CasualTableEntry::refusalOf(kind, action, ServerError::refused(400, 3, error))),
             words)
             << error.toStdString();
 }
