@@ -8,46 +8,52 @@ using Refusals = std::set<ServerRefusal>;
 
 TEST(ServerRefusal, RepliesAreReadOnceIntoWhatTheyRefuse)
 {
-    struct Case {
-        int status;
-        QByteArray body;
-        Refusals refusals;
-        int code;
-        QString message;
-    };
-    const Case cases[]{
-        {404, R"({"code":5,"message":"RPC function not found"})", {missingProcedure, notFound}, 5,
-         "RPC function not found"},
+    const std::tuple<int, QByteArray, Refusals> cases[]{
+        {404, R"({"code":5,"message":"RPC function not found"})", {missingProcedure, notFound}},
         // Only the server's own refusal of an unknown id means that it lacks the procedure.
-        {400, R"({"code":3,"message":"RPC function not found"})", {notFound}, 3, "RPC function not found"},
-        {404, R"({"code":5,"message":"RPC Function Not Found"})", {notFound}, 5, "RPC Function Not Found"},
-        {404, R"({"code":5,"message":"Account not found."})", {accountNotFound, notFound}, 5, "Account not found."},
-        {401, R"({"code":16,"message":"Invalid credentials."})", {invalidCredentials}, 16, "Invalid credentials."},
-        {500, R"({"code":13,"message":"insert violates foreign key constraint"})", {accountStorageMissing}, 13,
-         "insert violates foreign key constraint"},
-        {409, R"({"code":6,"message":"Device ID already in use."})", {alreadyExists}, 6, "Device ID already in use."},
-        {400, R"({"code":3,"message":"vip required","error":{}})", {vip, vipRequired}, 3, "vip required"},
-        {400, R"({"code":3,"message":"Match not found"})", {notFound, matchGone}, 3, "Match not found"},
-        {400, R"({"code":3,"message":"verification code expired"})", {verificationCodeRefused, otpExpired}, 3,
-         "verification code expired"},
-        {400, R"({"code":3,"message":"username already registered","error":"username already registered"})",
-         {alreadyExists, alreadyRegistered, usernameTaken}, 3, "username already registered"},
-        {400, R"({"code":3,"message":"insufficient coins"})", {insufficient}, 3, "insufficient coins"},
-        // Words that stand only for themselves elsewhere mean nothing here.
-        {400, R"({"code":3,"message":"invalid"})", {}, 3, "invalid"},
-        // A body that is not the server's error is taken whole.
-        {400, R"({"error":"gameplay_locked"})", {gameplayLocked}, 0, R"({"error":"gameplay_locked"})"},
-        {401, "Missing or invalid token\n", {}, 0, "Missing or invalid token"},
-        {502, "", {}, 0, ""},
+        {400, R"({"code":3,"message":"RPC function not found"})", {notFound}},
+        {404, R"({"code":5,"message":"RPC Function Not Found"})", {notFound}},
+        {404, R"({"code":5,"message":"Account not found."})", {accountNotFound, notFound}},
+        {401, R"({"code":16,"message":"Invalid credentials."})", {invalidCredentials}},
+        {500, R"({"code":13,"message":"insert violates foreign key constraint"})", {accountStorageMissing}},
+        {409, R"({"code":6,"message":"Device ID already in use."})", {alreadyExists}},
+        {400, R"({"code":3,"message":"vip required","error":{}})", {vip, vipRequired}},
+        {400, R"({"code":3,"message":"Match not found"})", {notFound, matchGone}},
+        {400, R"({"code":3,"message":"verification code expired"})", {verificationCodeRefused, otpExpired}},
+        {400,
+         R"({"code":3,"message":"username already registered","error":"username already registered"})",
+         {alreadyExists, alreadyRegistered, usernameTaken}},
+        {400, R"({"code":3,"message":"insufficient coins"})", {insufficient}},
+        // Words that stand only for themselves in an answered reply mean nothing here.
+        {400, R"({"code":3,"message":"invalid"})", {}},
+        // A body that is not the server's error is read whole.
+        {400, R"({"error":"gameplay_locked"})", {gameplayLocked}},
+        {401, "Missing or invalid token\n", {}},
+        {502, "", {}},
     };
-    for (const auto& [status, body, refusals, code, message] : cases) {
+    for (const auto& [status, body, refusals] : cases) {
         const auto error = ServerError::of("rpc/x", {.status = status, .body = body});
         EXPECT_EQ(error.refusals, refusals) << body.constData();
         EXPECT_EQ(error.status, status) << body.constData();
-        EXPECT_EQ(error.code, code) << body.constData();
-        EXPECT_EQ(error.message, message) << body.constData();
         EXPECT_FALSE(error.wait) << body.constData();
     }
+}
+
+TEST(ServerRefusal, TheCodeAndTheWordsAreKeptForTheLog)
+{
+    const std::tuple<QByteArray, int, QString> cases[]{
+        {R"({"code":3,"message":"vip required","error":{}})", 3, "vip required"},
+        {R"({"code":"3","message":"vip required"})", 0, "vip required"},
+        {R"({"error":"gameplay_locked"})", 0, R"({"error":"gameplay_locked"})"},
+        {"Missing or invalid token\n", 0, "Missing or invalid token"},
+    };
+    for (const auto& [body, code, message] : cases) {
+        const auto error = ServerError::of("rpc/x", {.status = 400, .body = body});
+        EXPECT_EQ(error.code, code) << body.constData();
+        EXPECT_EQ(error.message, message) << body.constData();
+    }
+    EXPECT_EQ(ServerError::of("rpc/x", {.status = 400, .body = R"({"code":3,"message":"vip required"})"}).logText(),
+              "HTTP 400, code 3: vip required");
 }
 
 TEST(ServerRefusal, WaitsComeOnlyWithTheirOwnLabel)

@@ -189,7 +189,8 @@ Task<PhoneAuthResult> precheckUsernameCredentials(PhonePrecheckMode mode, Userna
         co_return session ? success : passwordFailure(session.error(), wrongCredentials);
     if (session)
         co_return alreadyRegistered;
-    const bool accountExists = session.error().namesAny({ServerRefusal::invalidCredentials, ServerRefusal::unauthenticated});
+    const bool accountExists =
+        session.error().namesAny({ServerRefusal::invalidCredentials, ServerRefusal::unauthenticated});
     co_return passwordFailure(session.error(), accountExists ? alreadyRegistered : success);
 }
 

@@ -115,7 +115,8 @@ void NakamaSocket::onReceived(const Json& envelope)
 {
     if (const auto id = envelope["cid"].ifType<QString>()) {
         if (const auto error = envelope["error"]; error.isObject())
-            answer(*id, ServerError::refused(0, error["code"].ifType<int>().value_or(0), error["message"].raw().toString()));
+            answer(*id,
+                   ServerError::refused(0, error["code"].ifType<int>().value_or(0), error["message"].raw().toString()));
         else
             answer(*id, envelope);
     }

@@ -84,7 +84,8 @@ MatchJoinOutcome outcomeOf(const ServerResult<Json>& reply)
 {
     if (reply)
         return MatchJoinOutcome::joined;
-    return reply.error().names(ServerRefusal::matchGone) ? MatchJoinOutcome::matchUnavailable : MatchJoinOutcome::failed;
+    return reply.error().names(ServerRefusal::matchGone) ? MatchJoinOutcome::matchUnavailable
+                                                         : MatchJoinOutcome::failed;
 }
 
 Task<MatchJoinOutcome> joinExistingSocket(QString matchId, Milliseconds timeout)

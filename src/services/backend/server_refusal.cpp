@@ -77,8 +77,8 @@ constexpr Words spoken[]{
     {permissionDenied, "permission denied"},
 };
 
-// The whole message, letter for letter, and only as the `error` of a reply that came: a procedure that answers names its
-// refusal in one word of its own.
+// The whole message, letter for letter, and only as the `error` of a reply that came: a procedure that answers names
+// its refusal in one word of its own.
 constexpr Words whole[]{
     {displayNameInappropriate, "inappropriate"},
     {displayNameNotEnoughAs, "not_enough_as"},

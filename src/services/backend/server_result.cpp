@@ -20,11 +20,7 @@ std::pair<int, QString> codeAndWords(const QByteArray& body)
 ServerError ServerError::refused(int status, int code, const QString& message)
 {
     auto read = ServerRefusals::read(status, message);
-    return {.status = status,
-            .code = code,
-            .message = message,
-            .refusals = std::move(read.named),
-            .wait = read.wait};
+    return {.status = status, .code = code, .message = message, .refusals = std::move(read.named), .wait = read.wait};
 }
 
 ServerError ServerError::of(const QString& request, const HttpResponse& response)

@@ -123,8 +123,8 @@ TableEntryRefusal CasualTableEntry::refusalOf(CasualTableKind kind, TableEntryAc
     if (error.names(ServerRefusal::gameplayLocked))
         return gameplayLocked;
     const bool vip = kind == CasualTableKind::exclusive
-                       ? action == TableEntryAction::create && error.names(ServerRefusal::vip)
-                       : error.names(ServerRefusal::vipRequired);
+        ? action == TableEntryAction::create && error.names(ServerRefusal::vip)
+        : error.names(ServerRefusal::vipRequired);
     if (vip)
         return vipRequired;
     return action == TableEntryAction::join && error.names(ServerRefusal::notFound) ? notFound : failed;
