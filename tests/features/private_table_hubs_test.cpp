@@ -129,9 +129,9 @@ TEST(PrivateTableEntry, AFailureIsWordedByWhatTheServerSaid)
                   "You already have an active game. You cannot start another game."},
              Case{friendly, join, "not vip", "Could not join the table. Try again."},
          })
-        EXPECT_EQ(
-            entryFailureText(kind, action, CasualTableEntry::refusalOf(kind, action, {.status = 400, .text = error})),
-            words)
+        EXPECT_EQ(entryFailureText(kind, action,
+                                   CasualTableEntry::refusalOf(kind, action, ServerError::refused(400, 3, error))),
+                  words)
             << error.toStdString();
 }
 

@@ -29,7 +29,7 @@ TEST(RpcReply, IsAlwaysAnObject)
 
 TEST_F(OnlineTest, NoCallGoesOutWithoutASession)
 {
-    EXPECT_EQ(await(Rpc::call("wallet_sync")).error().text, "no valid session");
+    EXPECT_EQ(await(Rpc::call("wallet_sync")).error(), ServerError::noSession());
     EXPECT_TRUE(server.calls("wallet_sync").empty());
 }
 
@@ -41,23 +41,26 @@ TEST_F(RpcTest, RefusalCarriesItsOwnTextAndIsNotRepeated)
     const auto second = Rpc::send("second");
 
     EXPECT_TRUE(await(second).error().isStaleAccount());
-    EXPECT_TRUE(await(first).error().text.startsWith("rpc/first HTTP 400: {"));
-    EXPECT_EQ(await(first).error().numberAfter("support cooldown active", Qt::CaseInsensitive), 42);
+    EXPECT_EQ(await(first).error().status, 400);
+    EXPECT_EQ(await(first).error().code, 2);
+    EXPECT_EQ(await(first).error().message, "Support cooldown active: 42");
     ASSERT_EQ(server.calls("first").size(), 1);
     EXPECT_EQ(server.calls("first")[0].value("device_id").toString(), DeviceIdentity::deviceId());
 }
 
 TEST(SupportCooldown, IsRecognisedOnlyByItsOwnWordsInTheirOwnCase)
 {
-    const std::pair<const char*, std::optional<std::chrono::seconds>> cases[]{
-        {"rpc/support_ticket_create HTTP 429: {\"message\":\"support cooldown active: 20\"}", 20s},
+    const std::pair<QByteArray, std::optional<std::chrono::seconds>> cases[]{
+        {R"({"code":8,"message":"support cooldown active: 20","error":{}})", 20s},
         {"support cooldown active:5", 5s},
-        {"Support Cooldown Active: 3", std::nullopt},
-        {"support cooldown active", std::nullopt},
+        {R"({"code":8,"message":"Support Cooldown Active: 3"})", std::nullopt},
+        {R"({"code":8,"message":"support cooldown active"})", std::nullopt},
+        {R"({"code":8,"message":"auth locked: 60"})", std::nullopt},
         {"", std::nullopt},
     };
-    for (const auto& [text, wait] : cases)
-        EXPECT_EQ(SupportRepository::cooldownIn({.status = 429, .text = text}), wait) << text;
+    for (const auto& [body, wait] : cases)
+        EXPECT_EQ(SupportRepository::cooldownIn(ServerError::of("x", {.status = 429, .body = body})), wait)
+            << body.constData();
 }
 
 TEST_F(RpcTest, TimeOutIsRetriedOnceExceptForTheMatchmakingQueue)

@@ -106,7 +106,7 @@ Task<GuestSignInResult> signInAsGuest()
 
     if (session)
         NakamaClientService::clearSession();
-    if (session.error().mentionsAny({"guest daily limit", "guest weekly limit", "guest limit"})) {
+    if (session.error().names(ServerRefusal::guestLimit)) {
         AppLogger::info("guest sign-in blocked — device/week limit", logContext);
         co_return GuestSignInResult::dailyLimitReached;
     }

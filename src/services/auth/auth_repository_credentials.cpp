@@ -33,38 +33,38 @@ struct State {
 };
 
 struct Refusal {
-    const char* words;
+    ServerRefusal refusal;
     PhoneAuthResult result;
 };
 
-// In each list the first match decides.
+// In each list the first that the error names decides.
 constexpr Refusal otpRefusals[]{
-    {"otp_sent", success},
-    {"phone not linked", phoneNotLinked},
-    {"account not found", notRegistered},
-    {"blocked", otpBlocked},
-    {"cooldown", otpCooldown},
-    {"expired", otpExpired},
-    {"invalid_code", invalidCode},
-    {"verification code", invalidCode},
-    {"invalid phone", invalidPhone},
+    {ServerRefusal::otpSent, success},
+    {ServerRefusal::phoneNotLinked, phoneNotLinked},
+    {ServerRefusal::accountNotFound, notRegistered},
+    {ServerRefusal::otpBlocked, otpBlocked},
+    {ServerRefusal::otpCooldown, otpCooldown},
+    {ServerRefusal::otpExpired, otpExpired},
+    {ServerRefusal::invalidCode, invalidCode},
+    {ServerRefusal::verificationCodeRefused, invalidCode},
+    {ServerRefusal::invalidPhone, invalidPhone},
 };
 constexpr Refusal phoneLinkRefusals[]{
-    {"already registered", alreadyRegistered}, {"invalid phone", invalidPhone},    {"password too short", weakPassword},
-    {"password too weak", weakPassword},       {"verification code", invalidCode},
+    {ServerRefusal::alreadyRegistered, alreadyRegistered},
+    {ServerRefusal::invalidPhone, invalidPhone},
+    {ServerRefusal::weakPassword, weakPassword},
+    {ServerRefusal::verificationCodeRefused, invalidCode},
 };
 constexpr Refusal usernameLinkRefusals[]{
-    {"username already registered", alreadyRegistered},
-    {"already linked to another username", alreadyRegistered},
-    {"invalid username", invalidUsername},
-    {"password too short", weakPassword},
-    {"password too weak", weakPassword},
+    {ServerRefusal::usernameTaken, alreadyRegistered},
+    {ServerRefusal::invalidUsername, invalidUsername},
+    {ServerRefusal::weakPassword, weakPassword},
 };
-constexpr Refusal passwordRefusals[]{{"password too short", weakPassword}, {"password too weak", weakPassword}};
+constexpr Refusal passwordRefusals[]{{ServerRefusal::weakPassword, weakPassword}};
 
 PhoneAuthResult classify(const ServerError& error, std::span<const Refusal> refusals, PhoneAuthResult otherwise)
 {
-    const auto found = std::ranges::find_if(refusals, [&](const Refusal& one) { return error.mentions(one.words); });
+    const auto found = std::ranges::find_if(refusals, [&](const Refusal& one) { return error.names(one.refusal); });
     return found == refusals.end() ? otherwise : found->result;
 }
 
@@ -76,8 +76,8 @@ PhoneAuthResult otpResult(const ServerError& error)
 // `refused` is what it means when the server has answered with anything but a lock.
 PhoneAuthResult passwordFailure(const ServerError& error, PhoneAuthResult refused)
 {
-    if (const auto seconds = error.numberAfter("auth locked", Qt::CaseInsensitive)) {
-        processWide<State>().passwordLock = *seconds < 1 ? shortestLock : std::chrono::seconds(*seconds);
+    if (error.names(ServerRefusal::authLocked) && error.wait) {
+        processWide<State>().passwordLock = *error.wait < 1s ? shortestLock : *error.wait;
         return passwordLocked;
     }
     return error.isUnanswered() ? failed : refused;
@@ -189,7 +189,8 @@ Task<PhoneAuthResult> precheckUsernameCredentials(PhonePrecheckMode mode, Userna
         co_return session ? success : passwordFailure(session.error(), wrongCredentials);
     if (session)
         co_return alreadyRegistered;
-    const bool accountExists = session.error().mentionsAny({"invalid credentials", "unauthenticated"});
+    const bool accountExists =
+        session.error().namesAny({ServerRefusal::invalidCredentials, ServerRefusal::unauthenticated});
     co_return passwordFailure(session.error(), accountExists ? alreadyRegistered : success);
 }
 

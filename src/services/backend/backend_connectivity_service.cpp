@@ -107,7 +107,8 @@ Task<std::optional<Json>> ping()
     const auto response = co_await NakamaApi::healthCheck(plainCheckTimeout);
     if (response.isSuccess())
         co_return Json();
-    AppLogger::warn("health check failed", {.component = "Backend"}, ServerError::of("healthcheck", response).text);
+    AppLogger::warn("health check failed", {.component = "Backend"},
+                    ServerError::of("healthcheck", response).logText());
     co_return std::nullopt;
 }
 

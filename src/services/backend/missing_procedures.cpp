@@ -34,7 +34,7 @@ void note(const QString& id, const RpcResult& reply)
     if (reply || !reply.error().isMissingProcedure())
         return;
     if (state().refusals.emplace(id, reply.error()).second)
-        AppLogger::error("the server has no such procedure", {.rpc = id, .component = "Rpc"}, reply.error().text);
+        AppLogger::error("the server has no such procedure", {.rpc = id, .component = "Rpc"}, reply.error().logText());
     if (id == essential)
         state().gameMissing.set(true);
 }

@@ -47,7 +47,7 @@ ServerResult<Json> parsed(const QByteArray& text)
         return Json(QJsonObject());
     if (const auto json = Json::parse(text))
         return *json;
-    return ServerError{.text = "the reply is not JSON"};
+    return ServerError{.message = "the reply is not JSON"};
 }
 
 Task<ServerResult<Json>> exchange(Request request)

@@ -63,7 +63,7 @@ Task<> refreshSession()
     if (renewed)
         hold(*renewed);
     else
-        AppLogger::warn("session refresh failed", logContext(), renewed.error().text);
+        AppLogger::warn("session refresh failed", logContext(), renewed.error().logText());
 }
 
 bool needsRefresh(const NakamaSession& session)
@@ -78,9 +78,9 @@ void logAuthentication(Credentials::Kind kind, const ServerResult<NakamaSession>
     if (result)
         AppLogger::info(name + " auth ok", logContext());
     else if (kind == Credentials::Kind::device)
-        AppLogger::error(name + " auth failed", logContext(), result.error().text);
+        AppLogger::error(name + " auth failed", logContext(), result.error().logText());
     else
-        AppLogger::warn(name + " auth failed", logContext(), result.error().text);
+        AppLogger::warn(name + " auth failed", logContext(), result.error().logText());
 }
 
 } // namespace
@@ -153,7 +153,7 @@ Task<ServerResult<NakamaAccount>> getAccount()
         co_return ServerError::noSession();
     const auto account = co_await NakamaApi::account(accessToken());
     if (!account)
-        AppLogger::warn("getAccount failed", logContext(), account.error().text);
+        AppLogger::warn("getAccount failed", logContext(), account.error().logText());
     co_return account;
 }
 
@@ -166,9 +166,9 @@ Task<AccountUpdateResult> updateAccount(QJsonObject fields)
         AppLogger::info("updateAccount ok", logContext().merge({.extra = {{"display_name", ""}}}));
         co_return AccountUpdateResult::success;
     }
-    AppLogger::warn("updateAccount failed", logContext(), reply.error().text);
-    co_return reply.error().mentions("name_inappropriate") ? AccountUpdateResult::inappropriate
-                                                           : AccountUpdateResult::failed;
+    AppLogger::warn("updateAccount failed", logContext(), reply.error().logText());
+    co_return reply.error().names(ServerRefusal::nameInappropriate) ? AccountUpdateResult::inappropriate
+                                                                    : AccountUpdateResult::failed;
 }
 
 Task<> linkCurrentDevice()
@@ -179,10 +179,10 @@ Task<> linkCurrentDevice()
     const auto reply = co_await NakamaApi::linkDevice(accessToken(), DeviceIdentity::deviceId());
     if (ticket.isStale())
         co_return;
-    if (reply || reply.error().mentionsAny({"already", "exists"}))
+    if (reply || reply.error().names(ServerRefusal::alreadyExists))
         state().deviceLinked = true;
     else
-        AppLogger::warn("link device failed", logContext(), reply.error().text);
+        AppLogger::warn("link device failed", logContext(), reply.error().logText());
 }
 
 Task<> unlinkCurrentDevice()
@@ -191,18 +191,19 @@ Task<> unlinkCurrentDevice()
         co_return;
     const auto reply = co_await NakamaApi::unlinkDevice(accessToken(), DeviceIdentity::deviceId());
     if (!reply)
-        AppLogger::warn("unlink device failed", logContext(), reply.error().text);
+        AppLogger::warn("unlink device failed", logContext(), reply.error().logText());
 }
 
 Task<std::optional<AccessDecision>> probeAccess()
 {
     const auto reply =
         co_await NakamaApi::authenticate({.kind = Credentials::Kind::custom, .id = "__access_probe__"}, probeTimeout);
-    if (reply.error().mentions("access_disabled"))
+    using enum ServerRefusal;
+    if (reply.error().names(accessDisabled))
         co_return AccessDecision::disabled;
-    if (reply.error().mentions("access_denied"))
+    if (reply.error().names(accessDenied))
         co_return AccessDecision::denied;
-    if (reply || reply.error().mentions("access_allowed"))
+    if (reply || reply.error().names(accessAllowed))
         co_return AccessDecision::allowed;
     co_return std::nullopt;
 }

@@ -58,7 +58,7 @@ NakamaSocket::NakamaSocket(const QString& token, Listeners listeners)
 NakamaSocket::~NakamaSocket()
 {
     for (const auto& [id, request] : m_requests)
-        request.reply.complete(ServerError{.text = "the socket closed"});
+        request.reply.complete(ServerError{.message = "the socket closed"});
 }
 
 Task<ServerResult<Json>> NakamaSocket::joinMatch(const QString& matchId, Milliseconds timeout)
@@ -82,7 +82,7 @@ Task<ServerResult<Json>> NakamaSocket::request(QJsonObject envelope, Millisecond
 {
     const auto id = QString::number(++m_lastRequestId);
     auto& pending = m_requests[id];
-    pending.deadline = Clock::schedule(timeout, [this, id] { answer(id, ServerError{.text = "no reply in time"}); });
+    pending.deadline = Clock::schedule(timeout, [this, id] { answer(id, ServerError{.message = "no reply in time"}); });
     const auto reply = pending.reply.task();
     envelope["cid"] = id;
     send(envelope);
@@ -115,7 +115,8 @@ void NakamaSocket::onReceived(const Json& envelope)
 {
     if (const auto id = envelope["cid"].ifType<QString>()) {
         if (const auto error = envelope["error"]; error.isObject())
-            answer(*id, ServerError{.text = error["message"].raw().toString()});
+            answer(*id,
+                   ServerError::refused(0, error["code"].ifType<int>().value_or(0), error["message"].raw().toString()));
         else
             answer(*id, envelope);
     }

@@ -80,20 +80,12 @@ Task<bool> openSocket()
     co_return isConnected();
 }
 
-// The one place where the words of a refused join are read.
-bool isMatchGoneError(const ServerError& error)
-{
-    return error.mentionsAny({"match id invalid", "match does not exist", "match not available", "unable to join match",
-                              "match join rejected", "not in roster", "forfeited", "match not ready", "not in match",
-                              "not_found"})
-        || (error.mentions("not found") && error.mentions("match"));
-}
-
 MatchJoinOutcome outcomeOf(const ServerResult<Json>& reply)
 {
     if (reply)
         return MatchJoinOutcome::joined;
-    return isMatchGoneError(reply.error()) ? MatchJoinOutcome::matchUnavailable : MatchJoinOutcome::failed;
+    return reply.error().names(ServerRefusal::matchGone) ? MatchJoinOutcome::matchUnavailable
+                                                         : MatchJoinOutcome::failed;
 }
 
 Task<MatchJoinOutcome> joinExistingSocket(QString matchId, Milliseconds timeout)
@@ -104,7 +96,7 @@ Task<MatchJoinOutcome> joinExistingSocket(QString matchId, Milliseconds timeout)
     if (reply)
         AppLogger::info("rejoined match", logContext(matchId));
     else
-        AppLogger::warn("rejoin attempt failed", logContext(matchId), reply.error().text);
+        AppLogger::warn("rejoin attempt failed", logContext(matchId), reply.error().logText());
     co_return outcomeOf(reply);
 }
 
@@ -201,7 +193,7 @@ Task<MatchJoinOutcome> joinMatch(QString matchId)
         AppOtel::recordSpan("ws/joinMatch", started,
                             {{"match_id", matchId}, {"user_id", NakamaClientService::userId()}});
     } else {
-        AppLogger::error("joinMatch failed", logContext(matchId), reply.error().text);
+        AppLogger::error("joinMatch failed", logContext(matchId), reply.error().logText());
     }
     co_return outcomeOf(reply);
 }

@@ -46,7 +46,7 @@ Task<RpcResult> send(QString id, QJsonObject payload)
     if (reply)
         AppLogger::info("rpc completed", context.merge({.extra = {{"payload_bytes", encoded.size()}}}));
     else if (!reply.error().isMissingProcedure())
-        AppLogger::error("rpc failed", context, reply.error().text);
+        AppLogger::error("rpc failed", context, reply.error().logText());
     MissingProcedures::note(id, reply);
     co_return signIn.isStale() ? ServerError::accountChanged() : reply;
 }

@@ -2,56 +2,63 @@
 
 #include "core/net/http.h"
 
-#include <QRegularExpression>
+namespace {
+
+// The server's body is an object with its code and its words; a body that is not, such as the plain text of a refused
+// socket upgrade or a proxy's page, is taken whole as the words.
+std::pair<int, QString> codeAndWords(const QByteArray& body)
+{
+    if (const auto json = Json::parse(body); json && json->isObject()) {
+        if (const auto message = (*json)["message"].ifType<QString>())
+            return {(*json)["code"].ifType<int>().value_or(0), *message};
+    }
+    return {0, QString::fromUtf8(body).trimmed()};
+}
+
+} // namespace
+
+ServerError ServerError::refused(int status, int code, const QString& message)
+{
+    auto read = ServerRefusals::read(status, message);
+    return {.status = status, .code = code, .message = message, .refusals = std::move(read.named), .wait = read.wait};
+}
 
 ServerError ServerError::of(const QString& request, const HttpResponse& response)
 {
     if (response.failure == HttpResponse::Failure::timedOut)
-        return {.text = request + " timed out"};
+        return {.message = request + " timed out"};
     if (response.failure == HttpResponse::Failure::unreachable)
-        return {.text = request + " could not reach the server"};
-    return {.status = response.status,
-            .text = QString("%1 HTTP %2: %3").arg(request, QString::number(response.status), response.body)};
+        return {.message = request + " could not reach the server"};
+    const auto [code, words] = codeAndWords(response.body);
+    return refused(response.status, code, words);
 }
 
 ServerError ServerError::noSession()
 {
-    return {.text = "no valid session"};
+    return {.message = "no valid session"};
 }
 
 ServerError ServerError::accountChanged()
 {
-    return {.text = "the account changed meanwhile"};
+    return {.message = "the account changed meanwhile"};
 }
 
-bool ServerError::mentions(const char* words) const
+bool ServerError::namesAny(std::initializer_list<ServerRefusal> any) const
 {
-    return text.contains(QLatin1String(words), Qt::CaseInsensitive);
+    return std::ranges::any_of(any, [this](ServerRefusal refusal) { return names(refusal); });
 }
 
-bool ServerError::mentionsAny(std::initializer_list<const char*> alternatives) const
+QString ServerError::logText() const
 {
-    return std::ranges::any_of(alternatives, [this](const char* words) { return mentions(words); });
-}
-
-std::optional<int> ServerError::numberAfter(const QString& label, Qt::CaseSensitivity labelCase) const
-{
-    const QRegularExpression pattern(QRegularExpression::escape(label) + R"(:\s*(\d+))",
-                                     labelCase == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
-                                                                      : QRegularExpression::NoPatternOption);
-    const auto match = pattern.match(text);
-    return match.hasMatch() ? std::optional(match.captured(1).toInt()) : std::nullopt;
-}
-
-bool ServerError::isMissingProcedure() const
-{
-    constexpr int notFound = 404;
-    return status == notFound && text.contains(QLatin1String("RPC function not found"));
+    if (status == 0 && code == 0)
+        return message;
+    return QString("HTTP %1, code %2: %3").arg(QString::number(status), QString::number(code), message);
 }
 
 bool ServerError::isStaleAccount() const
 {
-    return mentionsAny({"account not found", "foreign key", "unauthenticated", "unauthorized"});
+    using enum ServerRefusal;
+    return namesAny({accountNotFound, accountStorageMissing, unauthenticated, unauthorized});
 }
 
 bool isConfirmed(const RpcResult& reply)
@@ -62,5 +69,5 @@ bool isConfirmed(const RpcResult& reply)
 ServerError refusalIn(const RpcResult& reply)
 {
     constexpr int answered = 200;
-    return reply ? ServerError{.status = answered, .text = (*reply)["error"].raw().toString()} : reply.error();
+    return reply ? ServerError::refused(answered, 0, (*reply)["error"].raw().toString()) : reply.error();
 }

@@ -2,29 +2,37 @@
 #pragma once
 
 #include "core/data/json.h"
+#include "services/backend/server_refusal.h"
 
 struct HttpResponse;
 
+// Read once, where the reply comes in: the client acts on the refusals that it names, and keeps the rest for the log.
 struct ServerError {
-    // The HTTP status of a refusal; 0 when nothing usable came back.
+    // The HTTP status of a refusal; 0 when nothing usable came back, and on the socket, which has none.
     int status = 0;
-    // Made only of the status and the server's own words, because callers tell refusals apart by what it contains.
-    QString text;
+    // The server's own code for it, 0 when it gave none.
+    int code = 0;
+    // The server's own words, or what became of a request that it never answered.
+    QString message;
+    std::set<ServerRefusal> refusals;
+    // How long the refusal holds, when the server says so.
+    std::optional<std::chrono::seconds> wait;
 
+    // What the server said when it refused.
+    static ServerError refused(int status, int code, const QString& message);
+    // A reply of any status other than success, or none at all.
     static ServerError of(const QString& request, const HttpResponse& response);
     static ServerError noSession();
     static ServerError accountChanged();
 
-    // These ignore letter case.
-    bool mentions(const char* words) const;
-    bool mentionsAny(std::initializer_list<const char*> alternatives) const;
-    // The number in "<label>: 90". Some refusals are told apart by the case of their label too.
-    std::optional<int> numberAfter(const QString& label, Qt::CaseSensitivity labelCase) const;
+    bool names(ServerRefusal refusal) const { return refusals.contains(refusal); }
+    bool namesAny(std::initializer_list<ServerRefusal> any) const;
+    // The status, the code and the words together, for the log alone.
+    QString logText() const;
 
     // A time-out, a network error or a fault of the server: nothing was decided.
     bool isUnanswered() const { return status == 0 || status >= 500; }
-    // The server has no procedure of that id: it does not run the game, or not this version of it.
-    bool isMissingProcedure() const;
+    bool isMissingProcedure() const { return names(ServerRefusal::missingProcedure); }
     // The server does not accept the token, or has no account for it.
     bool deniesAccess() const { return status == 401 || status == 403 || (status == 404 && !isMissingProcedure()); }
     bool isStaleAccount() const;
@@ -63,7 +71,7 @@ public:
         try {
             return reader(*m_value);
         } catch (const JsonError& unreadable) {
-            return ServerError{.text = QString("unreadable reply: ") + unreadable.what()};
+            return ServerError{.message = QString("unreadable reply: ") + unreadable.what()};
         }
     }
 

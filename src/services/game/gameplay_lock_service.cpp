@@ -154,11 +154,6 @@ void forgetMatch(const QString& matchId)
         state().liveMatchId.set({});
 }
 
-bool isGameplayLockedError(const ServerError& error)
-{
-    return error.mentionsAny({"gameplay_locked", "locked_other_device"});
-}
-
 void resetForSignOut()
 {
     stopPolling();

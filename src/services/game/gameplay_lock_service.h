@@ -6,8 +6,6 @@
 
 #include <QString>
 
-struct ServerError;
-
 namespace GameplayLockService {
 
 // Another device holds the lock, and there is no match that this one could resume.
@@ -25,7 +23,6 @@ Task<bool> refresh();
 Task<> releaseForegroundLock();
 void forgetMatch(const QString& matchId);
 
-bool isGameplayLockedError(const ServerError& error);
 void resetForSignOut();
 
 } // namespace GameplayLockService

@@ -59,7 +59,7 @@ struct AuthoritativeHokmController::Parts : Owner {
         case MatchOpcode::gift:
             return gifts.apply(objectIn(message));
         case MatchOpcode::matchError:
-            return onError(objectIn(message)["error"].text());
+            return onRefusal(MatchRefusal::read(objectIn(message)["error"].text()));
         case MatchOpcode::matchEnded:
             ending.applyMatchEnded(message.body());
         }
@@ -78,12 +78,14 @@ struct AuthoritativeHokmController::Parts : Owner {
         }
     }
 
-    void onError(const QString& code)
+    // Whatever the match refused, it was not an unlock of the chat that still waits.
+    void onRefusal(const MatchRefusal& refusal)
     {
-        AppLogger::warn("server match error", channel.logContext(), code);
+        AppLogger::warn("server match error", channel.logContext(), refusal.code);
         chat.refuseUnlock();
-        gifts.applyError(code);
-        if (code.contains("insufficient"))
+        if (refusal.gift)
+            gifts.applyRefusal(*refusal.gift);
+        if (refusal.wantsFunds)
             WalletSyncService::syncAndApply();
     }
 };

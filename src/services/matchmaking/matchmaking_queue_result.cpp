@@ -33,5 +33,6 @@ bool MatchmakingQueueResult::isFailed() const
 
 bool MatchmakingQueueResult::isLockedOut() const
 {
-    return status == MatchmakingStatus::locked || GameplayLockService::isGameplayLockedError({.text = message});
+    return status == MatchmakingStatus::locked
+        || ServerRefusals::read(0, message).named.contains(ServerRefusal::gameplayLocked);
 }

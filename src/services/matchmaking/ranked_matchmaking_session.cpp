@@ -154,8 +154,8 @@ Task<> RankedMatchmakingSession::pollQueue()
     if (const auto result = reply.read(MatchmakingQueueResult::fromJson))
         co_await takeQueueReply(*result);
     else if (reply)
-        AppLogger::warn("queue poll failed", logContext(), result.error().text);
-    else if (GameplayLockService::isGameplayLockedError(reply.error()))
+        AppLogger::warn("queue poll failed", logContext(), result.error().logText());
+    else if (reply.error().names(ServerRefusal::gameplayLocked))
         publish({.status = Status::locked, .message = "gameplay_locked_other_device"});
 }
 

@@ -11,14 +11,14 @@
 namespace ProfileRepository {
 namespace {
 
-DisplayNameUpdateResult refusalOf(const QString& error)
+DisplayNameUpdateResult refusalOf(const ServerError& error)
 {
     using enum DisplayNameUpdateResult;
-    if (error == "inappropriate")
+    if (error.names(ServerRefusal::displayNameInappropriate))
         return inappropriate;
-    if (error == "not_enough_as")
+    if (error.names(ServerRefusal::displayNameNotEnoughAs))
         return notEnoughAs;
-    return error == "invalid" ? invalid : failed;
+    return error.names(ServerRefusal::displayNameInvalid) ? invalid : failed;
 }
 
 std::optional<int> freeEditsIn(const Json& reply)
@@ -37,7 +37,7 @@ Task<DisplayNameUpdateResult> updateDisplayName(QString name)
         co_return DisplayNameUpdateResult::invalid;
     const auto result = co_await Rpc::callVerified("display_name_update", {{"display_name", name.trimmed()}});
     if (!isConfirmed(result))
-        co_return refusalOf(refusalIn(result).text);
+        co_return refusalOf(refusalIn(result));
 
     const auto& reply = *result;
     WalletSyncService::applyReported(reply);

@@ -77,9 +77,9 @@ Task<PurchaseOutcome> purchase(QString itemId)
     if (isConfirmed(reply))
         co_return PurchaseOutcome::bought;
     const auto refusal = refusalIn(reply);
-    if (refusal.mentions("not_enough_coins"))
+    if (refusal.names(ServerRefusal::notEnoughCoins))
         co_return PurchaseOutcome::notEnoughCoins;
-    co_return refusal.mentions("not_enough_as") ? PurchaseOutcome::notEnoughAs : PurchaseOutcome::failed;
+    co_return refusal.names(ServerRefusal::notEnoughAs) ? PurchaseOutcome::notEnoughAs : PurchaseOutcome::failed;
 }
 
 } // namespace ShopCatalogService

@@ -55,8 +55,7 @@ Task<ServerResult<SupportTicketResult>> reply(QString ticketId, QString body)
 
 std::optional<std::chrono::seconds> cooldownIn(const ServerError& error)
 {
-    const auto seconds = error.numberAfter("support cooldown active", Qt::CaseSensitive);
-    return seconds ? std::optional(std::chrono::seconds(*seconds)) : std::nullopt;
+    return error.names(ServerRefusal::supportCooldown) ? error.wait : std::nullopt;
 }
 
 } // namespace SupportRepository

@@ -120,13 +120,14 @@ Task<Connected> connectJoined(CasualTableKind kind, QString digits)
 
 TableEntryRefusal CasualTableEntry::refusalOf(CasualTableKind kind, TableEntryAction action, const ServerError& error)
 {
-    if (GameplayLockService::isGameplayLockedError(error))
+    if (error.names(ServerRefusal::gameplayLocked))
         return gameplayLocked;
-    const bool vip = kind == CasualTableKind::exclusive ? action == TableEntryAction::create && error.mentions("vip")
-                                                        : error.mentionsAny({"vip required", "not_vip"});
+    const bool vip = kind == CasualTableKind::exclusive
+        ? action == TableEntryAction::create && error.names(ServerRefusal::vip)
+        : error.names(ServerRefusal::vipRequired);
     if (vip)
         return vipRequired;
-    return action == TableEntryAction::join && error.mentions("not found") ? notFound : failed;
+    return action == TableEntryAction::join && error.names(ServerRefusal::notFound) ? notFound : failed;
 }
 
 Task<TableEntryResult> CasualTableEntry::create(ExclusiveTableDraft draft)

@@ -10,7 +10,7 @@
 
 enum class TableEntryAction { create, join };
 
-// Why a create or join came to nothing, sorted from the server's words.
+// Why a create or join came to nothing, sorted from the server's refusals.
 enum class TableEntryRefusal {
     // Refused for another reason, or not refused at all: the table could not be reached or did not speak.
     failed,
@@ -33,8 +33,8 @@ Task<TableEntryResult> create(PeriodTableDraft draft);
 // table whose lobby does not speak in time is let go.
 Task<TableEntryResult> join(CasualTableKind kind, QString typed);
 
-// The one place where the words of a refused create or join are read. An exclusive table asks for VIP only to be
-// created; a friendly one for either.
+// What a refused create or join means here. An exclusive table asks for VIP only to be created; a friendly one for
+// either.
 TableEntryRefusal refusalOf(CasualTableKind kind, TableEntryAction action, const ServerError& error);
 
 } // namespace CasualTableEntry

@@ -1,7 +1,8 @@
-// The ways in which the server refuses a union action: its words for each, and what the player is told.
+// The ways in which the server refuses a union action, and what the player is told of each.
 #pragma once
 
 #include "core/text/localized_text.h"
+#include "services/backend/server_refusal.h"
 #include "services/game/entry_texts.h"
 #include "services/unions/union_service.h"
 
@@ -15,25 +16,25 @@ inline constexpr LocalizedText unionNameHintText{
 
 struct UnionRefusal {
     UnionActionError error;
-    const char* words;
+    ServerRefusal refusal;
     LocalizedText message;
 };
 
-// The first whose words an error mentions is the one that counts.
+// The first that an error names is the one that counts.
 inline constexpr UnionRefusal unionRefusals[] = {
     {
         .error = UnionActionError::insufficientCoins,
-        .words = "insufficient",
+        .refusal = ServerRefusal::insufficient,
         .message = notEnoughCoinsText,
     },
     {
         .error = UnionActionError::nameRequired,
-        .words = "name required",
+        .refusal = ServerRefusal::nameRequired,
         .message = unionNameHintText,
     },
     {
         .error = UnionActionError::nameTooLong,
-        .words = "name too long",
+        .refusal = ServerRefusal::nameTooLong,
         .message =
             {
                 .fa = "نام اتحاد حداکثر ۳۲ کاراکتر باشد",
@@ -44,7 +45,7 @@ inline constexpr UnionRefusal unionRefusals[] = {
     },
     {
         .error = UnionActionError::descriptionTooLong,
-        .words = "description too long",
+        .refusal = ServerRefusal::descriptionTooLong,
         .message =
             {
                 .fa = "توضیحات حداکثر ۹۰ کاراکتر باشد",
@@ -55,7 +56,7 @@ inline constexpr UnionRefusal unionRefusals[] = {
     },
     {
         .error = UnionActionError::inappropriate,
-        .words = "inappropriate",
+        .refusal = ServerRefusal::inappropriate,
         .message =
             {
                 .fa = "استفاده از کلمات نامناسب در نام یا توضیحات اتحاد مجاز نیست",
@@ -66,7 +67,7 @@ inline constexpr UnionRefusal unionRefusals[] = {
     },
     {
         .error = UnionActionError::alreadyInUnion,
-        .words = "already in union",
+        .refusal = ServerRefusal::alreadyInUnion,
         .message =
             {
                 .fa = "شما قبلاً عضو یک اتحاد هستید",
@@ -77,7 +78,7 @@ inline constexpr UnionRefusal unionRefusals[] = {
     },
     {
         .error = UnionActionError::membershipClosed,
-        .words = "membership closed",
+        .refusal = ServerRefusal::membershipClosed,
         .message =
             {
                 .fa = "عضویت این اتحاد بسته است",
@@ -88,7 +89,7 @@ inline constexpr UnionRefusal unionRefusals[] = {
     },
     {
         .error = UnionActionError::cannotDemoteOwner,
-        .words = "cannot demote owner",
+        .refusal = ServerRefusal::cannotDemoteOwner,
         .message =
             {
                 .fa = "نمی‌توانید مدیرکل اتحاد را تنزل دهید",
@@ -99,7 +100,7 @@ inline constexpr UnionRefusal unionRefusals[] = {
     },
     {
         .error = UnionActionError::cannotModifySelf,
-        .words = "cannot modify self",
+        .refusal = ServerRefusal::cannotModifySelf,
         .message =
             {
                 .fa = "نمی‌توانید نقش خودتان را تغییر دهید",
@@ -110,7 +111,7 @@ inline constexpr UnionRefusal unionRefusals[] = {
     },
     {
         .error = UnionActionError::memberNotFound,
-        .words = "member not found",
+        .refusal = ServerRefusal::memberNotFound,
         .message =
             {
                 .fa = "عضو پیدا نشد",
@@ -121,7 +122,7 @@ inline constexpr UnionRefusal unionRefusals[] = {
     },
     {
         .error = UnionActionError::permissionDenied,
-        .words = "permission denied",
+        .refusal = ServerRefusal::permissionDenied,
         .message =
             {
                 .fa = "دسترسی کافی ندارید",

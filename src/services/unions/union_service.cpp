@@ -32,7 +32,7 @@ State& state()
 
 UnionActionError classify(const ServerError& error)
 {
-    const auto* found = std::ranges::find_if(unionRefusals, [&](const auto& one) { return error.mentions(one.words); });
+    const auto* found = std::ranges::find_if(unionRefusals, [&](const auto& one) { return error.names(one.refusal); });
     return found == std::end(unionRefusals) ? UnionActionError::unknown : found->error;
 }
 

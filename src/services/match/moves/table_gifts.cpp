@@ -39,20 +39,9 @@ void TableGifts::apply(const Json& message)
     showOnArrival(to, giftId);
 }
 
-void TableGifts::applyError(const QString& code)
+void TableGifts::applyRefusal(GiftRefusal refusal)
 {
-    // The server's codes for a gift's refusal all begin so.
-    if (!code.startsWith("gift_"))
-        return;
-    using enum GiftRefusal;
-    if (code == "gift_cooldown" || code == "gift_limit_daily")
-        m_refused.notify(dailyLimit);
-    else if (code == "gift_limit_match")
-        m_refused.notify(matchLimit);
-    else if (code == "gift_insufficient_coins")
-        m_refused.notify(notEnoughCoins);
-    else
-        m_refused.notify(code == "gift_not_started" ? notStarted : other);
+    m_refused.notify(refusal);
 }
 
 void TableGifts::payForOwnGift()

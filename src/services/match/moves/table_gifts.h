@@ -3,11 +3,9 @@
 
 #include "core/async/task.h"
 #include "hokm/chat/hokm_gifts.h"
+#include "services/backend/server_refusal.h"
 #include "services/match/link/match_channel.h"
 #include "services/match/match_table.h"
-
-// Why the server refused the player's own gift.
-enum class GiftRefusal { dailyLimit, matchLimit, notEnoughCoins, notStarted, other };
 
 class TableGifts : public Owner {
 public:
@@ -23,7 +21,7 @@ public:
 
     // From the server
     void apply(const Json& message);
-    void applyError(const QString& code);
+    void applyRefusal(GiftRefusal refusal);
 
 private:
     void payForOwnGift();
