@@ -100,6 +100,36 @@ TEST(OutsideText, IsCutBetweenGraphemesAndCannotTurnItsDirection)
     EXPECT_LT(timer.elapsed(), 1000) << "the cost does not grow with the text";
 }
 
+TEST(OutsideText, PilesNoMoreThanAFewMarksOnOneLetter)
+{
+    const auto marks = [](qsizetype count, char16_t mark = u'\u0301') { return QString(count, QChar(mark)); };
+    const QString four = marks(OutsideText::mostMarksOnALetter);
+    const QString musical = QString::fromUcs4(U"\U0001D167"); // a mark beyond the first plane
+    struct Case {
+        QString text;
+        QString shown;
+    };
+    for (const auto& [text, shown] : std::vector<Case>{
+             // What words carry stays: Persian with a shadda and a vowel, Vietnamese, a keycap, a family.
+             {"مُحَمَّد", "مُحَمَّد"},
+             {"Nguye\u0302\u0303n", "Nguye\u0302\u0303n"},
+             {"1\uFE0F\u20E3", "1\uFE0F\u20E3"},
+             {"👨‍👩‍👧", "👨‍👩‍👧"},
+             {"Z" + marks(127), "Z" + four},
+             {"Z" + marks(23) + "a" + marks(9, u'\u0651'), "Z" + four + "a" + marks(4, u'\u0651')},
+             {"Z\u20DD\u20DD\u20DD\u20DD\u20DD", "Z\u20DD\u20DD\u20DD\u20DD"},
+             {"Z" + musical.repeated(6), "Z" + musical.repeated(4)},
+             // Joiners and direction controls between the marks do not start a new letter for them to pile on.
+             {"Z" + marks(3) + "\u200D" + marks(3), "Z" + marks(3) + "\u200D\u0301"},
+             {"Z" + marks(3) + "\u202E" + marks(3), "Z" + four},
+         }) {
+        EXPECT_EQ(OutsideText::shown(text, OutsideText::longestLine), shown) << text.left(40).toStdString();
+    }
+    // Marks that embedded text keeps pile no higher either.
+    EXPECT_EQ(OutsideText::bounded(QString("Z") + marks(2) + "\u202E" + marks(5), OutsideText::longestLine),
+              "Z" + marks(2) + "\u202E" + marks(2));
+}
+
 TEST(OutsideText, KeepsItsOwnOrderInASentenceOfTheOtherDirection)
 {
     // Names that begin or end with digits or signs, which a sentence running the other way would otherwise pull apart.

@@ -1,3 +1,4 @@
+#include "core/text/outside_text.h"
 #include "rig/view_rig.h"
 #include "server/test_player.h"
 #include "services/locale/locale_service.h"
@@ -53,6 +54,33 @@ TEST_P(OutsideTextOnScreens, AUnionAndItsDescriptionReadAsWritten)
     EXPECT_TRUE(rig.showsText("evil"));
     EXPECT_TRUE(rig.showsText("rats"));
     EXPECT_FALSE(showsAControl());
+}
+
+TEST_P(OutsideTextOnScreens, MarksPiledOnALetterStayWithinTheirRow)
+{
+    const auto piled = [](const QString& letter, qsizetype marks) { return letter + QString(marks, QChar(0x0301)); };
+    const QJsonObject tower{{"union_id", "u-tower"}, {"name", piled("Z", 127)}, {"rank", 1}, {"score", 900}};
+    const QJsonObject plain{{"union_id", "u-plain"}, {"name", "Plain"}, {"rank", 2}, {"score", 800}};
+    rig.server().answerRpc("union_top", {{"entries", QJsonArray{tower, plain}}});
+    rig.server().answerRpc(
+        "union_get",
+        {{"union_id", "u-tower"},
+         {"name", piled("Z", 127)},
+         {"member_count", 1},
+         {"members",
+          QJsonArray{QJsonObject{
+              {"user_id", "u-bita"}, {"name", piled("Bita", 23)}, {"rank", 1}, {"access_role", "owner"}}}}});
+    rig.click("menu-union");
+    rig.item("unionRow");
+    rig.settle();
+    const auto kept = OutsideText::mostMarksOnALetter;
+    EXPECT_TRUE(rig.showsText(piled("Z", kept)));
+    EXPECT_FALSE(rig.showsText(piled("Z", kept + 1)));
+
+    rig.click(*rig.findAll("unionRow").first());
+    ASSERT_TRUE(rig.waitUntil([&] { return rig.showsText(piled("Bita", kept)); }));
+    EXPECT_FALSE(rig.showsText(piled("Bita", kept + 1)));
+    EXPECT_FALSE(rig.showsText(piled("Z", kept + 1)));
 }
 
 TEST_P(OutsideTextOnScreens, AProfileAndItsHallReadAsWritten)

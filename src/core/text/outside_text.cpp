@@ -11,6 +11,29 @@ bool turnsDirection(QChar one)
     return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
 
+// Marks that are drawn over or under the letter before them, and so pile up instead of taking room on the line.
+bool stacks(char32_t code)
+{
+    const auto category = QChar::category(code);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+}
+
+// Appends one letter of a grapheme unless it would be one mark too many on the letter before it. `marks` counts the
+// marks on that letter so far; formatting such as a joiner or a direction control lies between a letter and its marks
+// without ending them, since the marks still pile on the same letter.
+void appendLetter(QString& grapheme, QStringView letter, qsizetype& marks)
+{
+    const char32_t code = letter.size() == 2 ? QChar::surrogateToUcs4(letter[0], letter[1]) : letter[0].unicode();
+    if (stacks(code)) {
+        if (marks == OutsideText::mostMarksOnALetter)
+            return;
+        ++marks;
+    } else if (QChar::category(code) != QChar::Other_Format) {
+        marks = 0;
+    }
+    grapheme += letter;
+}
+
 QString cut(QStringView text, qsizetype most, bool keepsControls)
 {
     // Enough to fill the result even when controls take up some of it; a grapheme cut off at the end is dropped.
@@ -18,14 +41,17 @@ QString cut(QStringView text, qsizetype most, bool keepsControls)
     const bool isCut = examined.size() < text.size();
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, examined.constData(), examined.size());
     QString result;
+    qsizetype marks = 0;
     for (qsizetype start = 0, end = graphemes.toNextBoundary(); end > start;
          start = end, end = graphemes.toNextBoundary()) {
         if (isCut && end == examined.size())
             break;
         QString grapheme;
-        for (const QChar one : examined.mid(start, end - start)) {
-            if (keepsControls || !turnsDirection(one))
-                grapheme += one;
+        for (qsizetype at = start; at < end;) {
+            const qsizetype size = examined[at].isHighSurrogate() && at + 1 < end ? 2 : 1;
+            if (keepsControls || !turnsDirection(examined[at]))
+                appendLetter(grapheme, examined.mid(at, size), marks);
+            at += size;
         }
         if (result.size() + grapheme.size() > most)
             break;

@@ -1,5 +1,5 @@
-// Text that others wrote, such as names, union names and chat, made fit to show: bounded in length, and unable to turn
-// the letters around it or its own.
+// Text that others wrote, such as names, union names and chat, made fit to show: bounded in length and in the marks
+// piled on one letter, and unable to turn the letters around it or its own.
 #pragma once
 
 #include <QString>
@@ -12,10 +12,13 @@ inline constexpr qsizetype longestName = 24;
 inline constexpr qsizetype longestLine = 128;
 // A description or a message of support.
 inline constexpr qsizetype longestParagraph = 1500;
+// Combining marks drawn over or under one letter: as many as a letter of Persian, Arabic, Hebrew or Vietnamese carries,
+// and few enough that a name stays within its line instead of rising as a column over the rows above it.
+inline constexpr qsizetype mostMarksOnALetter = 4;
 
-// At most `most` UTF-16 units of the text, cut at a boundary between graphemes, without the controls that embed,
-// override or isolate a direction, which would otherwise make "\u202Eevil" read "live". Its cost does not grow with the
-// length of the text.
+// At most `most` UTF-16 units of the text, cut at a boundary between graphemes, with no more than mostMarksOnALetter
+// marks on any letter, and without the controls that embed, override or isolate a direction, which would otherwise make
+// "\u202Eevil" read "live". Its cost does not grow with the length of the text.
 QString shown(QStringView text, qsizetype most);
 // The same cut, with the controls left in place: for text of the client's own that holds outside text already shown.
 QString bounded(QStringView text, qsizetype most);
