@@ -212,6 +212,26 @@ TEST(GalleryWall, FitsACupIntoItsSlot)
     EXPECT_EQ(knight.titleHeight, 31);
 }
 
+TEST(GalleryWall, NoCupHangsOverALampOrABorderOnAnyWindow)
+{
+    // Gallery areas of windows from narrow and tall to wide and low, each side of the width where the wall turns.
+    const QList<QSizeF> areas{{1280, 486}, {1920, 846}, {1024, 534}, {1366, 534}, {2560, 1294},
+                              {800, 700},  {600, 900},  {599, 900},  {390, 600}};
+    for (const auto& area : areas) {
+        for (int slot = 0; slot < GalleryWall::cupsPerPage; ++slot) {
+            for (const double aspectRatio : {720.0 / 1280, 0.8, 1280.0 / 960}) {
+                const auto cup = GalleryWall::plaque(area, slot, aspectRatio).rect;
+                for (const auto& fixture : WallLayout::fixtures) {
+                    EXPECT_FALSE(WallLayout::fixtureIn(area, fixture).intersects(cup))
+                        << "slot " << slot << " over " << fixture.x() << ", " << fixture.y() << " in " << area.width()
+                        << " × " << area.height();
+                }
+            }
+        }
+        EXPECT_TRUE(GalleryWall::backgroundRect(area).contains(QRectF({}, area))) << "the wall fills the page";
+    }
+}
+
 TEST(HallOfFame, ACupNameCannotLeaveItsFolder)
 {
     EXPECT_TRUE(Assets::resolve(AppAssets::cupImage("queen")));

@@ -1,6 +1,7 @@
 // The full-window pictures: a palace terrace at night in several lights, and the wall of the hall of fame.
 
 #include "families/families.h"
+#include "features/hall_of_fame/wall/wall_layout.h"
 #include "motifs/ornament.h"
 
 #include <random>
@@ -170,24 +171,40 @@ void drawTerrace(Canvas& c, const Light& light)
     c.vignette(0.8);
 }
 
+// A wall of tiles with a panel of wine-red silk, on which the client hangs the cups wherever its window puts them: the
+// lamps and the borders stand only where the client keeps cups from coming.
 void drawHallOfFame(Canvas& c)
 {
-    inScene(c, [&] {
-        drawTiledWall(c, 0x3a2412_rgb);
-        for (const double left : {-895.0, -265.0, 365.0}) {
-            const QRectF niche(left, 130, 530, 760);
-            c.within(arch(niche), [&] {
-                c.wash(shaded(wine, 0.42));
-                drawGirih(c, niche, {Lattice::Paisley, 66, faded(gold, 0.1), 1.4, faded(black, 0.16)});
-                c.glow({niche.center().x(), 330}, 560, faded(lamplight, 0.25));
-            });
-            c.innerShadow(arch(niche), 34, faded(black, 0.9));
-            drawArchivolt(c, niche, 0x3a2412_rgb);
-        }
-        drawFloor(c, 0x4a2c16_rgb, {-630, 0, 630});
-        c.wash(faded(black, 0.2));
-        c.onBothSides([&] { drawLantern(c, {315, 150}, 0.7); });
+    const QRectF picture = c.bounds();
+    const auto inPicture = [&](const QRectF& fraction) {
+        return QRectF(picture.x() + fraction.x() * picture.width(), picture.y() + fraction.y() * picture.height(),
+                      fraction.width() * picture.width(), fraction.height() * picture.height());
+    };
+    inScene(c, [&] { drawTiledWall(c, 0x3a2412_rgb); });
+
+    const QRectF field = inPicture({0.03, 0, 0.94, 0.935});
+    c.within(rounded(field), [&] {
+        c.wash(shaded(wine, 0.42));
+        drawGirih(c, field, {Lattice::Paisley, 0.07 * picture.height(), faded(gold, 0.1), 1.4, faded(black, 0.16)});
+        c.glow({field.center().x(), 0.3 * picture.height()}, 0.75 * picture.height(), faded(lamplight, 0.22));
     });
+    c.innerShadow(rounded(field), 0.04 * picture.height(), faded(black, 0.85));
+    for (const double x : {field.left(), field.right()}) {
+        const QRectF rod(x - 3, field.top(), 6, field.height());
+        c.emboss(rounded(rod, 3), 1.6, enamel(0xb08430_rgb));
+    }
+    // A skirting under the silk, below the lowest cups.
+    const QRectF skirting = inPicture({0, 0.955, 1, 0.045});
+    c.fill(rounded(skirting), shaded(0x4a2c16_rgb, 0.4));
+    c.stroke(rounded(skirting.adjusted(0, 0, 0, 2 * picture.height())), faded(gold, 0.45), 1.5);
+    c.wash(faded(black, 0.18));
+
+    // Each lamp as large as its place allows: the lantern is about 48 wide and 170 high at scale 1.
+    for (const QRectF& fraction : {WallLayout::fixtures[0], WallLayout::fixtures[1], WallLayout::fixtures[2]}) {
+        const QRectF place = inPicture(fraction);
+        const double scale = std::min(place.height() / 170, place.width() / 48);
+        drawLantern(c, {place.center().x(), place.bottom() - 78 * scale}, scale);
+    }
     c.vignette(0.8);
 }
 

@@ -44,14 +44,15 @@ ListView {
         height: root.height
         clip: true
 
-        // A little larger than the page, so that the sway bares no edge.
+        // Where the wall keeps its lamps and borders clear of the cups.
         Picture {
-            anchors {
-                centerIn: parent
-                horizontalCenterOffset: -0.14 * page.departure * page.width + 6 * root.sway * page.side
-            }
-            width: page.width * 1.03
-            height: page.height * 1.03
+            readonly property rect place: GalleryWall.backgroundRect(Qt.size(page.width, page.height))
+
+            objectName: "wallPicture"
+            x: place.x - 0.14 * page.departure * page.width + 6 * root.sway * page.side
+            y: place.y
+            width: place.width
+            height: place.height
             scale: (1 + 0.018 * root.sway * page.side) * (1 - 0.018 * Math.abs(page.departure))
             asset: GalleryWall.background(root.width)
             fit: Picture.Cover

@@ -1,6 +1,8 @@
 // Where the cups hang: eight to a page, in three rows that suggest depth.
 #pragma once
 
+#include "features/hall_of_fame/wall/wall_layout.h"
+
 #include <QObject>
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
@@ -31,9 +33,11 @@ class GalleryWall : public QObject {
     QML_SINGLETON
 
 public:
-    static constexpr int cupsPerPage = 8;
+    static constexpr int cupsPerPage = WallLayout::slotCount;
 
     Q_INVOKABLE static QString background(double width);
+    // Where the background picture lies on a page.
+    Q_INVOKABLE static QRectF backgroundRect(QSizeF page);
     Q_INVOKABLE static PlaquePlace plaque(QSizeF page, int slot, double aspectRatio);
     // The picture of a cup that is seen close up.
     Q_INVOKABLE static QRectF focusRect(QSizeF screen, double aspectRatio);
