@@ -85,7 +85,7 @@ TEST(OutsideText, IsCutBetweenGraphemesAndCannotTurnItsDirection)
              {QString(22, 'x') + marked, 24, QString(22, 'x') + marked},
              {QString(u'\u202E') + "evil", 24, "evil"},
              {QString(u'\u202B') + "a" + QChar(u'\u202C') + "b" + QChar(u'\u2066') + "c" + QChar(u'\u2069'), 24, "abc"},
-             {"x" + QString(5000, QChar(0x0301)), 24, ""},
+             {"x" + QString(5000, QChar(0x0301)), 24, "x" + QString(OutsideText::mostMarksOnALetter, QChar(0x0301))},
              {QString(1000, QChar(u'\u202E')) + "evil", 24, ""},
          }) {
         EXPECT_EQ(OutsideText::shown(text, most), shown) << text.left(40).toStdString();
@@ -125,6 +125,8 @@ TEST(OutsideText, PilesNoMoreThanAFewMarksOnOneLetter)
          }) {
         EXPECT_EQ(OutsideText::shown(text, OutsideText::longestLine), shown) << text.left(40).toStdString();
     }
+    // A name of one letter under more marks than the cut reads still shows its letter.
+    EXPECT_EQ(OutsideText::shown("Z" + marks(127), OutsideText::longestName), "Z" + four);
     // Marks that embedded text keeps pile no higher either.
     EXPECT_EQ(OutsideText::bounded(QString("Z") + marks(2) + "\u202E" + marks(5), OutsideText::longestLine),
               "Z" + marks(2) + "\u202E" + marks(2));

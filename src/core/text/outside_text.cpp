@@ -44,8 +44,6 @@ QString cut(QStringView text, qsizetype most, bool keepsControls)
     qsizetype marks = 0;
     for (qsizetype start = 0, end = graphemes.toNextBoundary(); end > start;
          start = end, end = graphemes.toNextBoundary()) {
-        if (isCut && end == examined.size())
-            break;
         QString grapheme;
         for (qsizetype at = start; at < end;) {
             const qsizetype size = examined[at].isHighSurrogate() && at + 1 < end ? 2 : 1;
@@ -53,6 +51,11 @@ QString cut(QStringView text, qsizetype most, bool keepsControls)
                 appendLetter(grapheme, examined.mid(at, size), marks);
             at += size;
         }
+        // The last letter read may go on past what was read. It is dropped, unless it carries as many marks as it may
+        // already: whatever more marks follow would be dropped anyway, and a name of one letter under a heap of
+        // accents would otherwise show as nothing.
+        if (isCut && end == examined.size() && marks < OutsideText::mostMarksOnALetter)
+            break;
         if (result.size() + grapheme.size() > most)
             break;
         result += grapheme;
