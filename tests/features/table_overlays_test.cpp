@@ -242,9 +242,15 @@ TEST_F(TableOverlays, EachPlateTakesGiftsOnItsSideTowardsTheMiddle)
     }
 }
 
-TEST_F(TableOverlays, ThePlayersCardLiesAboveTheHandFromItsFlightToItsGathering)
+// Where the player's own card lies in the trick, the hand may reach up to it: the hand stays whole above it, and the
+// card passes over the hand only on its way there.
+TEST_F(TableOverlays, ThePlayersHandLiesAboveTheCardThatThePlayerPlayed)
 {
     sitDown({});
+    ASSERT_TRUE(player.playUntil([&] { return player.state().table.flyingPlaySeat == HokmSeat::you; }));
+    for (const auto* held : rig.findAll("handCard"))
+        EXPECT_TRUE(paintsAbove(rig.findAll("flyingCard").last(), held));
+
     const auto restsInTrick = [&] {
         const auto& state = player.state();
         return std::ranges::find(state.rules.currentTrick, HokmSeat::you, &HokmTrickPlay::seat)
@@ -255,9 +261,7 @@ TEST_F(TableOverlays, ThePlayersCardLiesAboveTheHandFromItsFlightToItsGathering)
     ASSERT_TRUE(player.playUntil(restsInTrick));
     const auto* played = rig.findAll("trickCard").first();
     for (const auto* held : rig.findAll("handCard"))
-        EXPECT_TRUE(paintsAbove(played, held));
-    // It flies above the hand, so landing must not put it under.
-    EXPECT_TRUE(paintsAbove(played, rig.findAll("handCard").last()));
+        EXPECT_TRUE(paintsAbove(held, played));
 }
 
 TEST_F(TableOverlays, EveryCardOfTheTrickLiesAtItsSizeWhenThePlayersTurnComes)
