@@ -82,5 +82,5 @@ TEST(TableCards, ACardThatMovesReportsOnlyWhatChanged)
     layer.show({card});
     layer.show({card});
 
-    EXPECT_THAT(changed, testing::UnorderedElementsAre("center", "rotation"));
+    EXPECT_THAT(changed, testing::UnorderedElementsAre("center", "degrees"));
 }

@@ -242,9 +242,15 @@ TEST_F(TableOverlays, EachPlateTakesGiftsOnItsSideTowardsTheMiddle)
     }
 }
 
-TEST_F(TableOverlays, ThePlayersCardLiesAboveTheHandFromItsFlightToItsGathering)
+// Where the player's own card lies in the trick, the hand may reach up to it: the hand stays whole above it, and the
+// card passes over the hand only on its way there.
+TEST_F(TableOverlays, ThePlayersHandLiesAboveTheCardThatThePlayerPlayed)
 {
     sitDown({});
+    ASSERT_TRUE(player.playUntil([&] { return player.state().table.flyingPlaySeat == HokmSeat::you; }));
+    for (const auto* held : rig.findAll("handCard"))
+        EXPECT_TRUE(paintsAbove(rig.findAll("flyingCard").last(), held));
+
     const auto restsInTrick = [&] {
         const auto& state = player.state();
         return std::ranges::find(state.rules.currentTrick, HokmSeat::you, &HokmTrickPlay::seat)
@@ -255,9 +261,7 @@ TEST_F(TableOverlays, ThePlayersCardLiesAboveTheHandFromItsFlightToItsGathering)
     ASSERT_TRUE(player.playUntil(restsInTrick));
     const auto* played = rig.findAll("trickCard").first();
     for (const auto* held : rig.findAll("handCard"))
-        EXPECT_TRUE(paintsAbove(played, held));
-    // It flies above the hand, so landing must not put it under.
-    EXPECT_TRUE(paintsAbove(played, rig.findAll("handCard").last()));
+        EXPECT_TRUE(paintsAbove(held, played));
 }
 
 TEST_F(TableOverlays, EveryCardOfTheTrickLiesAtItsSizeWhenThePlayersTurnComes)
@@ -274,6 +278,48 @@ TEST_F(TableOverlays, EveryCardOfTheTrickLiesAtItsSizeWhenThePlayersTurnComes)
         EXPECT_GT(card->width(), 40);
         EXPECT_GT(card->height(), card->width());
     }
+}
+
+// A trick that has been gathered leaves the table: at the player's turn only the cards played to this trick lie there,
+// each where its seat plays, and the player's own place is empty.
+TEST_F(TableOverlays, AtThePlayersTurnOnlyThisTrickLiesOnTheTable)
+{
+    sitDown({});
+    for (int turn = 0; turn < 4; ++turn) {
+        ASSERT_TRUE(player.playUntil([&] {
+            const auto& state = player.state();
+            return state.canHumanPlay() && !state.table.trickCollectAnimating && !state.table.flyingPlaySeat
+                && sumOf(state.rules.teamTricks) > turn;
+        }));
+        const auto& board = *player.table().board();
+        // The board's middle, in the window.
+        const auto middle = player.middleOfTable() - board.geometry().center();
+        QStringList played;
+        for (const auto& [seat, card] : board.state().rules.currentTrick)
+            played << card.id() + " at " + QString::number(int(seat));
+        QStringList drawn;
+        for (const auto* card : rig.findAll("trickCard")) {
+            const auto seats = board.state().rules.config.seats();
+            const auto seat = std::ranges::find_if(seats, [&](HokmSeat seat) {
+                return (centreOf(*card) - middle - board.geometry().trickPlayCenter(seat)).manhattanLength() < 2;
+            });
+            drawn << card->property("cardId").toString() + " at "
+                    + (seat == seats.end() ? QString("none") : QString::number(int(*seat)));
+        }
+        played.sort();
+        drawn.sort();
+        EXPECT_EQ(drawn, played) << "turn " << turn;
+    }
+}
+
+// The hands won are counted on the rim once play begins; while the first hand is dealt there is nothing to count.
+TEST_F(TableOverlays, TheHandsWonAreShownOnlyOncePlayBegins)
+{
+    sitDown({});
+    ASSERT_TRUE(player.playUntil([&] { return player.state().isDealFlying(); }));
+    EXPECT_TRUE(rig.findAll("scoreBadge").isEmpty());
+    ASSERT_TRUE(player.playUntilOwnTurn());
+    EXPECT_EQ(rig.findAll("scoreBadge").size(), 2);
 }
 
 TEST_F(TableOverlays, AnotherPlayersGiftFliesFromSeatToSeat)

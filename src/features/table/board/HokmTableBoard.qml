@@ -108,16 +108,16 @@ Item {
         onClicked: root.vm.hand.playSelected()
     }
 
-    HokmSeatHandFan {
-        hand: root.vm.hand
-        tableAsset: root.vm.tableAsset
-    }
-
-    // Over the hand, which the player's own card overlaps: it flies there above the hand and leaves for the pile above it,
-    // and must not dip under the hand in between.
+    // Under the player's hand, which on a small window reaches up to where the player's own card lies: the hand the
+    // player is about to play from stays whole. A card flies above the hand, and the trick is gathered above it.
     TrickView {
         enabled: false
         vm: root.vm
+    }
+
+    HokmSeatHandFan {
+        hand: root.vm.hand
+        tableAsset: root.vm.tableAsset
     }
 
     TableHint {

@@ -9,10 +9,12 @@ Item {
     required property point center
     required property int count
     required property real glow
-    required visible
-    required scale
+    required property bool shown
+    required property real scaling
 
     objectName: "scoreBadge"
+    visible: shown
+    scale: scaling
     x: center.x - width / 2
     y: center.y - height / 2
     width: 30

@@ -37,10 +37,13 @@ Item {
             required property string cardId
             required property point center
             required property int elevation
-            required z
-            required width
-            required opacity
+            required property int stacking
+            required property real cardWidth
+            required property real alpha
 
+            z: stacking
+            width: cardWidth
+            opacity: alpha
             x: Math.round(center.x - width / 2)
             y: Math.round(center.y - height / 2)
             height: width / CardArt.aspectRatio
@@ -51,8 +54,6 @@ Item {
                 id: card
 
                 objectName: "trickCard"
-                // Not `width: play.width`: a child that binds its width keeps the delegate's required width from
-                // being set by the model, and the card would lie at no size.
                 anchors.fill: parent
                 asynchronous: true
                 enabled: false

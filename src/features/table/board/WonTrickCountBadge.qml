@@ -7,9 +7,10 @@ Surface {
 
     required property point center
     required property int count
-    required visible
+    required property bool shown
 
     objectName: "trickCount"
+    visible: shown
     x: center.x - width / 2
     y: center.y - height / 2
     width: 25

@@ -8,13 +8,14 @@
 
 struct TableScene;
 
-// There is one for each side, whether it is shown or not.
+// There is one for each side, whether it is shown or not. As with the cards, no role is named after a property that
+// every item has, which a delegate could not take reliably.
 struct TableBadge {
     Q_GADGET
-    Q_PROPERTY(bool visible MEMBER visible)
+    Q_PROPERTY(bool shown MEMBER visible)
     Q_PROPERTY(QPointF center MEMBER center)
     Q_PROPERTY(int count MEMBER count)
-    Q_PROPERTY(double scale MEMBER scale)
+    Q_PROPERTY(double scaling MEMBER scale)
     Q_PROPERTY(double glow READ glow)
 
 public:

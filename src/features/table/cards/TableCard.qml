@@ -7,15 +7,20 @@ HokmPlayingCardWidget {
 
     required property point center
     required property bool dimmed
-    required z
+    required property int stacking
+    required property real degrees
+    required property real cardWidth
+    required property real scaling
+    required property real alpha
     required cardId
-    required rotation
-    required width
-    required scale
-    required opacity
     required elevation
     required highlighted
 
+    z: stacking
+    rotation: degrees
+    width: cardWidth
+    scale: scaling
+    opacity: alpha
     asynchronous: true
     // Only the hand under it takes the pointer, and every press would otherwise look through each card's items.
     enabled: false

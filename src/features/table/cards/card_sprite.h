@@ -9,15 +9,20 @@
 #include <numbers>
 
 // A card that changes size keeps its width and is scaled, so that its picture is painted once.
+//
+// No role is named after a property that every item has (z, width, opacity and the like): a delegate that marked such
+// a property `required` would lose the mark in Qt 6.4 as soon as an item built after it, such as a part of the card
+// inside it, bound a property of that name, and from then on it would keep its first value whatever the row said.
+// Each delegate declares the roles as properties of its own and sets the item's from them.
 struct CardSprite {
     Q_GADGET
-    Q_PROPERTY(int z MEMBER z)
+    Q_PROPERTY(int stacking MEMBER z)
     Q_PROPERTY(QString cardId READ cardId)
     Q_PROPERTY(QPointF center MEMBER center)
-    Q_PROPERTY(double rotation READ degrees)
-    Q_PROPERTY(double width MEMBER width)
-    Q_PROPERTY(double scale MEMBER scale)
-    Q_PROPERTY(double opacity MEMBER opacity)
+    Q_PROPERTY(double degrees READ degrees)
+    Q_PROPERTY(double cardWidth MEMBER width)
+    Q_PROPERTY(double scaling MEMBER scale)
+    Q_PROPERTY(double alpha MEMBER opacity)
     Q_PROPERTY(int elevation MEMBER elevation)
     Q_PROPERTY(bool highlighted MEMBER highlighted)
     Q_PROPERTY(bool dimmed MEMBER dimmed)
