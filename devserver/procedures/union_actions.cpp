@@ -33,7 +33,8 @@ bool fits(const QString& text, qsizetype most)
 
 bool isFlag(const QString& id)
 {
-    static const QRegularExpression flag("^union-flag-([1-9][0-9]?)$");
+    // Anchored to the whole text, since "$" alone also matches before a final newline.
+    static const QRegularExpression flag(QRegularExpression::anchoredPattern("union-flag-([1-9][0-9]?)"));
     const auto match = flag.match(id);
     return match.hasMatch() && match.captured(1).toInt() <= flagCount;
 }

@@ -89,8 +89,8 @@ void TableTalk::remindOfUnlocks(int seat) const
 // Only ids travel, and a client shows none that its catalogue lacks.
 void TableTalk::relay(int seat, const QString& kind, const QString& idKey, const QString& id, bool isAllowed) const
 {
-    static const QRegularExpression catalogueId("^[a-z0-9_]{1,48}$");
-    if (!id.contains(catalogueId))
+    static const QRegularExpression catalogueId(QRegularExpression::anchoredPattern("[a-z0-9_]{1,48}"));
+    if (!catalogueId.match(id).hasMatch())
         m_room.sendError(seat, "chat_invalid");
     else if (!isAllowed)
         m_room.sendError(seat, "chat_locked");

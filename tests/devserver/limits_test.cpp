@@ -173,7 +173,8 @@ TEST_F(Limits, UnionNamesCountWhatTheyCarryAndAnUpdateActsOnlyOnTheUnionItNames)
     EXPECT_EQ(create(ali, {{"name", "Lions" + hidden}}), "name too long");
     EXPECT_EQ(create(ali, {{"name", "Lions" + marks}}), "name too long");
     EXPECT_EQ(create(ali, {{"name", "Lions"}, {"description", "Roar" + hidden}}), "description too long");
-    for (const auto* flag : {"union-flag-0", "union-flag-81", "union-flag-01", "../union-flag-1", "Union-flag-2"}) {
+    for (const auto* flag :
+         {"union-flag-0", "union-flag-81", "union-flag-01", "../union-flag-1", "Union-flag-2", "union-flag-1\n"}) {
         EXPECT_EQ(create(ali, {{"name", "Lions"}, {"flag_id", flag}}), "unknown flag") << flag;
         EXPECT_EQ(create(ali, {{"name", "Lions"}, {"logo_id", flag}}), "unknown flag") << flag;
     }
@@ -216,6 +217,9 @@ TEST_F(Limits, ChatAndViewRequestsArePacedForEachSeat)
     testClock().advance(30ms);
     EXPECT_EQ(count(bita, Op::chat), 5);
     EXPECT_EQ(errors(ali, "chat_rate_limited"), 1);
+    testClock().advance(1s);
+    say(ali, Op::chat, {{"kind", "quick_message"}, {"message_id", "general_salam\n"}});
+    EXPECT_EQ(errors(ali, "chat_invalid"), 1) << "an id is anchored to the whole text";
     testClock().advance(1s);
     say(ali, Op::chat, {{"kind", "quick_message"}, {"message_id", "general_salam"}});
     EXPECT_EQ(count(bita, Op::chat), 6) << "the pace allows one more each second";
