@@ -108,6 +108,21 @@ bool isInappropriate(const QString& name)
     return name.contains(unwanted);
 }
 
+bool hasStackedMarks(const QString& text)
+{
+    int marks = 0;
+    for (const char32_t code : text.toUcs4()) {
+        const auto category = QChar::category(code);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing) {
+            if (++marks > mostMarksOnALetter)
+                return true;
+        } else if (category != QChar::Other_Format) {
+            marks = 0;
+        }
+    }
+    return false;
+}
+
 QByteArray secretBytes()
 {
     std::array<quint32, 8> words;

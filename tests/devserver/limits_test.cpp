@@ -161,6 +161,53 @@ TEST_F(Limits, ChangingTheAccountKeepsTheRulesOfTheProcedures)
     EXPECT_EQ(updateAccount(ali, {{"username", QString(129, 'u')}}), "Username invalid, must be 1-128 bytes.");
 }
 
+// The user name goes into every token and into every presence that the others at a table receive.
+TEST_F(Limits, AUserNameKeepsTheSameRulesWhenTheAccountIsMadeAsWhenItChanges)
+{
+    const auto create = [&](const QString& name, const QString& device) {
+        const auto response = request("POST /v2/account/authenticate/device?username=" + QUrl::toPercentEncoding(name),
+                                      key, encodeJson(QJsonObject{{"id", device}}));
+        return response.status == 200 ? QString() : refusalOf(response);
+    };
+    const QString tooLong = "Username invalid, must be 1-128 bytes.";
+    const QString blank = "Username invalid, no spaces or control characters allowed.";
+    for (const auto& [name, message] : std::vector<std::pair<QString, QString>>{
+             {QString(60'000, 'u'), tooLong},
+             {QString(65, QChar(0x0645)), tooLong},
+             {"ali bob", blank},
+             {"ali\nbob", blank},
+             {"ali\x07", blank},
+             {QString(QChar(0x202E)) + "evil", blank},
+             {"evil" + QString(QChar(0x2067)), blank},
+             {"Z" + QString(5, QChar(0x0301)), "Username invalid, too many marks on one letter."},
+         }) {
+        SCOPED_TRACE(name.left(20).toStdString());
+        EXPECT_EQ(create(name, "device-new-0001"), message);
+        EXPECT_EQ(updateAccount(bita, {{"username", name}}), message);
+    }
+    EXPECT_EQ(create("کیانِ_1", "device-new-0002"), "");
+    EXPECT_EQ(updateAccount(bita, {{"username", "Bita_" + QString(123, 'b')}}), "");
+}
+
+// A column of marks on one letter rises over the rows above the name in every list that shows it.
+TEST_F(Limits, NamesThatOthersSeeCarryNoColumnOfMarks)
+{
+    ali.control("account", {{"coins", 60'000}});
+    const QString column = "Z" + QString(127, QChar(0x0301));
+    const QString fewMarks = "a" + QString(4, QChar(0x0301));
+    EXPECT_EQ(ali.rpc("display_name_update", {{"display_name", "X" + QString(23, QChar(0x0301))}})["error"], "invalid");
+    EXPECT_EQ(updateAccount(ali, {{"display_name", "X" + QString(5, QChar(0x0301))}}), "name_invalid");
+    EXPECT_EQ(ali.refusalOf("union_create", {{"name", column}, {"idempotency_key", "u1"}}), "name too long");
+    EXPECT_EQ(
+        ali.refusalOf("union_create", {{"name", "Lions"}, {"description", "Roar" + column}, {"idempotency_key", "u2"}}),
+        "description too long");
+    // A joiner between a letter and its marks still leaves them on that letter.
+    EXPECT_EQ(updateAccount(ali, {{"display_name", fewMarks + QChar(0x200D) + QChar(0x0301)}}), "name_invalid");
+
+    EXPECT_EQ(updateAccount(ali, {{"display_name", fewMarks}}), "");
+    EXPECT_EQ(ali.refusalOf("union_create", {{"name", "شَّیرانِ " + fewMarks}, {"idempotency_key", "u3"}}), "");
+}
+
 TEST_F(Limits, UnionNamesCountWhatTheyCarryAndAnUpdateActsOnlyOnTheUnionItNames)
 {
     ali.control("account", {{"coins", 60'000}});
