@@ -103,8 +103,8 @@ void Match::slam(int seat)
 // The view takes back what the client has already shown.
 void Match::refuse(int seat, const QString& reason) const
 {
-    m_room.sendError(seat, reason);
-    sendView(seat);
+    if (m_room.refuse(seat, reason))
+        sendView(seat);
 }
 
 void Match::setPresent(int seat, bool present)

@@ -48,9 +48,8 @@ void TableTalk::chat(int seat, const Json& message)
     auto& allowance = m_allowances[seat];
     const bool isVip = m_room.accountAt(seat).isVip();
     const auto kind = message["kind"].text();
-    const bool isMessage = kind == "emoji" || kind == "quick_message";
-    if (const auto pace = isMessage ? allowance.messages.take() : Pace::Verdict::allowed;
-        pace != Pace::Verdict::allowed) {
+    // Unlocks too, since each is answered.
+    if (const auto pace = allowance.messages.take(); pace != Pace::Verdict::allowed) {
         if (pace == Pace::Verdict::refused)
             m_room.sendError(seat, "chat_rate_limited");
     } else if (kind == "unlock_emoji") {

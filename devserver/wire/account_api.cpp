@@ -147,6 +147,9 @@ QJsonObject authenticateEmail(Server& server, const QUrlQuery& query, const Json
         known = server.accounts().findBy(&Account::username, usernameOfAddress(email));
     if (known)
         checkPassword(*known, password);
+    else if (mayCreate(query))
+        require(server.accounts().passwordSignUps.take() == Pace::Verdict::allowed, exhausted,
+                "too many sign-ups: try again in a moment");
     return openSession(server, query, body, known, [&](Account& account) {
         account.email = email;
         account.username = usernameOfAddress(email);

@@ -284,6 +284,65 @@ TEST_F(Limits, ChatAndViewRequestsArePacedForEachSeat)
     EXPECT_EQ(count(ali, Op::lobby), 11);
 }
 
+// Each refusal goes to the sender alone, but a refused card brings its whole view, and a script sends thousands.
+TEST_F(Limits, AFloodOfRefusedMovesIsAnsweredByAFewRefusalsAndNotOneForEach)
+{
+    ali.control("account", {{"coins", 100'000}});
+    queue(ali);
+    queue(bita);
+    ASSERT_TRUE(reachesPhase(ali, "playing"));
+    struct Case {
+        const char* what;
+        int opcode;
+        QJsonObject body;
+    };
+    for (const auto& [what, opcode, body] : std::vector<Case>{
+             {"gifts", Op::gift, {{"gift_id", "rose"}, {"target_seat", 1}}},
+             {"emoji unlocks", Op::chat, {{"kind", "unlock_emoji"}}},
+             {"invalid cards", Op::playCard, {{"suit", "stars"}, {"rank", 99}}},
+         }) {
+        SCOPED_TRACE(what);
+        testClock().advance(10s);
+        ali.messages.clear();
+        bita.messages.clear();
+        for (int message = 0; message < 2000; ++message)
+            ali.send(opcode, body);
+        testClock().advance(30ms);
+        EXPECT_LE(ali.messages.size(), 25u);
+        EXPECT_LE(bita.messages.size(), 4u) << "only gifts that are taken reach the others";
+        testClock().advance(2s);
+        ali.messages.clear();
+        say(ali, opcode, body);
+        EXPECT_FALSE(ali.messages.empty()) << "answered again once the flood has stopped";
+    }
+}
+
+// Each new account with a password costs a hashing of it.
+TEST_F(Limits, SignUpsWithAPasswordArePacedLikeTheOtherWaysIn)
+{
+    int created = 0;
+    ThreadTimer timer;
+    const auto signUp = [&](int sender) {
+        const auto address = QString("player%1@example.com").arg(sender);
+        return request("POST /v2/account/authenticate/email", key,
+                       encodeJson(QJsonObject{{"email", address}, {"password", "password1"}}));
+    };
+    for (int sender = 0; sender < 400; ++sender) {
+        const auto response = signUp(sender);
+        created += response.status == 200;
+        if (response.status != 200) {
+            EXPECT_EQ(response.status, 429);
+            EXPECT_EQ(refusalOf(response), "too many sign-ups: try again in a moment");
+        }
+    }
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(created, 5);
+    testClock().advance(1s);
+    EXPECT_EQ(signUp(1000).status, 200);
+    EXPECT_EQ(signUp(1001).status, 429);
+    EXPECT_EQ(signUp(0).status, 200) << "signing in to an account already made is no sign-up";
+}
+
 TEST_F(Limits, AReferralPaysOnlyForAPlayedMatchAndAFewTimesADay)
 {
     const auto code = bita.rpc("referral_get")["code"].toString();
