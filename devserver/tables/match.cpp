@@ -110,6 +110,11 @@ void Match::refuse(int seat, const QString& reason) const
 void Match::setPresent(int seat, bool present)
 {
     auto& absentUntil = m_room.seats[seat].absentUntil;
+    // A join on another socket shows the others nothing new: only the joiner needs the view.
+    if (present && !absentUntil) {
+        m_talk.remindOfUnlocks(seat);
+        return sendView(seat);
+    }
     absentUntil = present ? std::nullopt : std::optional(Clock::now().addSecs(reconnectPatience.count()));
     if (present)
         m_talk.remindOfUnlocks(seat);

@@ -284,6 +284,47 @@ TEST_F(Limits, ChatAndViewRequestsArePacedForEachSeat)
     EXPECT_EQ(count(ali, Op::lobby), 11);
 }
 
+// Each join and leave is told to everyone at the table, with a view for each of them.
+TEST_F(Limits, JoinsAndLeavesArePacedForEachSeatAndARejoinThatChangesNothingIsToldToNobody)
+{
+    const auto matchId = queue(ali);
+    queue(bita);
+    ASSERT_TRUE(reachesPhase(bita, "playing"));
+    const auto toldToBita = [&] { return bita.messages.size() + bita.envelopes.size(); };
+    const auto leaveAndJoin = [&](int pairs) {
+        for (int pair = 0; pair < pairs; ++pair) {
+            ali.sendEnvelope(encodeJson(QJsonObject{{"match_leave", QJsonObject{{"match_id", matchId}}}}));
+            ali.sendEnvelope(encodeJson(QJsonObject{{"match_join", QJsonObject{{"match_id", matchId}}}}));
+        }
+        testClock().advance(30ms);
+    };
+
+    // The same player on a second socket is there already.
+    bita.messages.clear();
+    bita.envelopes.clear();
+    TestPlayer aliAgain(server, "Ali");
+    EXPECT_EQ(aliAgain.join(matchId), "");
+    EXPECT_FALSE(aliAgain.latest(Op::view).isAbsent()) << "the joiner is shown the table";
+    aliAgain.disconnect();
+    testClock().advance(30ms);
+    EXPECT_EQ(toldToBita(), 0u);
+
+    testClock().advance(20s);
+    bita.messages.clear();
+    bita.envelopes.clear();
+    ali.envelopes.clear();
+    leaveAndJoin(5000);
+    EXPECT_LE(toldToBita(), 60u);
+    EXPECT_EQ(std::ranges::count_if(ali.envelopes, [](const QJsonObject& own) { return own.contains("error"); }), 1)
+        << "told once that the joins are too quick";
+
+    testClock().advance(2s);
+    bita.messages.clear();
+    leaveAndJoin(1);
+    EXPECT_FALSE(bita.messages.empty()) << "a join is taken again once the pace allows";
+    EXPECT_FALSE(stateOf(ali).isAbsent());
+}
+
 // Each refusal goes to the sender alone, but a refused card brings its whole view, and a script sends thousands.
 TEST_F(Limits, AFloodOfRefusedMovesIsAnsweredByAFewRefusalsAndNotOneForEach)
 {
