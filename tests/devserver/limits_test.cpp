@@ -289,8 +289,23 @@ TEST_F(Limits, JoinsAndLeavesArePacedForEachSeatAndARejoinThatChangesNothingIsTo
 {
     const auto matchId = queue(ali);
     queue(bita);
-    ASSERT_TRUE(reachesPhase(bita, "playing"));
+    testClock().advance(30ms);
     const auto toldToBita = [&] { return bita.messages.size() + bita.envelopes.size(); };
+    // The same player on a second socket is there already, in the lobby as in the match.
+    const auto joinOnASecondSocket = [&](int shown) {
+        bita.messages.clear();
+        bita.envelopes.clear();
+        TestPlayer aliAgain(server, "Ali");
+        EXPECT_EQ(aliAgain.join(matchId), "");
+        EXPECT_FALSE(aliAgain.latest(shown).isAbsent()) << "the joiner is shown the table";
+        aliAgain.disconnect();
+        testClock().advance(30ms);
+        EXPECT_EQ(toldToBita(), 0u);
+    };
+    joinOnASecondSocket(Op::lobby);
+    ASSERT_TRUE(reachesPhase(bita, "playing"));
+    joinOnASecondSocket(Op::view);
+
     const auto leaveAndJoin = [&](int pairs) {
         for (int pair = 0; pair < pairs; ++pair) {
             ali.sendEnvelope(encodeJson(QJsonObject{{"match_leave", QJsonObject{{"match_id", matchId}}}}));
@@ -298,16 +313,6 @@ TEST_F(Limits, JoinsAndLeavesArePacedForEachSeatAndARejoinThatChangesNothingIsTo
         }
         testClock().advance(30ms);
     };
-
-    // The same player on a second socket is there already.
-    bita.messages.clear();
-    bita.envelopes.clear();
-    TestPlayer aliAgain(server, "Ali");
-    EXPECT_EQ(aliAgain.join(matchId), "");
-    EXPECT_FALSE(aliAgain.latest(Op::view).isAbsent()) << "the joiner is shown the table";
-    aliAgain.disconnect();
-    testClock().advance(30ms);
-    EXPECT_EQ(toldToBita(), 0u);
 
     testClock().advance(20s);
     bita.messages.clear();
