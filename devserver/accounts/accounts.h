@@ -2,6 +2,7 @@
 #pragma once
 
 #include "devserver/accounts/account.h"
+#include "devserver/wire/pace.h"
 
 #include <ranges>
 #include <set>
@@ -33,6 +34,9 @@ public:
 
     // Who made the latest request: the player that a control switch means when it names none.
     QString latestUserId;
+    // Of new accounts that a password signs in to, whose hashing is what costs: for everyone together, as one sender
+    // cannot be told from another on loopback. Quicker than any person signs up.
+    Pace passwordSignUps{5, 1s};
 
     void commit();
 

@@ -74,7 +74,7 @@ bool isEmailAddress(const QString& text)
 
 QString normalUsername(const QString& text)
 {
-    static const QRegularExpression username("^[a-z][a-z0-9_]{2,19}$");
+    static const QRegularExpression username(QRegularExpression::anchoredPattern("[a-z][a-z0-9_]{2,19}"));
     return username.match(text.trimmed().toLower()).captured();
 }
 
@@ -95,7 +95,7 @@ QString digitsOf(const QString& text)
 
 QString normalPhone(const QString& text)
 {
-    static const QRegularExpression mobile("^(?:00)?(?:98|0)?(9[0-9]{9})$");
+    static const QRegularExpression mobile(QRegularExpression::anchoredPattern("(?:00)?(?:98|0)?(9[0-9]{9})"));
     const auto match = mobile.match(digitsOf(text));
     require(match.hasMatch(), Refusal::invalidArgument, "invalid phone");
     return '0' + match.captured(1);
@@ -106,6 +106,21 @@ bool isInappropriate(const QString& name)
     static const QRegularExpression unwanted("admin|moderator|idiot|stupid|ادمین|احمق",
                                              QRegularExpression::CaseInsensitiveOption);
     return name.contains(unwanted);
+}
+
+bool hasStackedMarks(const QString& text)
+{
+    int marks = 0;
+    for (const char32_t code : text.toUcs4()) {
+        const auto category = QChar::category(code);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing) {
+            if (++marks > mostMarksOnALetter)
+                return true;
+        } else if (category != QChar::Other_Format) {
+            marks = 0;
+        }
+    }
+    return false;
 }
 
 QByteArray secretBytes()

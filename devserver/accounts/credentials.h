@@ -31,6 +31,14 @@ QString normalPhone(const QString& text);
 
 bool isInappropriate(const QString& name);
 
+// Marks drawn over or under one letter: as many as a letter of Persian, Arabic, Hebrew or Vietnamese carries, and few
+// enough that a name stays on its line instead of rising as a column over the rows above it. The client cuts outside
+// text to as many.
+inline constexpr int mostMarksOnALetter = 4;
+// Whether a letter of the text carries more marks than that. Formatting between a letter and its marks, such as a
+// joiner, does not end them. For a text whose length is already known to be small.
+bool hasStackedMarks(const QString& text);
+
 QByteArray secretBytes();
 
 } // namespace devserver

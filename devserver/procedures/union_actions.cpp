@@ -13,7 +13,7 @@ constexpr qint64 foundingFee = 50'000;
 constexpr int longestName = 32;
 constexpr int longestDescription = 90;
 // Marks and joiners do not count towards the limits, but a counted character carries only a few of them in any
-// script, so a text with more is refused as too long.
+// script, so a text with more, in all or on one letter, is refused as too long.
 constexpr int codePointsPerCharacter = 4;
 constexpr int flagCount = 80;
 const QString defaultFlag = "union-flag-1";
@@ -28,12 +28,13 @@ bool fits(const QString& text, qsizetype most)
 {
     // The cheap count first, so that a long text is not converted to count what it carries.
     return text.size() <= 2 * codePointsPerCharacter * most && text.toUcs4().size() <= codePointsPerCharacter * most
-        && visibleLength(text) <= most;
+        && visibleLength(text) <= most && !hasStackedMarks(text);
 }
 
 bool isFlag(const QString& id)
 {
-    static const QRegularExpression flag("^union-flag-([1-9][0-9]?)$");
+    // Anchored to the whole text, since "$" alone also matches before a final newline.
+    static const QRegularExpression flag(QRegularExpression::anchoredPattern("union-flag-([1-9][0-9]?)"));
     const auto match = flag.match(id);
     return match.hasMatch() && match.captured(1).toInt() <= flagCount;
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/server.h"
 #include "devserver/wire/realtime.h"
+#include "devserver/wire/request_framing.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -18,6 +19,7 @@ namespace {
 constexpr auto pingPeriod = 15s;
 constexpr auto longestSilence = 25s;
 constexpr auto longestClosing = 5s;
+constexpr auto lingerAfterRefusal = 1s;
 // A server's frames are not masked.
 constexpr std::array<char, 2> emptyCloseFrame{char(0x88), 0x00};
 
@@ -96,6 +98,63 @@ private:
     bool m_isClosing = false;
 };
 
+QByteArray reasonOf(int status)
+{
+    static const std::map<int, QByteArray> reasons{
+        {400, "Bad Request"}, {431, "Request Header Fields Too Large"}, {501, "Not Implemented"}};
+    return reasons.contains(status) ? reasons.at(status) : "Error";
+}
+
+// Sees each connection's bytes before the HTTP parser reads them, which it does whole on every arrival, so that a
+// request whose framing is refused is answered and closed at once: the parser would keep reading a broken chunked
+// body, and it holds a connection whose head it cannot take without an answer.
+class FramingWatch final : public QObject {
+public:
+    explicit FramingWatch(QTcpSocket* socket)
+        : QObject(socket)
+    {
+        // The parser connects later, so this comes first. Once a socket takes the connection over, nothing is
+        // connected here any more.
+        connect(socket, &QIODevice::readyRead, this, [this, socket] {
+            if (const auto refusal = m_framing.read(socket->peek(socket->bytesAvailable())))
+                refuse(*socket, *refusal);
+        });
+    }
+
+private:
+    // The reply says that the connection closes. What the client still sends is read and dropped for a moment
+    // first, since a connection closed with unread bytes is reset, and a reset can take the reply with it.
+    static void refuse(QTcpSocket& socket, const HttpResponse& refusal)
+    {
+        // The parser sees none of these bytes, nor any that follow.
+        QObject::disconnect(&socket, &QIODevice::readyRead, nullptr, nullptr);
+        const auto drop = [&socket] { socket.skip(socket.bytesAvailable()); };
+        drop();
+        connect(&socket, &QIODevice::readyRead, &socket, drop);
+        socket.write("HTTP/1.1 " + QByteArray::number(refusal.status) + ' ' + reasonOf(refusal.status)
+                     + "\r\nContent-Type: application/json\r\nContent-Length: "
+                     + QByteArray::number(refusal.body.size()) + "\r\nConnection: close\r\n\r\n" + refusal.body);
+        QTimer::singleShot(lingerAfterRefusal, &socket, &QTcpSocket::disconnectFromHost);
+        QTimer::singleShot(lingerAfterRefusal + longestClosing, &socket, &QTcpSocket::abort);
+    }
+
+    RequestFraming m_framing;
+};
+
+class Listener final : public QTcpServer {
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        new FramingWatch(socket);
+        addPendingConnection(socket);
+    }
+};
+
 } // namespace
 
 Front::Front(Server& server)
@@ -109,7 +168,7 @@ Front::Front(Server& server)
 
 quint16 Front::start(quint16 port)
 {
-    auto listener = std::make_unique<QTcpServer>();
+    auto listener = std::make_unique<Listener>();
     listener->setProxy(QNetworkProxy::NoProxy);
     if (!listener->listen(QHostAddress::LocalHost, port)) {
         const auto reason = listener->errorString().toStdString();
@@ -133,6 +192,9 @@ bool Front::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
     makeResponder(request, socket)
         .write(response->body, isUpgrade ? "text/plain; charset=utf-8" : "application/json",
                QHttpServerResponder::StatusCode(response->status));
+    // What follows a refused upgrade was meant for a socket, and would be read as requests.
+    if (isUpgrade)
+        socket->disconnectFromHost();
     return !isUpgrade;
 }
 

@@ -103,13 +103,18 @@ void Match::slam(int seat)
 // The view takes back what the client has already shown.
 void Match::refuse(int seat, const QString& reason) const
 {
-    m_room.sendError(seat, reason);
-    sendView(seat);
+    if (m_room.refuse(seat, reason))
+        sendView(seat);
 }
 
 void Match::setPresent(int seat, bool present)
 {
     auto& absentUntil = m_room.seats[seat].absentUntil;
+    // A join on another socket shows the others nothing new: only the joiner needs the view.
+    if (present && !absentUntil) {
+        m_talk.remindOfUnlocks(seat);
+        return sendView(seat);
+    }
     absentUntil = present ? std::nullopt : std::optional(Clock::now().addSecs(reconnectPatience.count()));
     if (present)
         m_talk.remindOfUnlocks(seat);

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int lockTakenNotice = 1101;
 constexpr int lockFreedNotice = 1102;
+// A client is refused a move now and then, when it races the server; never ten times within a second.
+constexpr int refusalBurst = 10;
+constexpr auto refusalPeriod = 500ms;
 
 } // namespace
 
@@ -103,9 +106,12 @@ void Room::send(int seat, Opcode opcode, const QJsonObject& body) const
     server.realtime().send(id, seats[seat].userId, static_cast<int>(opcode), body);
 }
 
-void Room::sendError(int seat, const QString& code) const
+bool Room::refuse(int seat, const QString& code) const
 {
+    if (refusals.try_emplace(seat, refusalBurst, refusalPeriod).first->second.take() != Pace::Verdict::allowed)
+        return false;
     send(seat, Opcode::error, {{"error", code}});
+    return true;
 }
 
 void Room::broadcast(Opcode opcode, const QJsonObject& body) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "devserver/tables/table_rules.h"
+#include "devserver/wire/pace.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -52,6 +53,9 @@ struct Room {
     TableRules rules;
     std::vector<Seat> seats;
     bool isClosed = false;
+    // Of the refusals to each seat. A flood of bad moves, gifts or unlocks is answered by a few refusals and then by
+    // some each second, not by one for every message, since each may carry a whole view.
+    mutable std::map<int, Pace> refusals;
 
     // Only people are found.
     std::optional<int> seatOf(const QString& userId) const;
@@ -71,7 +75,10 @@ struct Room {
     void close(const QString& reason = {});
 
     void send(int seat, Opcode opcode, const QJsonObject& body) const;
-    void sendError(int seat, const QString& code) const;
+    // Beyond its pace a refusal is dropped.
+    void sendError(int seat, const QString& code) const { (void)refuse(seat, code); }
+    // Whether the refusal went out.
+    bool refuse(int seat, const QString& code) const;
     void broadcast(Opcode opcode, const QJsonObject& body) const;
     // What is played here, as the list, the lobby and a resumed client read it.
     QJsonObject termsJson() const;

@@ -63,6 +63,9 @@ std::optional<QString> Table::objectionTo(const QString& userId) const
 void Table::onJoined(const QString& userId)
 {
     const int seat = m_room.seatOf(userId).value();
+    // A join on another socket shows the others nothing new: only the joiner needs the lobby.
+    if (!m_match && !m_room.seats[seat].absentUntil)
+        return m_room.send(seat, Opcode::lobby, snapshotFor(userId));
     if (!m_match)
         return m_lobby.setPresent(seat, true);
     m_room.send(seat, Opcode::lobby, snapshotFor(userId));

@@ -4,7 +4,7 @@
 
 #include "devserver/tables/lobby.h"
 #include "devserver/tables/match.h"
-#include "devserver/tables/pace.h"
+#include "devserver/wire/pace.h"
 #include "devserver/wire/realtime.h"
 
 namespace devserver {

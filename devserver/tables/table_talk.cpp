@@ -48,9 +48,8 @@ void TableTalk::chat(int seat, const Json& message)
     auto& allowance = m_allowances[seat];
     const bool isVip = m_room.accountAt(seat).isVip();
     const auto kind = message["kind"].text();
-    const bool isMessage = kind == "emoji" || kind == "quick_message";
-    if (const auto pace = isMessage ? allowance.messages.take() : Pace::Verdict::allowed;
-        pace != Pace::Verdict::allowed) {
+    // Unlocks too, since each is answered.
+    if (const auto pace = allowance.messages.take(); pace != Pace::Verdict::allowed) {
         if (pace == Pace::Verdict::refused)
             m_room.sendError(seat, "chat_rate_limited");
     } else if (kind == "unlock_emoji") {
@@ -89,8 +88,8 @@ void TableTalk::remindOfUnlocks(int seat) const
 // Only ids travel, and a client shows none that its catalogue lacks.
 void TableTalk::relay(int seat, const QString& kind, const QString& idKey, const QString& id, bool isAllowed) const
 {
-    static const QRegularExpression catalogueId("^[a-z0-9_]{1,48}$");
-    if (!id.contains(catalogueId))
+    static const QRegularExpression catalogueId(QRegularExpression::anchoredPattern("[a-z0-9_]{1,48}"));
+    if (!catalogueId.match(id).hasMatch())
         m_room.sendError(seat, "chat_invalid");
     else if (!isAllowed)
         m_room.sendError(seat, "chat_locked");

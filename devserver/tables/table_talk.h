@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/data/json.h"
-#include "devserver/tables/pace.h"
 #include "devserver/tables/room.h"
+#include "devserver/wire/pace.h"
 
 namespace devserver {
 

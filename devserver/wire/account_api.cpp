@@ -37,6 +37,24 @@ QString deviceIdOf(const Json& body)
     return id;
 }
 
+// The game server's rules for a user name, kept alike at an account's creation and at its update: the name goes into
+// every token and every presence that others receive.
+void requireHandle(const QString& handle)
+{
+    // The count of units first, so that a long name is refused before it is converted.
+    require(handle.size() <= longestHandleBytes && hasBytes(handle, 1, longestHandleBytes), invalidArgument,
+            "Username invalid, must be 1-128 bytes.");
+    // Direction controls would turn the names around them; the client removes them, but not from every copy.
+    const auto isBlankOrControl = [](QChar one) {
+        const auto code = one.unicode();
+        return one.isSpace() || one.category() == QChar::Other_Control || (code >= 0x202A && code <= 0x202E)
+            || (code >= 0x2066 && code <= 0x2069);
+    };
+    require(std::ranges::none_of(handle, isBlankOrControl), invalidArgument,
+            "Username invalid, no spaces or control characters allowed.");
+    require(!hasStackedMarks(handle), invalidArgument, "Username invalid, too many marks on one letter.");
+}
+
 bool mayCreate(const QUrlQuery& query)
 {
     const auto create = query.queryItemValue("create");
@@ -54,7 +72,9 @@ QJsonObject openSession(Server& server, const QUrlQuery& query, const Json& body
 
     const bool created = !account;
     if (created) {
-        const auto handle = query.queryItemValue("username");
+        const auto handle = query.queryItemValue("username", QUrl::FullyDecoded);
+        if (!handle.isEmpty())
+            requireHandle(handle);
         require(!server.accounts().findBy(&Account::handle, handle), alreadyExists, "Username is already in use.");
         account = &server.accounts().create();
         if (!handle.isEmpty())
@@ -127,6 +147,9 @@ QJsonObject authenticateEmail(Server& server, const QUrlQuery& query, const Json
         known = server.accounts().findBy(&Account::username, usernameOfAddress(email));
     if (known)
         checkPassword(*known, password);
+    else if (mayCreate(query))
+        require(server.accounts().passwordSignUps.take() == Pace::Verdict::allowed, exhausted,
+                "too many sign-ups: try again in a moment");
     return openSession(server, query, body, known, [&](Account& account) {
         account.email = email;
         account.username = usernameOfAddress(email);
@@ -182,8 +205,8 @@ QJsonObject updateAccount(Server& server, Account& account, const Json& body)
     const auto avatar = field("avatar_url", "avatarUrl");
     const auto language = field("lang_tag", "langTag");
     require(handle || name || avatar || language, invalidArgument, "No fields to update.");
-    require(!handle || hasBytes(*handle, 1, longestHandleBytes), invalidArgument,
-            "Username invalid, must be 1-128 bytes.");
+    if (handle)
+        requireHandle(*handle);
     const auto* holder = server.accounts().findBy(&Account::handle, handle.value_or(""));
     require(!holder || holder == &account, invalidArgument, "Username is already in use.");
     require(!language || hasBytes(*language, 0, longestLanguageTagBytes), invalidArgument,

@@ -12,8 +12,6 @@ namespace {
 
 using enum Refusal::Code;
 
-// The game server's default for every request, and what keeps one request from filling the memory.
-constexpr qsizetype largestBody = 256 * 1024;
 constexpr QLatin1String rpcPrefix("/v2/rpc/");
 constexpr QLatin1String controlPrefix("/control/");
 

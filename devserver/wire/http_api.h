@@ -8,6 +8,9 @@ namespace devserver {
 class Server;
 struct Account;
 
+// The game server's default for every request, and what keeps one request from filling the memory.
+inline constexpr qsizetype largestBody = 256 * 1024;
+
 HttpResponse answerRequest(Server& server, const HttpRequest& request);
 
 // Empty when the request has none.

@@ -14,6 +14,9 @@ namespace devserver {
 namespace {
 
 constexpr qsizetype longestMessage = 4096;
+// A client joins a match on its way to the table and again after a lost link; a script joins in a loop.
+constexpr int joinBurst = 10;
+constexpr auto joinPeriod = 1s;
 
 enum SocketError { badInput = 3, matchNotFound = 4, joinRejected = 5 };
 
@@ -129,6 +132,16 @@ void Realtime::join(Socket& socket, const Envelope& envelope)
     if (const auto objection = match->second->objectionTo(socket.userId))
         return pushError(socket.peer, joinRejected, *objection, envelope.cid);
 
+    const bool isNew = !socket.matchIds.contains(matchId);
+    if (isNew) {
+        auto& pace = m_joins.try_emplace({matchId, socket.userId}, joinBurst, joinPeriod).first->second;
+        if (const auto verdict = pace.take(); verdict != Pace::Verdict::allowed) {
+            if (verdict == Pace::Verdict::refused)
+                pushError(socket.peer, joinRejected, "join_rate_limited", envelope.cid);
+            return;
+        }
+    }
+
     QJsonObject reply{{"match_id", matchId}, {"authoritative", true}, {"label", "hokm"}, {"self", socket.presence}};
     QJsonArray presences;
     for (const auto* present : socketsIn(matchId))
@@ -141,10 +154,13 @@ void Realtime::join(Socket& socket, const Envelope& envelope)
     const bool replyFirst = m_joinOrder.bounded(2) == 0;
     if (replyFirst)
         push(socket.peer, {{"match", reply}}, envelope.cid);
-    if (!socket.matchIds.contains(matchId)) {
+    if (isNew) {
+        // The others see no change when the player was there already, on another socket.
+        const bool wasThere = hasJoined(matchId, socket.userId);
         socket.matchIds.append(matchId);
         match->second->onJoined(socket.userId);
-        announce(matchId, "joins", socket);
+        if (!wasThere)
+            announce(matchId, "joins", socket);
     }
     if (!replyFirst)
         push(socket.peer, {{"match", reply}}, envelope.cid);
@@ -152,11 +168,10 @@ void Realtime::join(Socket& socket, const Envelope& envelope)
 
 void Realtime::leave(Socket& socket, const QString& matchId)
 {
-    if (!socket.matchIds.removeOne(matchId))
+    if (!socket.matchIds.removeOne(matchId) || hasJoined(matchId, socket.userId))
         return;
     announce(matchId, "leaves", socket);
-    if (!hasJoined(matchId, socket.userId))
-        m_matches.at(matchId)->onLeft(socket.userId);
+    m_matches.at(matchId)->onLeft(socket.userId);
 }
 
 void Realtime::forward(const Socket& socket, const Envelope& envelope)
@@ -194,6 +209,7 @@ void Realtime::host(const QString& matchId, MatchHandler& handler)
 void Realtime::unhost(const QString& matchId)
 {
     m_matches.erase(matchId);
+    std::erase_if(m_joins, [&](const auto& pace) { return pace.first.first == matchId; });
     for (auto& [id, socket] : m_sockets)
         socket.matchIds.removeOne(matchId);
 }

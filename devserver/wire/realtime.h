@@ -3,6 +3,7 @@
 
 #include "core/data/json.h"
 #include "core/net/http.h"
+#include "devserver/wire/pace.h"
 
 #include <QRandomGenerator>
 
@@ -71,6 +72,9 @@ private:
     QRandomGenerator m_joinOrder;
     std::map<SocketId, Socket> m_sockets;
     std::map<QString, MatchHandler*> m_matches;
+    // Of the joins of each player to each match they may join, since each is told to the others at the table and
+    // brings a view to each of them. A leave needs a join before it, so this paces the leaves too.
+    std::map<std::pair<QString, QString>, Pace> m_joins;
     SocketId m_lastId = 0;
 };
 

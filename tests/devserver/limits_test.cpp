@@ -161,6 +161,53 @@ TEST_F(Limits, ChangingTheAccountKeepsTheRulesOfTheProcedures)
     EXPECT_EQ(updateAccount(ali, {{"username", QString(129, 'u')}}), "Username invalid, must be 1-128 bytes.");
 }
 
+// The user name goes into every token and into every presence that the others at a table receive.
+TEST_F(Limits, AUserNameKeepsTheSameRulesWhenTheAccountIsMadeAsWhenItChanges)
+{
+    const auto create = [&](const QString& name, const QString& device) {
+        const auto response = request("POST /v2/account/authenticate/device?username=" + QUrl::toPercentEncoding(name),
+                                      key, encodeJson(QJsonObject{{"id", device}}));
+        return response.status == 200 ? QString() : refusalOf(response);
+    };
+    const QString tooLong = "Username invalid, must be 1-128 bytes.";
+    const QString blank = "Username invalid, no spaces or control characters allowed.";
+    for (const auto& [name, message] : std::vector<std::pair<QString, QString>>{
+             {QString(60'000, 'u'), tooLong},
+             {QString(65, QChar(0x0645)), tooLong},
+             {"ali bob", blank},
+             {"ali\nbob", blank},
+             {"ali\x07", blank},
+             {QString(QChar(0x202E)) + "evil", blank},
+             {"evil" + QString(QChar(0x2067)), blank},
+             {"Z" + QString(5, QChar(0x0301)), "Username invalid, too many marks on one letter."},
+         }) {
+        SCOPED_TRACE(name.left(20).toStdString());
+        EXPECT_EQ(create(name, "device-new-0001"), message);
+        EXPECT_EQ(updateAccount(bita, {{"username", name}}), message);
+    }
+    EXPECT_EQ(create("کیانِ_1", "device-new-0002"), "");
+    EXPECT_EQ(updateAccount(bita, {{"username", "Bita_" + QString(123, 'b')}}), "");
+}
+
+// A column of marks on one letter rises over the rows above the name in every list that shows it.
+TEST_F(Limits, NamesThatOthersSeeCarryNoColumnOfMarks)
+{
+    ali.control("account", {{"coins", 60'000}});
+    const QString column = "Z" + QString(127, QChar(0x0301));
+    const QString fewMarks = "a" + QString(4, QChar(0x0301));
+    EXPECT_EQ(ali.rpc("display_name_update", {{"display_name", "X" + QString(23, QChar(0x0301))}})["error"], "invalid");
+    EXPECT_EQ(updateAccount(ali, {{"display_name", "X" + QString(5, QChar(0x0301))}}), "name_invalid");
+    EXPECT_EQ(ali.refusalOf("union_create", {{"name", column}, {"idempotency_key", "u1"}}), "name too long");
+    EXPECT_EQ(
+        ali.refusalOf("union_create", {{"name", "Lions"}, {"description", "Roar" + column}, {"idempotency_key", "u2"}}),
+        "description too long");
+    // A joiner between a letter and its marks still leaves them on that letter.
+    EXPECT_EQ(updateAccount(ali, {{"display_name", fewMarks + QChar(0x200D) + QChar(0x0301)}}), "name_invalid");
+
+    EXPECT_EQ(updateAccount(ali, {{"display_name", fewMarks}}), "");
+    EXPECT_EQ(ali.refusalOf("union_create", {{"name", "شَّیرانِ " + fewMarks}, {"idempotency_key", "u3"}}), "");
+}
+
 TEST_F(Limits, UnionNamesCountWhatTheyCarryAndAnUpdateActsOnlyOnTheUnionItNames)
 {
     ali.control("account", {{"coins", 60'000}});
@@ -173,7 +220,8 @@ TEST_F(Limits, UnionNamesCountWhatTheyCarryAndAnUpdateActsOnlyOnTheUnionItNames)
     EXPECT_EQ(create(ali, {{"name", "Lions" + hidden}}), "name too long");
     EXPECT_EQ(create(ali, {{"name", "Lions" + marks}}), "name too long");
     EXPECT_EQ(create(ali, {{"name", "Lions"}, {"description", "Roar" + hidden}}), "description too long");
-    for (const auto* flag : {"union-flag-0", "union-flag-81", "union-flag-01", "../union-flag-1", "Union-flag-2"}) {
+    for (const auto* flag :
+         {"union-flag-0", "union-flag-81", "union-flag-01", "../union-flag-1", "Union-flag-2", "union-flag-1\n"}) {
         EXPECT_EQ(create(ali, {{"name", "Lions"}, {"flag_id", flag}}), "unknown flag") << flag;
         EXPECT_EQ(create(ali, {{"name", "Lions"}, {"logo_id", flag}}), "unknown flag") << flag;
     }
@@ -217,6 +265,9 @@ TEST_F(Limits, ChatAndViewRequestsArePacedForEachSeat)
     EXPECT_EQ(count(bita, Op::chat), 5);
     EXPECT_EQ(errors(ali, "chat_rate_limited"), 1);
     testClock().advance(1s);
+    say(ali, Op::chat, {{"kind", "quick_message"}, {"message_id", "general_salam\n"}});
+    EXPECT_EQ(errors(ali, "chat_invalid"), 1) << "an id is anchored to the whole text";
+    testClock().advance(1s);
     say(ali, Op::chat, {{"kind", "quick_message"}, {"message_id", "general_salam"}});
     EXPECT_EQ(count(bita, Op::chat), 6) << "the pace allows one more each second";
     EXPECT_EQ(count(bita, Op::error), 0) << "the others are not told";
@@ -231,6 +282,111 @@ TEST_F(Limits, ChatAndViewRequestsArePacedForEachSeat)
     testClock().advance(250ms);
     say(ali, Op::sync);
     EXPECT_EQ(count(ali, Op::lobby), 11);
+}
+
+// Each join and leave is told to everyone at the table, with a view for each of them.
+TEST_F(Limits, JoinsAndLeavesArePacedForEachSeatAndARejoinThatChangesNothingIsToldToNobody)
+{
+    const auto matchId = queue(ali);
+    queue(bita);
+    testClock().advance(30ms);
+    const auto toldToBita = [&] { return bita.messages.size() + bita.envelopes.size(); };
+    // The same player on a second socket is there already, in the lobby as in the match.
+    const auto joinOnASecondSocket = [&](int shown) {
+        bita.messages.clear();
+        bita.envelopes.clear();
+        TestPlayer aliAgain(server, "Ali");
+        EXPECT_EQ(aliAgain.join(matchId), "");
+        EXPECT_FALSE(aliAgain.latest(shown).isAbsent()) << "the joiner is shown the table";
+        aliAgain.disconnect();
+        testClock().advance(30ms);
+        EXPECT_EQ(toldToBita(), 0u);
+    };
+    joinOnASecondSocket(Op::lobby);
+    ASSERT_TRUE(reachesPhase(bita, "playing"));
+    joinOnASecondSocket(Op::view);
+
+    const auto leaveAndJoin = [&](int pairs) {
+        for (int pair = 0; pair < pairs; ++pair) {
+            ali.sendEnvelope(encodeJson(QJsonObject{{"match_leave", QJsonObject{{"match_id", matchId}}}}));
+            ali.sendEnvelope(encodeJson(QJsonObject{{"match_join", QJsonObject{{"match_id", matchId}}}}));
+        }
+        testClock().advance(30ms);
+    };
+
+    testClock().advance(20s);
+    bita.messages.clear();
+    bita.envelopes.clear();
+    ali.envelopes.clear();
+    leaveAndJoin(5000);
+    EXPECT_LE(toldToBita(), 60u);
+    EXPECT_EQ(std::ranges::count_if(ali.envelopes, [](const QJsonObject& own) { return own.contains("error"); }), 1)
+        << "told once that the joins are too quick";
+
+    testClock().advance(2s);
+    bita.messages.clear();
+    leaveAndJoin(1);
+    EXPECT_FALSE(bita.messages.empty()) << "a join is taken again once the pace allows";
+    EXPECT_FALSE(stateOf(ali).isAbsent());
+}
+
+// Each refusal goes to the sender alone, but a refused card brings its whole view, and a script sends thousands.
+TEST_F(Limits, AFloodOfRefusedMovesIsAnsweredByAFewRefusalsAndNotOneForEach)
+{
+    ali.control("account", {{"coins", 100'000}});
+    queue(ali);
+    queue(bita);
+    ASSERT_TRUE(reachesPhase(ali, "playing"));
+    struct Case {
+        const char* what;
+        int opcode;
+        QJsonObject body;
+    };
+    for (const auto& [what, opcode, body] : std::vector<Case>{
+             {"gifts", Op::gift, {{"gift_id", "rose"}, {"target_seat", 1}}},
+             {"emoji unlocks", Op::chat, {{"kind", "unlock_emoji"}}},
+             {"invalid cards", Op::playCard, {{"suit", "stars"}, {"rank", 99}}},
+         }) {
+        SCOPED_TRACE(what);
+        testClock().advance(10s);
+        ali.messages.clear();
+        bita.messages.clear();
+        for (int message = 0; message < 2000; ++message)
+            ali.send(opcode, body);
+        testClock().advance(30ms);
+        EXPECT_LE(ali.messages.size(), 25u);
+        EXPECT_LE(bita.messages.size(), 4u) << "only gifts that are taken reach the others";
+        testClock().advance(2s);
+        ali.messages.clear();
+        say(ali, opcode, body);
+        EXPECT_FALSE(ali.messages.empty()) << "answered again once the flood has stopped";
+    }
+}
+
+// Each new account with a password costs a hashing of it.
+TEST_F(Limits, SignUpsWithAPasswordArePacedLikeTheOtherWaysIn)
+{
+    int created = 0;
+    ThreadTimer timer;
+    const auto signUp = [&](int sender) {
+        const auto address = QString("player%1@example.com").arg(sender);
+        return request("POST /v2/account/authenticate/email", key,
+                       encodeJson(QJsonObject{{"email", address}, {"password", "password1"}}));
+    };
+    for (int sender = 0; sender < 400; ++sender) {
+        const auto response = signUp(sender);
+        created += response.status == 200;
+        if (response.status != 200) {
+            EXPECT_EQ(response.status, 429);
+            EXPECT_EQ(refusalOf(response), "too many sign-ups: try again in a moment");
+        }
+    }
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(created, 5);
+    testClock().advance(1s);
+    EXPECT_EQ(signUp(1000).status, 200);
+    EXPECT_EQ(signUp(1001).status, 429);
+    EXPECT_EQ(signUp(0).status, 200) << "signing in to an account already made is no sign-up";
 }
 
 TEST_F(Limits, AReferralPaysOnlyForAPlayedMatchAndAFewTimesADay)

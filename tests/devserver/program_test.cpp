@@ -3,6 +3,7 @@
 #include "core/net/web_socket.h"
 #include "support/test_environment.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -183,6 +184,40 @@ TEST_F(Program, ClosesTheSocketOfAClientThatAnswersNoPing)
     RawSocket socket(port, signIn());
     const QByteArray emptyPing("\x89\x00", 2);
     EXPECT_EQ(socket.readToEnd(40'000).toHex(' '), (emptyPing + emptyCloseFrame).toHex(' '));
+}
+
+// The HTTP parser beneath would read a broken chunked body for ever and hold a connection whose head it cannot take.
+TEST_F(Program, AnswersABrokenOrHugeRequestAtOnceAndThenClosesItsConnection)
+{
+    start();
+    const QByteArray device = "POST /v2/account/authenticate/device HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const auto& [what, bytes, statusLine] : std::vector<std::tuple<std::string, QByteArray, QByteArray>>{
+             {"plain bytes as a chunked body", device + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray(8 << 20, 'x'),
+              "HTTP/1.1 400 Bad Request"},
+             {"a huge Authorization header",
+              "GET /v2/account HTTP/1.1\r\nAuthorization: Bearer " + QByteArray(340 * 1024, 'a') + "\r\n\r\n",
+              "HTTP/1.1 431 Request Header Fields Too Large"},
+         }) {
+        SCOPED_TRACE(what);
+        QTcpSocket socket;
+        socket.setProxy(QNetworkProxy::NoProxy);
+        socket.connectToHost("127.0.0.1", port.toUShort());
+        ASSERT_TRUE(socket.waitForConnected(patienceMs));
+        socket.write(bytes);
+        QByteArray reply;
+        QElapsedTimer waited;
+        waited.start();
+        while (socket.state() == QAbstractSocket::ConnectedState && waited.elapsed() < 5000) {
+            socket.waitForBytesWritten(10);
+            socket.waitForReadyRead(10);
+            reply += socket.readAll();
+        }
+        reply += socket.readAll();
+        EXPECT_EQ(reply.left(reply.indexOf("\r\n")).toStdString(), statusLine.toStdString());
+        EXPECT_TRUE(reply.contains("\r\nConnection: close\r\n"));
+        EXPECT_EQ(socket.state(), QAbstractSocket::UnconnectedState) << "the connection is closed after the answer";
+    }
+    EXPECT_FALSE(signIn().isEmpty()) << "a new connection is served";
 }
 
 TEST_F(Program, SaysInOneLineWhyItCannotStart)

@@ -1,4 +1,5 @@
-// How often one seat may ask for something: a few at once, then one in each period, as a bucket that refills.
+// How often one seat, or anyone, may ask for something: a few at once, then one in each period, as a bucket that
+// refills.
 #pragma once
 
 #include "core/async/clock.h"

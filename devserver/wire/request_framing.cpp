@@ -1,0 +1,244 @@
+#include "devserver/wire/request_framing.h"
+
+#include "core/data/json.h"
+#include "devserver/wire/http_api.h"
+#include "devserver/wire/refusal.h"
+
+namespace devserver {
+namespace {
+
+// A chunk's size in hexadecimal, with room for extensions that nothing here reads.
+constexpr qsizetype longestChunkSizeLine = 256;
+// Sixteen hexadecimal digits already reach past any body that is taken.
+constexpr qsizetype mostChunkSizeDigits = 15;
+
+HttpResponse refusal(int status, Refusal::Code code, const char* message)
+{
+    return {.status = status, .body = encodeJson(QJsonObject{{"code", code}, {"message", message}})};
+}
+
+HttpResponse bodyTooLarge()
+{
+    return refusal(400, Refusal::invalidArgument, "http: request body too large");
+}
+
+HttpResponse brokenChunks()
+{
+    return refusal(400, Refusal::invalidArgument, "http: malformed chunked body");
+}
+
+HttpResponse brokenHead()
+{
+    return refusal(400, Refusal::invalidArgument, "http: malformed request head");
+}
+
+HttpResponse headTooLarge()
+{
+    return refusal(431, Refusal::invalidArgument, "http: request header fields too large");
+}
+
+bool isDigit(char one)
+{
+    return one >= '0' && one <= '9';
+}
+
+bool isHexDigit(char one)
+{
+    return isDigit(one) || (one >= 'a' && one <= 'f') || (one >= 'A' && one <= 'F');
+}
+
+QByteArrayView withoutLineEnd(QByteArrayView line)
+{
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+std::optional<qint64> decimal(QByteArrayView text)
+{
+    const auto digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 18 || !std::ranges::all_of(digits, isDigit))
+        return std::nullopt;
+    return digits.toLongLong();
+}
+
+std::optional<qint64> hexadecimal(QByteArrayView line)
+{
+    const auto extensions = line.indexOf(';');
+    const auto digits = (extensions < 0 ? line : line.first(extensions)).trimmed();
+    if (digits.isEmpty() || digits.size() > mostChunkSizeDigits || !std::ranges::all_of(digits, isHexDigit))
+        return std::nullopt;
+    return digits.toLongLong(nullptr, 16);
+}
+
+bool mayBeginChunkSize(QByteArrayView partial)
+{
+    if (const auto extensions = partial.indexOf(';'); extensions >= 0)
+        partial = partial.first(extensions);
+    if (partial.endsWith('\r'))
+        partial.chop(1);
+    const auto digits = std::ranges::count_if(partial, isHexDigit);
+    return digits <= mostChunkSizeDigits
+        && std::ranges::all_of(partial, [](char one) { return isHexDigit(one) || one == ' ' || one == '\t'; });
+}
+
+} // namespace
+
+std::optional<HttpResponse> RequestFraming::read(QByteArrayView bytes)
+{
+    auto refused = [this](HttpResponse response) {
+        m_part = Part::refused;
+        m_text.clear();
+        return std::optional(std::move(response));
+    };
+    while (!bytes.isEmpty()) {
+        switch (m_part) {
+        case Part::head:
+            if (auto response = readHead(bytes))
+                return refused(*response);
+            break;
+        case Part::body:
+            skipBody(bytes);
+            if (m_left == 0)
+                m_part = Part::head;
+            break;
+        case Part::chunkSize:
+            if (!takeLine(bytes, longestChunkSizeLine))
+                return refused(brokenChunks());
+            if (auto response = readChunkSize())
+                return refused(*response);
+            break;
+        case Part::chunk:
+            skipBody(bytes);
+            if (m_left == 0)
+                m_part = Part::chunkEnd;
+            break;
+        case Part::chunkEnd:
+            // The only line that may follow a chunk is an empty one.
+            if (!takeLine(bytes, 2) || (m_text != "\r" && m_text != "\n" && m_text != "\r\n"))
+                return refused(brokenChunks());
+            if (m_text.endsWith('\n')) {
+                m_text.clear();
+                m_part = Part::chunkSize;
+            }
+            break;
+        case Part::trailer:
+            if (!takeLine(bytes, largestHead))
+                return refused(headTooLarge());
+            if (m_text.endsWith("\n\n") || m_text.endsWith("\n\r\n") || m_text == "\r\n" || m_text == "\n") {
+                m_text.clear();
+                m_part = Part::head;
+            }
+            break;
+        case Part::upgraded:
+        case Part::refused:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+bool RequestFraming::takeLine(QByteArrayView& bytes, qsizetype longest)
+{
+    const auto end = bytes.indexOf('\n');
+    const auto taken = end < 0 ? bytes.size() : end + 1;
+    if (m_text.size() + taken > longest)
+        return false;
+    m_text.append(bytes.first(taken));
+    bytes = bytes.sliced(taken);
+    return true;
+}
+
+std::optional<HttpResponse> RequestFraming::readHead(QByteArrayView& bytes)
+{
+    // Empty lines before a request are passed over.
+    if (m_text.isEmpty()) {
+        while (bytes.startsWith("\r\n") || bytes.startsWith('\n'))
+            bytes = bytes.sliced(bytes.indexOf('\n') + 1);
+        if (bytes == "\r")
+            bytes = {};
+        if (bytes.isEmpty())
+            return std::nullopt;
+    }
+    if (!takeLine(bytes, largestHead))
+        return headTooLarge();
+    // The head ends with its first empty line.
+    if (m_text.endsWith("\n\n") || m_text.endsWith("\n\r\n"))
+        return endHead();
+    return std::nullopt;
+}
+
+std::optional<HttpResponse> RequestFraming::endHead()
+{
+    const auto head = std::exchange(m_text, {});
+    std::optional<qint64> length;
+    bool isChunked = false, isUpgrade = false;
+    const auto lines = head.split('\n');
+    for (qsizetype index = 1; index < lines.size(); ++index) {
+        const auto line = withoutLineEnd(lines[index]);
+        if (line.isEmpty())
+            continue;
+        const auto colon = line.indexOf(':');
+        // A line without a name, or one that continues the last, is read differently by different parsers.
+        if (colon <= 0 || line.first(colon).contains(' ') || line.first(colon).contains('\t'))
+            return brokenHead();
+        const auto name = line.first(colon);
+        const auto value = line.sliced(colon + 1).trimmed();
+        if (name.compare("content-length", Qt::CaseInsensitive) == 0) {
+            const auto given = decimal(value);
+            if (!given || (length && *length != *given))
+                return brokenHead();
+            length = given;
+        } else if (name.compare("transfer-encoding", Qt::CaseInsensitive) == 0) {
+            if (value.compare("chunked", Qt::CaseInsensitive) != 0 || isChunked)
+                return refusal(501, Refusal::unimplemented, "http: unsupported transfer coding");
+            isChunked = true;
+        } else if (name.compare("upgrade", Qt::CaseInsensitive) == 0) {
+            isUpgrade = true;
+        }
+    }
+    // A body framed both ways is read one way by one parser and the other by the next.
+    if (isChunked && length)
+        return brokenHead();
+    if (isUpgrade) {
+        m_part = Part::upgraded;
+    } else if (isChunked) {
+        m_bodySize = 0;
+        m_part = Part::chunkSize;
+    } else if (length.value_or(0) > largestBody) {
+        return bodyTooLarge();
+    } else {
+        m_left = length.value_or(0);
+        m_part = m_left > 0 ? Part::body : Part::head;
+    }
+    return std::nullopt;
+}
+
+std::optional<HttpResponse> RequestFraming::readChunkSize()
+{
+    // A line that has not ended yet is refused once what has come can begin no size.
+    if (!m_text.endsWith('\n'))
+        return mayBeginChunkSize(m_text) ? std::nullopt : std::optional(brokenChunks());
+    const auto size = hexadecimal(withoutLineEnd(std::exchange(m_text, {})));
+    if (!size)
+        return brokenChunks();
+    m_bodySize += *size;
+    if (m_bodySize > largestBody)
+        return bodyTooLarge();
+    m_left = *size;
+    m_part = m_left > 0 ? Part::chunk : Part::trailer;
+    return std::nullopt;
+}
+
+void RequestFraming::skipBody(QByteArrayView& bytes)
+{
+    const auto taken = std::min<qint64>(m_left, bytes.size());
+    if (m_body)
+        m_body(bytes.first(taken));
+    bytes = bytes.sliced(taken);
+    m_left -= taken;
+}
+
+} // namespace devserver
