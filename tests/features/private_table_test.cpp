@@ -301,3 +301,17 @@ TEST_F(PrivateTable, AFriendWhoLeavesTheMatchClosesTheTableAfterANotice)
     EXPECT_TRUE(rig.showsText("The game ended because a player left."));
     EXPECT_TRUE(ActiveMatchSessionService::wasAbandoned(matchId));
 }
+
+TEST_F(PrivateTable, TheNoticeOfALeaveIsShownAtOnceWhilePlayIsStillBeingDealt)
+{
+    open(await(CasualTableEntry::create(PeriodTableDraft{.handCount = 3})));
+    sitDown(bita, "period_room_join", {{"code", rig.item("tableCode").property("text").toString()}});
+    ASSERT_TRUE(rig.waitUntil([&] { return screen()->isFull(); }, 1min));
+    rig.click("startGame");
+    ASSERT_TRUE(rig.waitUntil([&] { return rig.find("handCard"); }, 20s));
+
+    // The table closes ten seconds after the leave, sooner than the views before it have all been shown.
+    bita.send(MatchOpcode::leave);
+    EXPECT_TRUE(rig.waitUntil([&] { return rig.find("holdOverlay"); }, 500ms));
+    EXPECT_TRUE(rig.showsText("Game closes in 9") || rig.showsText("Game closes in 10"));
+}

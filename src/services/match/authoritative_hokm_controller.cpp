@@ -70,9 +70,9 @@ struct AuthoritativeHokmController::Parts : Owner {
         try {
             auto view = PlayerView::fromJson(json);
             if (options.exitIfRosterBlank && view.rosterIsBlank())
-                ending.reportGone();
-            else
-                queue.enqueue(std::move(view));
+                return ending.reportGone();
+            table.hear(view);
+            queue.enqueue(std::move(view));
         } catch (const JsonError& error) {
             AppLogger::error("present failed", channel.logContext(), error.what());
         }
@@ -122,12 +122,12 @@ const HokmGameSession& AuthoritativeHokmController::session() const
 
 const std::optional<CasualLeaveClosing>& AuthoritativeHokmController::leaveClosing() const
 {
-    return m_parts->table.lastView().closing;
+    return m_parts->table.leaveClosing();
 }
 
 const QList<CasualDisconnectWait>& AuthoritativeHokmController::disconnectWaits() const
 {
-    return m_parts->table.lastView().disconnectWaits;
+    return m_parts->table.disconnectWaits();
 }
 
 MatchConnectionStatus AuthoritativeHokmController::connectionStatus() const

@@ -21,6 +21,15 @@ HokmGameState MatchTable::targetFor(const PlayerView& view)
     return m_mapper.fromPlayerView(view, m_state, UserAsService::balance().value());
 }
 
+void MatchTable::hear(const PlayerView& view)
+{
+    if (isStopped() || (view.closing == m_leaveClosing && view.disconnectWaits == m_disconnectWaits))
+        return;
+    m_leaveClosing = view.closing;
+    m_disconnectWaits = view.disconnectWaits;
+    notify();
+}
+
 void MatchTable::present(HokmGameState next)
 {
     const auto isSelected = [this](PlayingCard card) { return m_state.table.selectedCardId == card.id(); };

@@ -18,6 +18,12 @@ public:
     // The state that the view asks for. From now on it is the last view, whose seat numbers hold.
     HokmGameState targetFor(const PlayerView& view);
     const PlayerView& lastView() const { return m_lastView; }
+
+    // Who the table waits for and when it closes, as the newest view says. A view may wait behind the animation of
+    // those before it, for longer than the table waits; these notices do not.
+    void hear(const PlayerView& view);
+    const std::optional<CasualLeaveClosing>& leaveClosing() const { return m_leaveClosing; }
+    const QList<CasualDisconnectWait>& disconnectWaits() const { return m_disconnectWaits; }
     SeatRotation rotation() const { return {m_state.rules.config, m_lastView.yourSeat}; }
 
     // A step of the game. It is refused once the table has stopped.
@@ -65,6 +71,8 @@ private:
     ServerHokmStateMapper m_mapper;
     HokmGameState m_state;
     PlayerView m_lastView;
+    std::optional<CasualLeaveClosing> m_leaveClosing;
+    QList<CasualDisconnectWait> m_disconnectWaits;
     MatchConnectionStatus m_connectionStatus = MatchConnectionStatus::connected;
     Event<> m_changed;
     Event<> m_stopping;
