@@ -1,5 +1,6 @@
 // The help desk: the questions of data/support_faq.json, and each player's tickets. Staff answer through a switch.
 #include "core/async/clock.h"
+#include "devserver/accounts/accounts.h"
 #include "devserver/procedures/family.h"
 #include "devserver/wire/values.h"
 
@@ -143,14 +144,39 @@ QJsonObject listTickets(const Call& call)
             {"unread_total", unread}};
 }
 
-QJsonObject staffReply(const Call& call)
+// Whom staff answer: the player named; else whoever holds the ticket named; else whoever has waited for an answer
+// the shortest while; else whoever made the latest request. That alone would say little, as every client polls.
+Account& answeredAccount(Server& server, const Json& arguments)
 {
-    const auto tickets = ticketsOf(call.account);
+    if (const auto userId = arguments["user_id"].valueOr(QString()); !userId.isEmpty())
+        return server.accounts().get(userId);
+    const auto ticketId = arguments["ticket_id"].valueOr(QString());
+    QString holder;
+    QString latestWait;
+    for (const auto& account : server.accounts().all()) {
+        for (const auto& ticket : ticketsOf(account)) {
+            const bool waitsLonger = ticket["status"].text() != "waiting" || ticket["updated_at"].text() <= latestWait;
+            if (ticketId.isEmpty() ? !waitsLonger : ticket["id"].text() == ticketId) {
+                holder = account.id;
+                latestWait = ticket["updated_at"].text();
+            }
+        }
+    }
+    if (holder.isEmpty() && ticketId.isEmpty())
+        holder = server.accounts().latestUserId;
+    require(!holder.isEmpty(), Refusal::notFound, "ticket not found");
+    return server.accounts().get(holder);
+}
+
+QJsonObject staffReply(Server& server, const Json& arguments)
+{
+    auto& account = answeredAccount(server, arguments);
+    const auto tickets = ticketsOf(account);
     require(!tickets.empty(), Refusal::notFound, "ticket not found");
-    auto ticket = ticketOf(call.account, call.payload["ticket_id"].valueOr(tickets.front()["id"].text()));
+    auto ticket = ticketOf(account, arguments["ticket_id"].valueOr(tickets.front()["id"].text()));
     ticket["unread_user"] = ticket["unread_user"].toInt() + 1;
-    const auto status = call.payload["close"].valueOr(false) ? "closed" : "answered";
-    return append(call.account, ticket, "support", call.payload["body"].required<QString>(), status);
+    const auto status = arguments["close"].valueOr(false) ? "closed" : "answered";
+    return append(account, ticket, "support", arguments["body"].required<QString>(), status);
 }
 
 const Registration support({
@@ -159,7 +185,7 @@ const Registration support({
                    {"support_ticket_get", readTicket},
                    {"support_ticket_create", createTicket},
                    {"support_ticket_reply", replyToTicket}},
-    .accountSwitches = {{"staff_reply", staffReply}},
+    .serverSwitches = {{"staff_reply", staffReply}},
 });
 
 } // namespace

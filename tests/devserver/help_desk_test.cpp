@@ -42,3 +42,18 @@ TEST_F(HelpDeskServer, TheAcademyRewardIsGrantedOnceForTheWholeCourse)
     EXPECT_EQ(ali.rpc("academy_reward_get")["claimed"], true);
     EXPECT_EQ(bita.rpc("academy_reward_get")["claimed"], false);
 }
+
+TEST_F(HelpDeskServer, StaffAnswerTheTicketThatWaitsWhoeverAskedTheServerLast)
+{
+    const auto waiting =
+        Json(ali.rpc("support_ticket_create", {{"body", "Where are my coins?"}}))["ticket"]["id"].text();
+    bita.rpc("support_ticket_list");
+    server.control("staff_reply", {{"body", "In your inbox."}});
+    EXPECT_EQ(Json(ali.rpc("support_ticket_list"))["unread_total"].valueOr(0), 1);
+
+    const auto answered = Json(bita.rpc("support_ticket_create", {{"body", "And mine?"}}))["ticket"]["id"].text();
+    ali.rpc("support_ticket_list");
+    server.control("staff_reply", {{"ticket_id", answered}, {"body", "Coming."}});
+    EXPECT_EQ(Json(bita.rpc("support_ticket_get", {{"ticket_id", answered}}))["ticket"]["status"].text(), "answered");
+    EXPECT_EQ(Json(ali.rpc("support_ticket_get", {{"ticket_id", waiting}}))["ticket"]["messages"].items().size(), 2);
+}
