@@ -446,3 +446,22 @@ TEST_F(PrivateTableHubs, TheCreationPageIsForFourPlayersUnlessAskedForThree)
     EXPECT_EQ(sent["max_players"], 4);
     EXPECT_EQ(sent["hand_count"], 5);
 }
+
+TEST_F(PrivateTableHubs, TheCreationFormIsAsTallAsItsChoicesInAWindowOfAnySize)
+{
+    becomeVip();
+    Navigator::push(Routes::periodCreateTable);
+    const auto sceneRect = [](const QQuickItem& item) {
+        return item.mapRectToScene({0, 0, item.width(), item.height()});
+    };
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(960, 540)}) {
+        rig.resize(size);
+        rig.settle();
+        const auto choices = sceneRect(rig.item("hands7"));
+        const auto button = sceneRect(rig.item("createTable"));
+        EXPECT_GT(button.top(), choices.bottom()) << size.width();
+        EXPECT_LT(button.top() - choices.bottom(), 60)
+            << "no empty panel between the choices and the button at " << size.width();
+        EXPECT_LE(button.bottom(), size.height()) << size.width();
+    }
+}

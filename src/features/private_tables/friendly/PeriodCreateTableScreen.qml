@@ -40,9 +40,12 @@ GamePageScaffold {
                     tableAsset: root.vm.tableAsset
                     onTapped: root.vm.pickTable()
                 }
+                // As tall as its choices and the button, and no taller, so that a large window does not show an empty
+                // panel; a small one scrolls the choices.
                 AppGlossyContainer {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    Layout.maximumHeight: choices.implicitHeight + create.height + 3 * 14
                     strong: false
 
                     ScrollArea {
@@ -81,6 +84,9 @@ GamePageScaffold {
                         label: CommonTexts.createTable
                         onClicked: root.vm.createTable()
                     }
+                }
+                Item {
+                    Layout.fillHeight: true
                 }
             }
             ExclusiveVipCreateOverlay {
