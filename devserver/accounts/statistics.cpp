@@ -35,6 +35,11 @@ bool hasPlayedRanked(const Account& account)
     return !account.stateOf("level_stats").isEmpty();
 }
 
+bool awaitsFirstMatch(const Account& account)
+{
+    return !hasPlayedRanked(account) && !account.stateOf("tutorial").value("skipped").toBool();
+}
+
 void addTo(QJsonObject& counts, const QString& key, int amount)
 {
     counts[key] = counts.value(key).toInteger() + amount;

@@ -77,9 +77,9 @@ QJsonObject publicRecord(Server&, const Account& account)
 
 QJsonObject ownRecord(Server& server, Account& account)
 {
-    const bool needsTutorial = !hasPlayedRanked(account) && !account.stateOf("tutorial").value("skipped").toBool();
-    return merged(publicRecord(server, account),
-                  {{"match_results", noticesOf(account, "match_results")}, {"tutorial_pending", needsTutorial}});
+    return merged(
+        publicRecord(server, account),
+        {{"match_results", noticesOf(account, "match_results")}, {"tutorial_pending", awaitsFirstMatch(account)}});
 }
 
 void recordResult(Server&, Account& account, const Settlement& settlement)
@@ -114,7 +114,7 @@ QJsonObject addResult(const Call& call)
 
 QJsonObject skipTutorial(const Call& call)
 {
-    call.account.state["tutorial"]["skipped"] = true;
+    call.account.state["tutorial"]["skipped"] = call.payload["skipped"].valueOr(true);
     return ok();
 }
 

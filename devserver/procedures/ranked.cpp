@@ -1,4 +1,5 @@
 // The ranked levels and their queue.
+#include "devserver/accounts/statistics.h"
 #include "devserver/procedures/family.h"
 #include "devserver/tables/tables.h"
 
@@ -15,7 +16,8 @@ QJsonObject listLevels(const Call&)
                                 {"entry_fee", level.entryFee},
                                 {"xp_win", level.xpWin},
                                 {"cup_prize", level.cupPrize},
-                                {"cup_kot_bonus", level.cupKotBonus},
+                                // Said, so that the client's own figure for a kot is not taken instead.
+                                {"cup_kot_bonus", 0},
                                 {"cup_loss_penalty", level.cupLossPenalty}});
     }
     return {{"levels", list}};
@@ -26,11 +28,14 @@ TableRules rulesOf(const Call& call)
     const auto id = call.payload["level_id"].text();
     const auto level = std::ranges::find_if(levels, [&](const Level& own) { return id == own.id; });
     require(level != levels.end(), Refusal::invalidArgument, "unknown level");
+    // The guide leads to the first level only.
+    const bool guided = level == levels.begin() && awaitsFirstMatch(call.account);
     return {.mode = Mode::ranked,
             .level = level,
             .handCount = level->handCount,
-            .entryCoins = level->entryFee,
-            .prizeCoins = level->coinPrize};
+            .entryCoins = guided ? 0 : level->entryFee,
+            .prizeCoins = guided ? 0 : level->coinPrize,
+            .isGuided = guided};
 }
 
 QJsonObject turnedAway(const Call& call, const QString& status, const QString& message)

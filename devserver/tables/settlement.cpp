@@ -7,14 +7,15 @@ namespace devserver {
 Settlement Settlement::of(const QString& matchId, const TableRules& rules, bool won, const Tally& tally)
 {
     const auto& level = *rules.level;
-    const int kotBonus = rules.mode == Mode::ranked && tally.kotsMade > 0 ? level.cupKotBonus : 0;
-    const int cups = won ? level.cupPrize + kotBonus : -level.cupLossPenalty;
+    // Only a ranked result shows cups; a private table's shows its coins alone.
+    const bool countsCups = rules.mode == Mode::ranked && !rules.isGuided;
+    const int cups = won ? level.cupPrize : -level.cupLossPenalty;
     return {.matchId = matchId,
             .rules = rules,
             .won = won,
             .tally = tally,
             .payoutCoins = won ? rules.prizeCoins : 0,
-            .cupDelta = rules.mode == Mode::friendly ? 0 : cups,
+            .cupDelta = countsCups ? cups : 0,
             .xp = won ? level.xpWin : 0};
 }
 

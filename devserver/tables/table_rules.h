@@ -22,6 +22,9 @@ struct TableRules {
     bool allowsSlam = true;
     bool isPrivate = false;
     QString style = "free";
+    // A new player's first ranked match, which the client plays as its guide and shows without coins or cups: it costs,
+    // pays and counts none of them, and seats only others on the same first match.
+    bool isGuided = false;
 
     bool operator==(const TableRules&) const = default;
     int playerCount() const { return level->playerCount; }

@@ -96,9 +96,13 @@ TEST_F(PrivateTables, ATableHostedByABotStartsAndPaysItsPrize)
     const auto row = rows.at(0);
     EXPECT_FALSE(row["host_name"].text().isEmpty());
     ali.playsByItself = true;
+    ali.control("account", {{"cups", 500}});
     ali.join(ali.rpc("exclusive_table_join", {{"table_number", row["table_number"].text()}})["match_id"].toString());
     ASSERT_TRUE(reachesEnd(ali));
     EXPECT_EQ(ali.coins(), startingCoins + (settlementOf(ali)["won"].required<bool>() ? 1000 : -1000));
+    // Its result shows coins alone.
+    EXPECT_EQ(settlementOf(ali)["cup_delta"].required<qint64>(), 0);
+    EXPECT_EQ(Json(ali.rpc("player_sync"))["balances"]["cups"].required<qint64>(), 500);
 }
 
 TEST_F(PrivateTables, PlayWaitsForADisconnectedPlayerButNotForEver)

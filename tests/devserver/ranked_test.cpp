@@ -1,3 +1,4 @@
+#include "devserver/tables/settlement.h"
 #include "table_fixture.h"
 
 #include <QRegularExpression>
@@ -75,18 +76,19 @@ TEST_F(Ranked, MatchesRunToTheirEndHidingCardsAndPayingWhatIsDue)
 {
     struct Case {
         const char* level;
-        qint64 fee, prize;
+        qint64 fee, prize, cupPrize, cupPenalty;
     };
-    for (int round = 0; const auto& [level, fee, prize] : std::vector<Case>{{"beginner", 250, 500},
-                                                                            {"professional", 2500, 5000},
-                                                                            {"unrivaled", 2500, 5000},
-                                                                            {"unrivaled", 2500, 5000},
-                                                                            {"quendals", 15000, 25000}}) {
+    for (int round = 0; const auto& [level, fee, prize, cupPrize, cupPenalty] :
+                        std::vector<Case>{{"beginner", 250, 500, 50, 20},
+                                          {"professional", 2500, 5000, 100, 40},
+                                          {"unrivaled", 2500, 5000, 150, 60},
+                                          {"unrivaled", 2500, 5000, 150, 60},
+                                          {"quendals", 15000, 25000, 250, 130}}) {
         SCOPED_TRACE(level);
         TestPlayer first(server, QString("first%1").arg(++round));
         TestPlayer second(server, QString("second%1").arg(round));
         for (auto* player : {&first, &second}) {
-            player->control("account", {{"coins", 20'000}});
+            player->control("account", {{"coins", 20'000}, {"cups", 1000}});
             player->playsByItself = true;
             queue(*player, level);
         }
@@ -107,6 +109,10 @@ TEST_F(Ranked, MatchesRunToTheirEndHidingCardsAndPayingWhatIsDue)
             const qint64 due = 20'000 - fee + (settlement["won"].required<bool>() ? prize : 0);
             EXPECT_EQ(player->coins(), due);
             EXPECT_EQ(settlement["balances"]["coins"].required<qint64>(), due);
+            // The cups that the level's card and the result show, kot or not.
+            const qint64 cups = 1000 + (settlement["won"].required<bool>() ? cupPrize : -cupPenalty);
+            EXPECT_EQ(settlement["balances"]["cups"].required<qint64>(), cups);
+            EXPECT_EQ(settlement["cup_delta"].required<qint64>(), cups - 1000);
             EXPECT_EQ(settlement["stats"]["tables"][level]["games_played"].required<int>(), 1);
             EXPECT_EQ(player->rpc("player_sync")["tutorial_pending"], false);
         }
@@ -167,6 +173,58 @@ TEST_F(Ranked, TheFeeIsTakenOnceAndComesBackUnlessAMatchIsSettled)
         EXPECT_EQ(ali.join(id), "Match not found");
     }
     EXPECT_EQ(ali.rpc("matchmaking_queue", {{"level_id", "quendals"}})["message"], "insufficient_coins");
+}
+
+// The client guides a new player's first match and shows its result without coins or cups.
+TEST_F(Ranked, ANewPlayersGuidedFirstMatchCostsPaysAndCountsNothing)
+{
+    TestPlayer newcomer(server, "Newcomer");
+    newcomer.control("skip_tutorial", {{"skipped", false}});
+    newcomer.control("account", {{"cups", 30}});
+    newcomer.playsByItself = true;
+    const auto matched = newcomer.rpc("matchmaking_queue", {{"level_id", "beginner"}});
+    EXPECT_EQ(matched["entry_fee"], 0);
+    EXPECT_NE(queue(ali), matched["match_id"].toString()) << "a seasoned player would play for nothing";
+    ASSERT_EQ(newcomer.join(matched["match_id"].toString()), "");
+    EXPECT_EQ(newcomer.coins(), startingCoins);
+
+    ASSERT_TRUE(reachesEnd(newcomer));
+    const auto settlement = settlementOf(newcomer);
+    EXPECT_EQ(settlement["payout_coins"].required<qint64>(), 0);
+    EXPECT_EQ(settlement["cup_delta"].required<qint64>(), 0);
+    const auto synced = Json(newcomer.rpc("player_sync"));
+    EXPECT_EQ(synced["balances"]["coins"].required<qint64>(), startingCoins);
+    EXPECT_EQ(synced["balances"]["cups"].required<qint64>(), 30);
+    EXPECT_EQ(synced["tutorial_pending"].required<bool>(), false);
+    EXPECT_EQ(newcomer.rpc("matchmaking_queue", {{"level_id", "beginner"}})["entry_fee"], 250);
+}
+
+// A kot is paid by no cups beyond the prize: neither the level's card nor the result would show them.
+TEST(Settlement, MovesTheCupsThatTheResultShows)
+{
+    using devserver::Mode;
+    const auto& beginner = devserver::levels[0];
+    const auto& unrivaled = devserver::levels[2];
+    struct Case {
+        devserver::TableRules rules;
+        bool won;
+        int kots;
+        qint64 cups;
+    };
+    const std::vector<Case> cases{
+        {{.level = &beginner}, true, 1, 50},
+        {{.level = &beginner}, true, 0, 50},
+        {{.level = &beginner}, false, 0, -20},
+        {{.level = &beginner, .isGuided = true}, true, 1, 0},
+        {{.level = &beginner, .isGuided = true}, false, 0, 0},
+        {{.mode = Mode::exclusive, .level = &unrivaled, .entryCoins = 1000}, false, 0, 0},
+        {{.mode = Mode::exclusive, .level = &unrivaled, .prizeCoins = 2000}, true, 1, 0},
+        {{.mode = Mode::friendly, .level = &beginner}, true, 1, 0},
+    };
+    for (int index = 0; const auto& [rules, won, kots, cups] : cases) {
+        SCOPED_TRACE(index++);
+        EXPECT_EQ(devserver::Settlement::of("m", rules, won, {.kotsMade = kots}).cupDelta, cups);
+    }
 }
 
 TEST_F(Ranked, ARefusedPlayGetsAViewAndAGoodOneIsConfirmedAfterItsFlight)

@@ -19,6 +19,8 @@ TestPlayer::TestPlayer(TestServer& server, const QString& name)
 {
     m_userId = parsed(QByteArray::fromBase64(token().split('.').at(1), QByteArray::Base64UrlEncoding))["uid"].text();
     control("account", {{"display_name", name}});
+    // Past the first match that the client guides, which is played for nothing.
+    control("skip_tutorial");
 }
 
 QByteArray TestPlayer::token()
