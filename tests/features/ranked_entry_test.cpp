@@ -1,6 +1,7 @@
 #include "features/levels/gameplay_entry.h"
 #include "features/matching/matching_seats.h"
 #include "hokm/hokm_game_session.h"
+#include "rig/table_player.h"
 #include "rig/view_rig.h"
 #include "services/account/player_state_repository.h"
 #include "services/locale/locale_service.h"
@@ -140,6 +141,25 @@ TEST_F(RankedEntry, DeferredResultsAreShownInTurnAndAcknowledgedByTheirButton)
     rig.wait(2s);
     EXPECT_FALSE(rig.find("acknowledgeResult"));
     EXPECT_EQ(calls("match_result_ack").size(), 2);
+}
+
+// The table has shown the loss of a match that the player left; the server keeps a result for it all the same.
+TEST_F(RankedEntry, AMatchLeftAtTheTableIsNotOfferedAgainAtHome)
+{
+    TablePlayer player(rig);
+    player.openRankedTable();
+    ASSERT_TRUE(player.playUntilOwnTurn());
+    rig.click("leaveTable");
+    rig.click("yes");
+    rig.item("gameEnd");
+    rig.wait(4s);
+    rig.click("exitMatch");
+    rig.item("home");
+
+    PlayerStateRepository::syncAndApply();
+    rig.wait(5s);
+    EXPECT_FALSE(rig.find("acknowledgeResult"));
+    EXPECT_EQ(calls("match_result_ack").size(), 1);
 }
 
 TEST(MatchingBoard, DrawsAMissingSlotAsSearching)

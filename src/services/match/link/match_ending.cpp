@@ -88,6 +88,9 @@ void MatchEnding::forfeit()
         m_channel.send(MatchOpcode::leave);
         detach();
         m_table.change([](HokmGameState& state) { markEnded(state, false, state.rules.matchPayoutCoins); });
+        // The loss is shown here and now, so the result that the server keeps for the leaver is not offered again at
+        // home. Known before the synchronisation below can bring it.
+        MatchResultPendingService::acknowledge(m_channel.matchId());
         PlayerStateRepository::syncAndApply();
     }
     ActiveMatchSessionService::abandon(m_channel.matchId());
