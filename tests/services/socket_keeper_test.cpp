@@ -5,10 +5,20 @@
 #include "services/focus/game_focus_service.h"
 #include "services/game/room_entry_lock.h"
 #include "services/game/socket_keeper.h"
+#include "services/navigation/navigator.h"
 
 using NakamaWebsocketService::isConnected;
 
 namespace {
+
+constexpr Route<> levels{"/levels"};
+
+struct Page : Screen {
+    Page()
+        : Screen({})
+    {
+    }
+};
 
 class SocketKeeperTest : public SignedInTest {
 protected:
@@ -67,5 +77,31 @@ TEST_F(SocketKeeperTest, ClosesAnIdleSocketWhenTheAppComesBack)
     ASSERT_FALSE(isConnected());
     ASSERT_TRUE(await(NakamaWebsocketService::connect()));
     comeBack();
+    EXPECT_FALSE(isConnected());
+}
+
+// A page may connect after the last match has let go of the focus, or close before it takes one.
+TEST_F(SocketKeeperTest, ClosesAnUnclaimedSocketOnTheWayHome)
+{
+    Navigator::define<Page>(levels);
+    Navigator::replaceAll(std::make_shared<Page>());
+    nextFrames();
+    ASSERT_TRUE(await(NakamaWebsocketService::connect()));
+    Navigator::push(levels);
+    nextFrames();
+    EXPECT_TRUE(isConnected());
+
+    const auto entry = RoomEntryLock::run([] { return sleepFor(1s); });
+    Navigator::popToHome();
+    nextFrames();
+    EXPECT_TRUE(isConnected()) << "an entry into a table holds it";
+    await(entry);
+    ASSERT_FALSE(isConnected());
+
+    ASSERT_TRUE(await(NakamaWebsocketService::connect()));
+    Navigator::push(levels);
+    nextFrames();
+    Navigator::popToHome();
+    nextFrames();
     EXPECT_FALSE(isConnected());
 }
