@@ -45,6 +45,7 @@ TEST(Road, FromTheTermsThroughARankedMatchBackHome)
     rig.item("home");
     answerGreetings(rig);
 
+    const auto beforeTheMatch = rig.server().control("account");
     rig.click("hokm_game");
     rig.item("levels");
     answerGreetings(rig);
@@ -59,11 +60,17 @@ TEST(Road, FromTheTermsThroughARankedMatchBackHome)
     rig.item("tableLayer", 2min);
     ASSERT_TRUE(player.playUntil(HokmPhase::gameEnd));
     rig.item("gameEnd");
+    // The guide's match, whose result shows neither coins nor cups, moves neither.
+    const auto afterTheMatch = rig.server().control("account");
+    EXPECT_EQ(afterTheMatch["coins"], beforeTheMatch["coins"]);
+    EXPECT_EQ(afterTheMatch["cups"], beforeTheMatch["cups"]);
     rig.wait(4s);
     rig.click("exitMatch");
 
     rig.click("back");
     rig.item("home");
+    // The welcome pack, which waited for the guide, explains what it adds until it is taken.
+    answerGreetings(rig);
     const auto account = rig.server().control("account");
     EXPECT_EQ(UserCoinService::balance().value(), account["coins"].toInteger());
     EXPECT_EQ(UserCupService::balance().value(), account["cups"].toInteger());

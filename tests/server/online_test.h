@@ -17,5 +17,10 @@ protected:
 
 class SignedInTest : public OnlineTest {
 protected:
-    void SetUp() override { signInAsNewGuest(); }
+    // Past the guided first match, which is played for nothing.
+    void SetUp() override
+    {
+        signInAsNewGuest();
+        server.control("skip_tutorial");
+    }
 };

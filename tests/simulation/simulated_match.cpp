@@ -45,6 +45,8 @@ public:
     {
         await(AuthRepository::signInAsGuest());
         account({{"coins", startingCoins}, {"as", 6}});
+        // Past the guided first match, which is played for nothing.
+        m_server.control("skip_tutorial", {{"user_id", NakamaClientService::userId()}});
         await(BackendBootstrap::completeAfterAuth());
 
         const auto seating = await(takeASeat(m_dice, m_server));
