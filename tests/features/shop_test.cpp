@@ -4,6 +4,8 @@
 #include "services/shop/selected_card_deck_service.h"
 #include "services/shop/shop_entitlements_service.h"
 #include "services/shop/shop_navigation.h"
+#include "services/shop/shop_personal_offer_prompt.h"
+#include "services/shop/shop_personal_offer_service.h"
 #include "services/toast/app_top_toast.h"
 #include "services/vip/vip_subscription_service.h"
 #include "services/wallet/balance_service.h"
@@ -103,4 +105,41 @@ TEST_F(ShopFlow, AGiftThatWaitedIsAcknowledgedOnlyOnceSeen)
     EXPECT_TRUE(rig.server().calls("inbox_ack").empty());
     rig.click("acknowledgeInbox");
     EXPECT_TRUE(rig.waitUntil([&] { return rig.server().calls("inbox_ack").size() == 1; }));
+}
+
+// A level stroke through the middle of the Persian two reads as a three: an offer at 12 "was 20" read "was 30".
+TEST_F(ShopFlow, AnOffersRegularPriceIsStruckWithoutAStrokeThatReadsAsADigit)
+{
+    LocaleService::setLocale(Language::fa);
+    rig.startSignedIn();
+    rig.resize({1920, 1080});
+    // The server's offer after every third lost match: 11,000 coins for 12 As, where the shop asks 20.
+    for (int match = 0; match < 3; ++match)
+        await(ShopPersonalOfferService::onMatchFinished(false));
+    maybeShowShopPersonalOfferDialog();
+    rig.item("buy");
+    rig.settle();
+
+    const auto& regular = rig.item("regularPrice");
+    EXPECT_FALSE(regular.property("font").value<QFont>().strikeOut());
+    const QRectF box = regular.mapRectToScene(QRectF(0, 0, regular.width(), regular.height()));
+    const auto image = rig.grab();
+    const double scale = image.width() / rig.window().width();
+    const QRect pixels(qFloor(box.x() * scale), qFloor(box.y() * scale), qCeil(box.width() * scale),
+                       qCeil(box.height() * scale));
+    ASSERT_GT(pixels.width(), 4);
+    // Ink is what stands out from the panel behind the number.
+    const QColor ground = image.pixelColor(pixels.left(), pixels.top());
+    const auto isInk = [&](int x, int y) {
+        const QColor colour = image.pixelColor(x, y);
+        return std::abs(colour.lightness() - ground.lightness()) > 60;
+    };
+    int longestRun = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(), run = 0; x <= pixels.right(); ++x) {
+            run = isInk(x, y) ? run + 1 : 0;
+            longestRun = std::max(longestRun, run);
+        }
+    }
+    EXPECT_LT(longestRun, pixels.width() * 3 / 5) << "a level stroke runs across the number";
 }
