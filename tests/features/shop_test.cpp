@@ -107,8 +107,8 @@ TEST_F(ShopFlow, AGiftThatWaitedIsAcknowledgedOnlyOnceSeen)
     EXPECT_TRUE(rig.waitUntil([&] { return rig.server().calls("inbox_ack").size() == 1; }));
 }
 
-// A level stroke through the middle of the Persian two reads as a three: an offer at 12 "was 20" read "was 30".
-TEST_F(ShopFlow, AnOffersRegularPriceIsStruckWithoutAStrokeThatReadsAsADigit)
+// A stroke through the middle of the Persian two reads as a three: an offer at 12 "was 20" read "was 30".
+TEST_F(ShopFlow, AnOffersRegularPriceIsStruckBelowWhereItsDigitsCouldChange)
 {
     LocaleService::setLocale(Language::fa);
     rig.startSignedIn();
@@ -121,25 +121,28 @@ TEST_F(ShopFlow, AnOffersRegularPriceIsStruckWithoutAStrokeThatReadsAsADigit)
     rig.settle();
 
     const auto& regular = rig.item("regularPrice");
-    EXPECT_FALSE(regular.property("font").value<QFont>().strikeOut());
-    const QRectF box = regular.mapRectToScene(QRectF(0, 0, regular.width(), regular.height()));
     const auto image = rig.grab();
     const double scale = image.width() / rig.window().width();
+    const QRectF box = regular.mapRectToScene(QRectF(0, 0, regular.width(), regular.height()));
     const QRect pixels(qFloor(box.x() * scale), qFloor(box.y() * scale), qCeil(box.width() * scale),
                        qCeil(box.height() * scale));
     ASSERT_GT(pixels.width(), 4);
     // Ink is what stands out from the panel behind the number.
     const QColor ground = image.pixelColor(pixels.left(), pixels.top());
     const auto isInk = [&](int x, int y) {
-        const QColor colour = image.pixelColor(x, y);
-        return std::abs(colour.lightness() - ground.lightness()) > 60;
+        return std::abs(image.pixelColor(x, y).lightness() - ground.lightness()) > 60;
     };
-    int longestRun = 0;
+    // The row that ink crosses furthest without a break is the stroke.
+    int longestRun = 0, strokeRow = 0;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         for (int x = pixels.left(), run = 0; x <= pixels.right(); ++x) {
             run = isInk(x, y) ? run + 1 : 0;
-            longestRun = std::max(longestRun, run);
+            if (run > longestRun)
+                std::tie(longestRun, strokeRow) = std::pair(run, y);
         }
     }
-    EXPECT_LT(longestRun, pixels.width() * 3 / 5) << "a level stroke runs across the number";
+    EXPECT_GT(longestRun, pixels.width() * 3 / 4) << "the regular price is not struck out";
+    const double baseline = (box.y() + regular.property("baselineOffset").toReal()) * scale;
+    const double pixelSize = regular.property("font").value<QFont>().pixelSize() * scale;
+    EXPECT_LT((baseline - strokeRow) / pixelSize, 0.25) << "the stroke crosses the digits where a tooth would be";
 }

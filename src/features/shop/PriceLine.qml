@@ -39,17 +39,16 @@ Row {
         weight: Font.Bold
         color: Qt.alpha(root.color, 0.65)
 
-        // Struck out by a slant across the number: a level stroke through the middle of the Persian digit two makes it
-        // read as a three.
+        // Struck out low across the number: a stroke through the middle of a Persian two reads as the tooth of a
+        // three, and a slant through a Persian zero as a percent sign.
         Rectangle {
             objectName: "regularPriceStrike"
-            anchors.centerIn: parent
-            width: Math.hypot(parent.contentWidth, 0.55 * parent.contentHeight) + 0.3 * root.size
+            x: -0.1 * root.size
+            y: parent.baselineOffset - 0.18 * parent.font.pixelSize - height / 2
+            width: parent.contentWidth + 0.2 * root.size
             height: Math.max(1, 0.09 * root.size)
             radius: height / 2
-            rotation: -Math.atan2(0.55 * parent.contentHeight, parent.contentWidth) * 180 / Math.PI
             color: parent.color
-            antialiasing: true
         }
     }
 }
