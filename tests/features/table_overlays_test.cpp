@@ -128,8 +128,8 @@ TEST(ChatBubbles, StandJustInsideTheFeltInFrontOfTheirSender)
 TEST_F(TableOverlays, EachSeatsEmojiStandsJustInsideTheFeltInFrontOfIt)
 {
     playWith(0);
-    const auto& state = player.state();
     ASSERT_TRUE(player.playUntil([&] {
+        const auto& state = player.state();
         return state.rules.currentTrick.size() == 4 && !state.table.flyingPlaySeat && !state.table.trickCollectAnimating;
     }));
     for (int seat = 0; seat < 4; ++seat)
@@ -139,7 +139,7 @@ TEST_F(TableOverlays, EachSeatsEmojiStandsJustInsideTheFeltInFrontOfIt)
         rig.settle();
         const auto& geometry = player.table().board()->geometry();
         const auto felt = geometry.felt().translated(player.middleOfTable() - geometry.center());
-        for (const auto seat : state.rules.config.seats()) {
+        for (const auto seat : player.state().rules.config.seats()) {
             const auto& bubble = rig.item(QString("bubble-%1").arg(int(seat)));
             const QRectF drawn(bubble.mapToScene({0, 0}), bubble.size());
             const auto [gap, offCentre] = placeOnFelt(felt, drawn, seat);
