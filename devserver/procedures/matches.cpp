@@ -138,7 +138,9 @@ QJsonObject seatTalk(const Call& call)
         const int to = placeAfterOwn("to");
         require(to != from, Refusal::invalidArgument, "a gift to oneself");
         room.broadcast(Opcode::gift,
-                       {{"kind", "gift"}, {"gift_id", call.payload["gift_id"].required<QString>()}, {"from_seat", from},
+                       {{"kind", "gift"},
+                        {"gift_id", call.payload["gift_id"].required<QString>()},
+                        {"from_seat", from},
                         {"to_seat", to}});
     }
     return ok();
@@ -158,10 +160,8 @@ const Registration matches({
                    {"match_result_ack", acknowledgeResult},
                    {"profile_record_casual_match", recordCasualMatch},
                    {"gift_quota", giftQuota}},
-    .accountSwitches = {{"view", currentView},
-                        {"match_result", addResult},
-                        {"skip_tutorial", skipTutorial},
-                        {"seat_talk", seatTalk}},
+    .accountSwitches =
+        {{"view", currentView}, {"match_result", addResult}, {"skip_tutorial", skipTutorial}, {"seat_talk", seatTalk}},
     .serverSwitches = {{"forget_matches", forgetMatches}},
     .playerSync = ownRecord,
     .publicProfile = publicRecord,

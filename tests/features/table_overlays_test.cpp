@@ -112,7 +112,8 @@ TEST(ChatBubbles, StandJustInsideTheFeltInFrontOfTheirSender)
         const auto geometry = TableGeometry::forWindow(window);
         // An emoji, and the widest message.
         for (const QSizeF size : {QSizeF(128, 128), QSizeF(176, 74)}) {
-            for (const auto seat : {HokmSeat::you, HokmSeat::opponentRight, HokmSeat::partner, HokmSeat::opponentLeft}) {
+            for (const auto seat :
+                 {HokmSeat::you, HokmSeat::opponentRight, HokmSeat::partner, HokmSeat::opponentLeft}) {
                 const auto bubble = geometry.chatBubble(seat, size);
                 const auto [gap, offCentre] = placeOnFelt(geometry.felt(), bubble, seat);
                 const auto where = QString("%1x%2, seat %3").arg(window.width()).arg(window.height()).arg(int(seat));
@@ -130,7 +131,8 @@ TEST_F(TableOverlays, EachSeatsEmojiStandsJustInsideTheFeltInFrontOfIt)
     playWith(0);
     ASSERT_TRUE(player.playUntil([&] {
         const auto& state = player.state();
-        return state.rules.currentTrick.size() == 4 && !state.table.flyingPlaySeat && !state.table.trickCollectAnimating;
+        return state.rules.currentTrick.size() == 4 && !state.table.flyingPlaySeat
+            && !state.table.trickCollectAnimating;
     }));
     for (int seat = 0; seat < 4; ++seat)
         rig.server().control("seat_talk", {{"from", seat}, {"emoji_id", QString("emoji_%1").arg(seat + 1)}});
