@@ -118,6 +118,34 @@ QJsonObject skipTutorial(const Call& call)
     return ok();
 }
 
+// Bots say nothing: this says for the seat `from` places after the account's own, what a person there could, an emoji
+// to all or a gift to the seat `to` places after the account's, unpaid and uncounted.
+QJsonObject seatTalk(const Call& call)
+{
+    const auto* table = tableOf(call);
+    require(table && table->hasStarted(), Refusal::failedPrecondition, "not at a table in play");
+    const auto& room = table->room();
+    const int seats = static_cast<int>(room.seats.size());
+    const auto placeAfterOwn = [&](const char* key) {
+        const int offset = call.payload[key].required<int>();
+        require(offset >= 0 && offset < seats, Refusal::invalidArgument, "no such seat");
+        return (*room.seatOf(call.account.id) + offset) % seats;
+    };
+    const int from = placeAfterOwn("from");
+    if (const auto emoji = call.payload["emoji_id"].text(); !emoji.isEmpty()) {
+        room.broadcast(Opcode::chat, {{"kind", "emoji"}, {"seat", from}, {"emoji_id", emoji}});
+    } else {
+        const int to = placeAfterOwn("to");
+        require(to != from, Refusal::invalidArgument, "a gift to oneself");
+        room.broadcast(Opcode::gift,
+                       {{"kind", "gift"},
+                        {"gift_id", call.payload["gift_id"].required<QString>()},
+                        {"from_seat", from},
+                        {"to_seat", to}});
+    }
+    return ok();
+}
+
 QJsonObject forgetMatches(Server& server, const Json&)
 {
     server.tables().forgetAll();
@@ -132,7 +160,8 @@ const Registration matches({
                    {"match_result_ack", acknowledgeResult},
                    {"profile_record_casual_match", recordCasualMatch},
                    {"gift_quota", giftQuota}},
-    .accountSwitches = {{"view", currentView}, {"match_result", addResult}, {"skip_tutorial", skipTutorial}},
+    .accountSwitches =
+        {{"view", currentView}, {"match_result", addResult}, {"skip_tutorial", skipTutorial}, {"seat_talk", seatTalk}},
     .serverSwitches = {{"forget_matches", forgetMatches}},
     .playerSync = ownRecord,
     .publicProfile = publicRecord,

@@ -22,6 +22,24 @@ bool paintsAbove(const QQuickItem* upper, const QQuickItem* lower)
     return false;
 }
 
+// The placed bubble, its gap to the felt's edge in front of its seat, and how far its middle lies from the middle of
+// that edge.
+std::pair<double, double> placeOnFelt(QRectF felt, QRectF bubble, HokmSeat seat)
+{
+    const auto offCentre = bubble.center() - felt.center();
+    switch (seat) {
+    case HokmSeat::you:
+        return {felt.bottom() - bubble.bottom(), offCentre.x()};
+    case HokmSeat::opponentRight:
+        return {felt.right() - bubble.right(), offCentre.y()};
+    case HokmSeat::partner:
+        return {bubble.top() - felt.top(), offCentre.x()};
+    case HokmSeat::opponentLeft:
+        return {bubble.left() - felt.left(), offCentre.y()};
+    }
+    return {};
+}
+
 class TableOverlays : public testing::Test {
 protected:
     void sitDown(const QJsonObject& account)
@@ -79,18 +97,58 @@ TEST_F(TableOverlays, EmojisAreBoughtOnceAndThenShowAtTheSeat)
     rig.click("unlockChat");
     EXPECT_EQ(coinsOnServer(), 50);
     rig.click("emoji_1");
-    // It is the player's turn, and the hand must stay in sight.
-    const auto& bubble = rig.item("bubble-0");
-    const double bubbleBottom = bubble.mapToScene({0, bubble.height()}).y();
-    for (const auto* card : player.handCards()) {
-        const auto top = std::min({card->mapToScene({0, 0}).y(), card->mapToScene({card->width(), 0}).y()});
-        EXPECT_LT(bubbleBottom, top);
-    }
     rig.click("bubble-0");
     EXPECT_FALSE(rig.find("bubble-0"));
 
     rig.click("emojis");
     EXPECT_FALSE(rig.find("chatUnlockPrompt"));
+}
+
+// A bubble stands on the felt's edge in front of its sender, just inside it and halfway along it, however large the
+// window and whatever lies there: it is not moved up over the sender's played card.
+TEST(ChatBubbles, StandJustInsideTheFeltInFrontOfTheirSender)
+{
+    for (const QSizeF window : {QSizeF(1920, 1080), QSizeF(1280, 720)}) {
+        const auto geometry = TableGeometry::forWindow(window);
+        // An emoji, and the widest message.
+        for (const QSizeF size : {QSizeF(128, 128), QSizeF(176, 74)}) {
+            for (const auto seat :
+                 {HokmSeat::you, HokmSeat::opponentRight, HokmSeat::partner, HokmSeat::opponentLeft}) {
+                const auto bubble = geometry.chatBubble(seat, size);
+                const auto [gap, offCentre] = placeOnFelt(geometry.felt(), bubble, seat);
+                const auto where = QString("%1x%2, seat %3").arg(window.width()).arg(window.height()).arg(int(seat));
+                EXPECT_EQ(bubble.size(), size) << where.toStdString();
+                EXPECT_NEAR(gap, 8, 1e-9) << where.toStdString();
+                EXPECT_NEAR(offCentre, 0, 1e-9) << where.toStdString();
+            }
+        }
+    }
+}
+
+// Where the players' cards lie in the trick, and over the player's hand, each emoji stands where its seat's stands.
+TEST_F(TableOverlays, EachSeatsEmojiStandsJustInsideTheFeltInFrontOfIt)
+{
+    playWith(0);
+    ASSERT_TRUE(player.playUntil([&] {
+        const auto& state = player.state();
+        return state.rules.currentTrick.size() == 4 && !state.table.flyingPlaySeat
+            && !state.table.trickCollectAnimating;
+    }));
+    for (int seat = 0; seat < 4; ++seat)
+        rig.server().control("seat_talk", {{"from", seat}, {"emoji_id", QString("emoji_%1").arg(seat + 1)}});
+    for (const QSize window : {QSize(1920, 1080), QSize(1280, 720)}) {
+        rig.resize(window);
+        rig.settle();
+        const auto& geometry = player.table().board()->geometry();
+        const auto felt = geometry.felt().translated(player.middleOfTable() - geometry.center());
+        for (const auto seat : player.state().rules.config.seats()) {
+            const auto& bubble = rig.item(QString("bubble-%1").arg(int(seat)));
+            const QRectF drawn(bubble.mapToScene({0, 0}), bubble.size());
+            const auto [gap, offCentre] = placeOnFelt(felt, drawn, seat);
+            EXPECT_NEAR(gap, 8, 1) << window.width() << ", seat " << int(seat);
+            EXPECT_NEAR(offCentre, 0, 1) << window.width() << ", seat " << int(seat);
+        }
+    }
 }
 
 TEST_F(TableOverlays, WithoutCoinsOnlyGeneralMessagesCanBeSent)

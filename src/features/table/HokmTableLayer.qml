@@ -67,12 +67,9 @@ Item {
                     }
 
                     HokmSeatChatOnFelt {
-                        x: board.felt.x
-                        y: board.felt.y
-                        width: board.felt.width
-                        height: board.felt.height
+                        anchors.fill: parent
                         vm: root.vm.chat
-                        handTop: root.vm.board.handTop - y
+                        geometry: root.vm.board.geometry
                     }
                 }
             }

@@ -123,15 +123,6 @@ void TableBoardViewModel::refresh()
     refreshMotions();
     update(m_drama, TrumpDrama::of(m_scene.state));
     update(m_notices, TableNotices::of(m_scene));
-    update(m_handTop, fullHandTop());
-}
-
-double TableBoardViewModel::fullHandTop() const
-{
-    // The middle card stands highest.
-    const auto fan = m_scene.fanOf(HokmSeat::you, m_scene.state.rules.config.cardsPerPlayer());
-    const auto card = RestingCards::inFan(m_scene.geometry, fan, HokmFanLayout::poseAt(fan, fan.count / 2));
-    return card.center.y() - HokmFanLayout::cardHeightFor(card.width) / 2;
 }
 
 void TableBoardViewModel::refreshMotions()

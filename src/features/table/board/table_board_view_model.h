@@ -35,8 +35,6 @@ class TableBoardViewModel : public ViewModel {
     // The seat whose turn is timed, or -1, and the share of its time that is left.
     Q_PROPERTY(int timedSeat READ timedSeat NOTIFY turnClockChanged)
     Q_PROPERTY(double turnProgress READ turnProgress NOTIFY turnClockChanged)
-    // The top of the player's fan when the hand is full: what is shown above the hand keeps clear of it.
-    Q_PROPERTY(double handTop MEMBER m_handTop NOTIFY changed)
     // The face of every card of the deck.
     Q_PROPERTY(QStringList everyFace READ everyFace CONSTANT)
 
@@ -74,7 +72,6 @@ Q_SIGNALS:
 private:
     void refresh();
     void refreshMotions();
-    double fullHandTop() const;
 
     const GameplayLevel m_level;
     QString m_tableAsset;
@@ -90,5 +87,4 @@ private:
     CardLayer m_flying;
     ListModel<TableBadge> m_trickBadges;
     ListModel<TableBadge> m_scoreBadges;
-    double m_handTop = 0;
 };

@@ -106,3 +106,26 @@ QRectF TableGeometry::cutCard() const
     const double height = HokmFanLayout::cardHeightFor(width) + captionHeight + 0.06 * width;
     return {center().x() - trickUnit().width() - 0.72 * width, center().y() - height / 2, width, height};
 }
+
+QRectF TableGeometry::chatBubble(HokmSeat seat, QSizeF bubble) const
+{
+    constexpr double insideFelt = 8;
+    const auto felt = this->felt();
+    QRectF place({}, bubble);
+    place.moveCenter(felt.center());
+    switch (seat) {
+    case HokmSeat::you:
+        place.moveBottom(felt.bottom() - insideFelt);
+        break;
+    case HokmSeat::opponentRight:
+        place.moveRight(felt.right() - insideFelt);
+        break;
+    case HokmSeat::partner:
+        place.moveTop(felt.top() + insideFelt);
+        break;
+    case HokmSeat::opponentLeft:
+        place.moveLeft(felt.left() + insideFelt);
+        break;
+    }
+    return place;
+}

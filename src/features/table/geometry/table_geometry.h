@@ -66,6 +66,13 @@ public:
     double hintTop() const { return 0.308 * board().height(); }
     // The card that is set aside at a table of three, with its caption.
     QRectF cutCard() const;
+    // Where a seat's chat bubble of that size lies: on the felt's edge in front of the seat, just inside it, halfway
+    // along it. It stays there whatever lies under it, the seat's own card and hand included.
+    QRectF chatBubble(HokmSeat seat, QSizeF bubble) const;
+    Q_INVOKABLE QRectF chatBubbleOf(int seat, QSizeF bubble) const
+    {
+        return chatBubble(static_cast<HokmSeat>(seat), bubble);
+    }
 
     bool operator==(const TableGeometry&) const = default;
 };

@@ -1,30 +1,26 @@
 import QtQuick
 import Hokm.Table
 
-// The bubbles of all seats, each just inside the edge in front of its sender. Lay it over the felt.
+// The bubbles of all seats, each just inside the felt's edge in front of its sender. Lay it over the board.
 Item {
     id: root
 
     required property TableChatViewModel vm
-    // In the layer's coordinates. The player's own bubble stands above the hand, which it would otherwise cover.
-    property real handTop: height
-
-    // Clear of the score badges on the rim.
-    readonly property real inset: 24
+    required property tableGeometry geometry
 
     Repeater {
         model: root.vm?.bubbles ?? null
 
         HokmQuickMessageBubble {
             required property int seat
-            required property point edge
             required message
             required emojiAsset
 
+            readonly property rect place: root.geometry.chatBubbleOf(seat, Qt.size(width, height))
+
             objectName: `bubble-${seat}`
-            x: root.inset + edge.x * (root.width - 2 * root.inset - width)
-            y: seat === 0 ? Math.min(root.height - root.inset, root.handTop - 8) - height
-                : root.inset + edge.y * (root.height - 2 * root.inset - height)
+            x: Math.round(place.x)
+            y: Math.round(place.y)
             onClicked: root.vm.dismiss(seat)
         }
     }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr SeatMap<QPointF> feltEdges{{QPointF(0.5, 1), QPointF(1, 0.5), QPointF(0.5, 0), QPointF(0, 0.5)}};
-
 void explainLock(HokmChatSendResult result, const QString& message)
 {
     if (result == HokmChatSendResult::unlockRequired)
@@ -36,8 +34,7 @@ void TableChatViewModel::refreshBubbles()
         const auto& message = state.talk.seatQuickMessages[seat];
         const auto& emoji = state.talk.seatEmojiMessages[seat];
         if (!message.isEmpty() || !emoji.isEmpty())
-            bubbles.push_back(
-                {static_cast<int>(seat), feltEdges[seat], HokmQuickMessagesData::displayText(message), emoji});
+            bubbles.push_back({static_cast<int>(seat), HokmQuickMessagesData::displayText(message), emoji});
     }
     m_bubbles.replace(std::move(bubbles));
 }

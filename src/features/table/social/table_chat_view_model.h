@@ -10,14 +10,11 @@ class AuthoritativeHokmController;
 struct SeatBubble {
     Q_GADGET
     Q_PROPERTY(int seat MEMBER seat)
-    Q_PROPERTY(QPointF edge MEMBER edge)
     Q_PROPERTY(QString message MEMBER message)
     Q_PROPERTY(QString emojiAsset MEMBER emojiAsset)
 
 public:
     int seat = 0;
-    // The middle of the felt's edge in front of the seat, as fractions of the felt.
-    QPointF edge;
     // An emoji wins over a message.
     QString message;
     QString emojiAsset;
