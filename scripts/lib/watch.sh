@@ -107,18 +107,28 @@ restart() {
 
 # witnessed <name>...: each was seen by one of the road's players at least once; a scene that never came is a fault.
 witnessed() {
-    local name names=()
-    for name in "${!folder_of[@]}"; do names+=("${folder_of[$name]}/names"); done
+    local name names
+    names=$(names_seen)
     for name; do
-        grep -qsx -- "$name" "${names[@]}" || player= fault "the road never showed $name"
+        grep -qx -- "$name" <<<"$names" || player= fault "the road never showed $name"
     done
+}
+
+# Every name that one of the road's players has seen, one a line.
+names_seen() {
+    local name files=()
+    for name in "${!folder_of[@]}"; do
+        [[ -s ${folder_of[$name]}/names ]] && files+=("${folder_of[$name]}/names")
+    done
+    ((${#files[@]})) || return 0
+    jq -r --argjson version $record_version 'select(.record == "name" and .version == $version) | .name' "${files[@]}"
 }
 
 # witnessed_either <name>...: one of them at least was seen, as the end of a hand, which is won or lost.
 witnessed_either() {
-    local name names=()
-    for name in "${!folder_of[@]}"; do names+=("${folder_of[$name]}/names"); done
-    for name; do grep -qsx -- "$name" "${names[@]}" && return 0; done
+    local name names
+    names=$(names_seen)
+    for name; do grep -qx -- "$name" <<<"$names" && return 0; done
     player= fault "the road never showed any of $*"
 }
 
@@ -140,23 +150,43 @@ close_players() {
 # as <name>: whose eyes and hands the verbs below are.
 as() { player=$1; }
 
-state() { cat "${folder_of[$player]}/state" 2>/dev/null || true; }
-lines_of() { state | awk -v name="$1" '$1 == name'; }
-seen() { state | awk -v name="$1" '$1 == name { found = 1 } END { exit !found }'; }
-text_of() { state | awk -v name="$1" '$1 == name { $1 = $2 = $3 = $4 = $5 = $6 = $7 = $8 = $9 = $10 = ""; print; exit }' | sed 's/^ *//'; }
+# The named items of the last frame, a JSON object a line (docs/scene-record.md), once the frame's own line has shown
+# that the record is of the version read here.
+record_version=1
+state() {
+    local file=${folder_of[$player]}/state
+    [[ -s $file ]] || return 0
+    jq -c --argjson version $record_version '
+        if .record == "frame" then
+            if .version == $version then empty else error("a state of version \(.version), not \($version)") end
+        elif .record == "item" then . else error("a line of no known record") end' "$file"
+}
+lines_of() { state | jq -c --arg name "$1" 'select(.name == $name)'; }
+seen() { lines_of "$1" | grep -q .; }
+text_of() { lines_of "$1" | head -1 | jq -r .text; }
 count_of() { lines_of "$1" | wc -l; }
-has_flag() { state | awk -v name="$1" -v flag="$2" '$1 == name { has = index("," $10 ",", "," flag ","); exit } END { exit !has }'; }
+has_flag() { lines_of "$1" | head -1 | jq -e --arg flag "$2" '.flags | index($flag) != null' >/dev/null; }
+# grip <line>: where a click reaches the item, as two words.
+grip() { jq -r '"\(.gripX) \(.gripY)"' <<<"$1"; }
+
+# driver_fault <what> <player> <picture>: a line of `events`, as the engine writes its own.
+driver_fault() {
+    jq -nc --argjson time "$(now)" --arg detail "$1" --arg player "$2" --arg picture "$3" --argjson version $record_version '
+        {record: "fault", version: $version, time: $time, kind: "driver", detail: $detail}
+        + (if $player == "" then {} else {player: $player} end)
+        + {picture: (if $picture == "" then null else $picture end)}'
+}
 
 # A fault of the player's own: what was needed and could not be had. It is counted with the engine's.
 fault() {
     if [[ ! $player ]]; then
-        echo "fault $(now) driver $* | -" >>"$work/events"
+        driver_fault "$*" "" "" >>"$work/events"
         say "FAULT: $*"
         return
     fi
     local shot="${folder_of[$player]}/driver-$((++faults)).png"
     DISPLAY=${display_of[$player]} import -window root "$shot" 2>/dev/null || shot=-
-    echo "fault $(now) driver [$player] $* | $shot" >>"${folder_of[$player]}/events"
+    driver_fault "$*" "$player" "${shot/#-/}" >>"${folder_of[$player]}/events"
     say "FAULT ($player): $*"
 }
 
@@ -185,13 +215,14 @@ click_at() { DISPLAY=${display_of[$player]} xdotool mousemove "$1" "$2" click 1;
 # press <name> [<seconds>] [<which>]: clicks the item where a click reaches it, once it is seen, enabled and uncovered.
 # A control that stays covered or disabled is a fault, as is one that never comes.
 press() {
-    local name=$1 limit=$(($(now) + ${2:-10} * 1000000)) which=${3:-1} line fields
+    local name=$1 limit=$(($(now) + ${2:-10} * 1000000)) which=${3:-1} line clickable cover flags
     while (($(now) < limit)); do
         line=$(lines_of "$name" | sed -n "${which}p")
         if [[ $line ]]; then
-            read -ra fields <<<"$line"
-            if [[ ${fields[7]} == 1 && ${fields[8]} == - && ${fields[9]} != *disabled* ]]; then
-                click_at "${fields[5]}" "${fields[6]}"
+            IFS=$'\t' read -r clickable cover flags < <(jq -r '[.clickable, .cover // "-", (.flags | join(","))] | @tsv' <<<"$line")
+            if [[ $clickable == true && $cover == - && ,$flags, != *,disabled,* ]]; then
+                # shellcheck disable=SC2046 # a point is two words
+                click_at $(grip "$line")
                 return 0
             fi
         fi
@@ -201,24 +232,31 @@ press() {
     if [[ ! $line ]]; then
         ((${quiet_press:-0})) && return 1
         fault "$name was never shown"
-    elif [[ ${fields[8]} != - ]]; then
-        fault "$name is covered by ${fields[8]}"
+    elif [[ $cover != - ]]; then
+        fault "$name is covered by $cover"
     else
-        fault "$name does not take clicks (${fields[9]})"
+        fault "$name does not take clicks (${flags:--})"
     fi
     return 1
 }
 
 # press_inside <container> [<prefix>]: the first control inside the container whose name starts so, as a tile of a picker.
 press_inside() {
-    local line fields name
-    line=$(state | awk -v box="$1" -v prefix="${2:-}" '
-        $1 == box { x = $2; y = $3; w = $4; h = $5; next }
-        w && $8 == 1 && $9 == "-" && $6 > x && $6 < x + w && $7 > y && $7 < y + h && index($1, prefix) == 1 \
-            && $1 !~ /^(close|messageTab)/ { print; exit }')
-    [[ $line ]] || { fault "nothing to press inside $1"; return 1; }
-    read -ra fields <<<"$line"
-    click_at "${fields[5]}" "${fields[6]}"
+    local point
+    # Of the items after the container, the first that a click reaches whose grip lies inside it.
+    point=$(state | jq -rs --arg box "$1" --arg prefix "${2:-}" '
+        (map(.name == $box) | index(true)) as $at
+        | if $at == null then empty else
+            .[$at] as $b
+            | .[$at + 1:]
+            | map(select(.name != $box and .clickable and .cover == null
+                and .gripX > $b.x and .gripX < $b.x + $b.width and .gripY > $b.y and .gripY < $b.y + $b.height
+                and (.name | startswith($prefix)) and (.name | test("^(close|messageTab)") | not)))
+            | first // empty | "\(.gripX) \(.gripY)"
+          end')
+    [[ $point ]] || { fault "nothing to press inside $1"; return 1; }
+    # shellcheck disable=SC2086 # a point is two words
+    click_at $point
 }
 
 # try_press <name> [<seconds>]: as press, for what may go by itself before it is pressed, as an offer that closes.
@@ -231,7 +269,7 @@ type_text() { DISPLAY=${display_of[$player]} xdotool type --delay 40 "$1"; }
 press_key() { DISPLAY=${display_of[$player]} xdotool key "$1"; }
 
 # uncovered <name>: seen, and a click on it would reach it.
-uncovered() { state | awk -v name="$1" '$1 == name { free = $9 == "-"; exit } END { exit !free }'; }
+uncovered() { lines_of "$1" | head -1 | jq -e '.cover == null' >/dev/null; }
 
 # Whatever greets a player on the way: gifts, offers and reminders, each answered as briefly as it allows.
 answer_greetings() {
@@ -274,18 +312,18 @@ take_turn() {
 }
 
 play_a_card() {
-    local cards line fields before after
-    mapfile -t cards < <(lines_of handCard | awk '$10 !~ /dimmed/')
+    local cards before after zone
+    mapfile -t cards < <(lines_of handCard | jq -c 'select(.flags | index("dimmed") | not)')
     ((${#cards[@]})) || { sleep 0.2; return; }
     before=$(count_of handCard)
-    line=${cards[RANDOM % ${#cards[@]}]}
-    read -ra fields <<<"$line"
-    click_at "${fields[5]}" "${fields[6]}"
+    # shellcheck disable=SC2046 # a point is two words
+    click_at $(grip "${cards[RANDOM % ${#cards[@]}]}")
     sleep 0.25
     # The hand takes the click on the table, over the zone that it drops cards on.
-    read -ra fields <<<"$(lines_of dropZone | head -1)"
-    ((${#fields[@]})) || return
-    click_at "${fields[5]}" "${fields[6]}"
+    zone=$(lines_of dropZone | head -1)
+    [[ $zone ]] || return
+    # shellcheck disable=SC2046
+    click_at $(grip "$zone")
     # The card leaves the hand as it flies.
     local limit=$(($(now) + 3 * 1000000))
     while (($(now) < limit)); do
@@ -302,7 +340,9 @@ leave_result() {
 }
 
 all_events() { cat /dev/null "$work"/events "$work"/*/events 2>/dev/null || true; }
-faults_so_far() { all_events | grep -c '^fault' || true; }
+faults_so_far() { all_events | jq -c 'select(.record == "fault")' | wc -l; }
+# One line a fault, for a person: its time, kind and item or player, what is amiss, and its picture.
+readable() { jq -r '"fault \(.time) \(.kind) \(.item // .player // "-") | \(.detail) | \(.picture // "-")"'; }
 
 # Every fault that the engine or a player found, on one line each; false when there is any.
 report() {
@@ -310,7 +350,7 @@ report() {
     reported=1
     events=$(all_events)
     if [[ $events ]]; then
-        echo "$events"
+        readable <<<"$events"
         echo "watch: $(grep -c . <<<"$events") faults; the pictures and records are in $work"
         return 1
     fi

@@ -6,6 +6,7 @@
 #include "core/data/assets.h"
 #include "core/data/preferences.h"
 #include "core/logging/app_logger.h"
+#include "features/table/watch/table_scene_judge.h"
 #include "services/navigation/navigator.h"
 #include "widgets/host/screen_host.h"
 #include "widgets/theme/app_fonts.h"
@@ -31,6 +32,8 @@ ClientApp::ClientApp(const AppHost& host)
 
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     Platform::attach(host.channels);
+    // Made only when the engine watches the scene.
+    host.channels.provide<SceneJudge>([] { return std::make_unique<TableSceneJudge>(); });
     Assets::setFolder(host.assetFolder);
     {
         // Told of new fonts, the window would lay out all its text again before its first frame, though none has

@@ -1,5 +1,6 @@
 #include "hostview/engine/scene_watch.h"
 #include "hostview/raster_stand_in.h"
+#include "support/scene_record.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,17 +17,52 @@ using testing::Not;
 
 namespace {
 
+// A judge that knows nothing of any game: an item whose name starts with "piece" is a piece, one whose name starts with
+// "mark" a mark, and a drawn mark named "markAmiss" is a fault. It keeps what the last frame showed it.
+class NamingJudge final : public SceneJudge {
+public:
+    Claim claim(const QObject& item) override
+    {
+        const auto name = item.objectName();
+        return name.startsWith("piece") ? Claim::piece : name.startsWith("mark") ? Claim::mark : Claim::none;
+    }
+
+    QString wordsFor(const QObject& item) override { return item.property("said").toString(); }
+
+    QList<Fault> judge(std::chrono::microseconds, const QList<Sighting>& sightings) override
+    {
+        last = sightings;
+        QList<Fault> faults;
+        for (const auto& sighting : sightings) {
+            if (sighting.drawn() && sighting.item->objectName() == "markAmiss")
+                faults.append({.item = sighting.item, .kind = "amiss", .detail = "drawn while it should not be"});
+        }
+        return faults;
+    }
+
+    // The last frame's sighting of the item of that name.
+    Sighting of(const QString& name) const
+    {
+        const auto found = std::ranges::find_if(last, [&](const Sighting& s) { return s.item->objectName() == name; });
+        return found == last.end() ? Sighting{} : *found;
+    }
+
+    QList<Sighting> last;
+};
+
 // A small scene in a window of its own, watched as the client's window is, on the real clock.
 class WatchedScene {
 public:
     explicit WatchedScene(const QByteArray& items)
     {
-        // A card is known by its type's name; this one draws nothing but itself.
         qmlRegisterType<RasterItem>("Watched", 1, 0, "RasterItem");
-        write("HokmPlayingCardWidget.qml",
-              "import QtQuick\nItem { property string cardId; property bool faceUp: true }");
+        m_channels.provide<SceneJudge>([this] {
+            auto judge = std::make_unique<NamingJudge>();
+            m_judge = judge.get();
+            return judge;
+        });
         qputenv("HOKM_WATCH", m_folder.filePath("watch").toLocal8Bit());
-        m_watch = SceneWatch::attachIfAsked(m_window);
+        m_watch = SceneWatch::attachIfAsked(m_window, m_channels);
         qunsetenv("HOKM_WATCH");
 
         QQmlComponent component(&m_engine);
@@ -49,6 +85,8 @@ public:
 
     QByteArray events() const { return read("watch/events"); }
     QByteArray names() const { return read("watch/names"); }
+    QByteArray state() const { return read("watch/state"); }
+    const NamingJudge& judge() const { return *m_judge; }
 
 private:
     void pass(int milliseconds, bool drawing)
@@ -62,13 +100,6 @@ private:
         }
     }
 
-    void write(const QString& name, const QByteArray& text) const
-    {
-        QFile file(m_folder.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-            throw std::runtime_error("cannot write the scene");
-    }
-
     QByteArray read(const QString& name) const
     {
         QFile file(m_folder.filePath(name));
@@ -76,6 +107,8 @@ private:
     }
 
     QTemporaryDir m_folder;
+    PlatformChannels m_channels;
+    NamingJudge* m_judge = nullptr;
     QQmlEngine m_engine;
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_scene;
@@ -104,23 +137,15 @@ TEST(SceneWatch, NamesWhatIsOnScreenAndFaultsOnlyWhatAPlayerWouldSeeAmiss)
         {"a label cut by a clip",
          "Item { width: 30; height: 30; clip: true; Text { text: 'Far too long for its box' } }", "clipped"},
         {"a label wholly out of sight", "Text { x: 500; text: 'Far too long for its box' }", ""},
-        {"a card laid out at no size", "HokmPlayingCardWidget { cardId: 'ace_of_spades' }", "laid out at no size"},
-        {"a face that the state holds and no card draws",
-         "Item { width: 100; height: 100; property list<string> presentedFaces: ['ace_of_spades', 'king_of_hearts']\n"
-         "HokmPlayingCardWidget { width: 20; height: 28; cardId: 'ace_of_spades' } }",
-         "the state holds king_of_hearts"},
-        {"a face that only a card's back stands for",
-         "Item { width: 100; height: 100; property list<string> presentedFaces: ['ace_of_spades']\n"
-         "HokmPlayingCardWidget { width: 20; height: 28; cardId: 'ace_of_spades'; faceUp: false } }",
-         "the state holds ace_of_spades"},
-        {"a table partly out of sight, as its page slides away",
-         "Item { x: 380; width: 100; height: 100; property list<string> presentedFaces: ['ace_of_spades']\n"
-         "HokmPlayingCardWidget { x: 40; width: 20; height: 28; cardId: 'ace_of_spades' } }",
-         ""},
-        {"every face drawn",
-         "Item { width: 100; height: 100; property list<string> presentedFaces: ['ace_of_spades']\n"
-         "HokmPlayingCardWidget { width: 20; height: 28; cardId: 'ace_of_spades' } }",
-         ""},
+        {"a piece laid out at no size", "Item { objectName: 'piece' }", "laid out at no size"},
+        {"a piece whose picture is not painted at once", "RasterItem { objectName: 'piece'; width: 20; height: 20 }",
+         "undrawn-piece"},
+        {"a picture of a page, which may take a little longer", "RasterItem { width: 20; height: 20 }",
+         "undrawn-picture"},
+        {"what the judge finds amiss", "Rectangle { objectName: 'markAmiss'; width: 20; height: 20 }",
+         "drawn while it should not be"},
+        {"what the judge would find amiss, out of sight",
+         "Rectangle { objectName: 'markAmiss'; width: 20; height: 20; opacity: 0 }", ""},
     };
     for (const auto& [what, items, fault] : cases) {
         WatchedScene scene(items);
@@ -132,14 +157,109 @@ TEST(SceneWatch, NamesWhatIsOnScreenAndFaultsOnlyWhatAPlayerWouldSeeAmiss)
     }
 }
 
+TEST(SceneWatch, TellsTheJudgeWhatIsDrawnInDrawingOrderAndWhatAPieceDrawnAfterCovers)
+{
+    WatchedScene scene("Rectangle { objectName: 'markUnder'; x: 10; y: 10; width: 20; height: 20 }\n"
+                       "Rectangle { objectName: 'pieceOver'; width: 40; height: 40; z: 1 }\n"
+                       "Rectangle { objectName: 'markBeside'; x: 30; width: 40; height: 40; z: 2 }\n"
+                       "Rectangle { objectName: 'markAcross'; x: 390; width: 40; height: 40 }\n"
+                       "Item { clip: true; width: 5; height: 5; Rectangle { objectName: 'markClipped'; x: 10; width: "
+                       "5; height: 5 } }");
+    scene.watch(200);
+    const auto& judge = scene.judge();
+    QStringList order;
+    for (const auto& sighting : judge.last)
+        order << sighting.item->objectName();
+    EXPECT_EQ(order, QStringList({"markUnder", "markAcross", "markClipped", "pieceOver", "markBeside"}));
+    EXPECT_TRUE(judge.of("markUnder").covered);
+    EXPECT_FALSE(judge.of("markUnder").drawn());
+    EXPECT_TRUE(judge.of("pieceOver").drawn());
+    EXPECT_TRUE(judge.of("markBeside").drawn()) << "only partly over the piece";
+    EXPECT_TRUE(judge.of("markAcross").inSight);
+    EXPECT_FALSE(judge.of("markAcross").wholly);
+    EXPECT_FALSE(judge.of("markClipped").inSight);
+}
+
+TEST(SceneWatch, WritesRecordsThatTheirReaderReadsByName)
+{
+    WatchedScene scene("MouseArea { objectName: 'press me'; x: 10; y: 20; width: 30; height: 40 }\n"
+                       "Text { objectName: 'label'; x: 100; enabled: false; text: 'Hello there' }\n"
+                       "MouseArea { objectName: 'under'; x: 200; width: 20; height: 20 }\n"
+                       "MouseArea { objectName: 'lid'; x: 200; width: 20; height: 20 }\n"
+                       "Item { objectName: 'pieceFlat' }\n"
+                       "Item { objectName: 'wordless'; width: 5; height: 5; property string said: 'in words' }");
+    scene.watch(200);
+
+    const auto frame = SceneRecord::readState(scene.state());
+    EXPECT_GT(frame.time, 0);
+    ASSERT_EQ(frame.named("press me").size(), 1);
+    const auto button = frame.named("press me").first();
+    EXPECT_EQ(button.area, QRect(10, 20, 30, 40));
+    EXPECT_TRUE(QRect(10, 20, 30, 40).contains(button.grip));
+    EXPECT_TRUE(button.clickable);
+    EXPECT_EQ(button.cover, std::nullopt);
+    ASSERT_EQ(frame.named("label").size(), 1);
+    EXPECT_EQ(frame.named("label").first().text, "Hello there");
+    EXPECT_TRUE(frame.named("label").first().has("disabled"));
+    ASSERT_EQ(frame.named("wordless").size(), 1);
+    EXPECT_EQ(frame.named("wordless").first().text, "in words");
+    ASSERT_EQ(frame.named("under").size(), 1);
+    EXPECT_THAT(frame.named("under").first().cover.value_or("").toStdString(), HasSubstr("lid"));
+
+    EXPECT_THAT(SceneRecord::readNames(scene.names()), testing::IsSupersetOf({"press me", "label", "under", "lid"}));
+    const auto faults = SceneRecord::readEvents(scene.events());
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_EQ(faults.first().kind, "undrawn-piece");
+    EXPECT_THAT(faults.first().item.value_or("").toStdString(), HasSubstr("pieceFlat"));
+    EXPECT_EQ(faults.first().area, QRect());
+    EXPECT_TRUE(faults.first().picture && QFile::exists(*faults.first().picture));
+}
+
+TEST(SceneRecord, RefusesWhatItsSchemaDoesNotAllow)
+{
+    const auto frame = QByteArray(R"({"record":"frame","version":1,"time":5})") + '\n';
+    const auto item = [](const QByteArray& members) {
+        return R"({"record":"item","name":"a","x":1,"y":2,"width":3,"height":4,"gripX":2,"gripY":3,)" + members
+            + "}\n";
+    };
+    const QByteArray good = R"("clickable":true,"cover":null,"flags":["dimmed"],"text":"")";
+    EXPECT_EQ(SceneRecord::readState(frame + item(good)).items.size(), 1);
+    EXPECT_EQ(SceneRecord::readState(frame).items.size(), 0);
+    const struct {
+        const char* what;
+        QByteArray text;
+    } refused[] = {
+        {"no frame", ""},
+        {"another version", R"({"record":"frame","version":2,"time":5})"},
+        {"no version", R"({"record":"frame","time":5})"},
+        {"an item before the frame", item(good)},
+        {"a member missing", frame + item(R"("clickable":true,"cover":null,"flags":[])")},
+        {"a member of the wrong type", frame + item(R"("clickable":1,"cover":null,"flags":[],"text":"")")},
+        {"flags that are not a list", frame + item(R"("clickable":true,"cover":null,"flags":"dimmed","text":"")")},
+        {"a member the schema does not know", frame + item(good + R"(,"colour":"red")")},
+        {"a line that is not JSON", frame + "name a 1 2 3 4\n"},
+    };
+    for (const auto& [what, text] : refused)
+        EXPECT_THROW(SceneRecord::readState(text), SceneRecord::Error) << what;
+    EXPECT_THROW(SceneRecord::readEvents(R"({"record":"fault","version":1,"kind":"x","detail":""})"),
+                 SceneRecord::Error)
+        << "a fault without its time";
+    EXPECT_EQ(SceneRecord::readEvents(R"({"record":"fault","version":1,"time":3,"kind":"driver","player":"kian",)"
+                                      R"("detail":"home was never shown","picture":null})")
+                  .first()
+                  .player,
+              "kian");
+    EXPECT_THROW(SceneRecord::readNames(R"({"record":"name","version":1})"), SceneRecord::Error);
+}
+
 TEST(SceneWatch, SeesAFlightOfNoSizeWhereWhatItCarriesIs)
 {
     WatchedScene scene("Item { objectName: 'giftFlight'; x: 50; y: 50\n"
                        "Rectangle { anchors.centerIn: parent; width: 20; height: 20 } }\n"
                        "Item { objectName: 'emptyCorner'; x: 80; y: 80 }");
     scene.watch();
-    EXPECT_THAT(scene.names().toStdString(), HasSubstr("giftFlight"));
-    EXPECT_THAT(scene.names().toStdString(), Not(HasSubstr("emptyCorner")));
+    EXPECT_THAT(SceneRecord::readNames(scene.names()), testing::Contains("giftFlight"));
+    EXPECT_THAT(SceneRecord::readNames(scene.names()), Not(testing::Contains("emptyCorner")));
 }
 
 TEST(SceneWatch, APictureDrawnLateIsAFaultThoughNoFrameCameBetween)

@@ -98,7 +98,7 @@ void HostviewEngine::openView(QSize physicalSize)
     m_view = std::make_unique<QQuickWindow>();
     m_view->setColor(Qt::black);
     m_timeline = FrameTimeline::attachIfAsked(*m_view);
-    m_watch = SceneWatch::attachIfAsked(*m_view);
+    m_watch = SceneWatch::attachIfAsked(*m_view, m_channels);
     m_memoryRelease.emplace(*m_view);
     // Reading the icon would only hold up the first frame, and the start-up that follows it: it is read on a worker
     // once the frame is drawn. An embedded view shows the runner's icon instead.

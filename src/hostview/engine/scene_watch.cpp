@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -13,8 +16,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A card is drawn at once, as a player expects of a card put down; a page may take a little longer with its pictures.
-constexpr auto cardLimit = 100ms;
+// A piece is drawn at once, as a player expects of what the client says stands for its state; a page may take a little
+// longer with its pictures.
+constexpr auto pieceLimit = 100ms;
 constexpr auto pictureLimit = 300ms;
 // Text and controls are judged once they have stopped moving, not while a page slides or fades in.
 constexpr auto restBeforeJudging = 250ms;
@@ -42,21 +46,6 @@ QString typeName(const QQuickItem& item)
     return typeName(*item.metaObject());
 }
 
-// Whether the item is a card, of whichever type built on the card widget. Asked of every item on every frame, so the
-// answer is kept for each type.
-bool isCard(const QQuickItem& item)
-{
-    static QHash<const QMetaObject*, bool> known;
-    const auto* type = item.metaObject();
-    if (const auto found = known.constFind(type); found != known.constEnd())
-        return *found;
-    bool card = false;
-    for (const auto* base = type; base && !card; base = base->superClass())
-        card = typeName(*base) == "HokmPlayingCardWidget";
-    known.insert(type, card);
-    return card;
-}
-
 QString describe(const QQuickItem& item)
 {
     QString name = typeName(item);
@@ -68,11 +57,19 @@ QString describe(const QQuickItem& item)
     return name;
 }
 
-QByteArray rectangle(const QRectF& area)
+// The rectangle's members of a record's line.
+void putArea(QJsonObject& line, const QRectF& area)
 {
     const auto r = area.toRect();
-    return QByteArray::number(r.x()) + ' ' + QByteArray::number(r.y()) + ' ' + QByteArray::number(r.width()) + ' '
-        + QByteArray::number(r.height());
+    line["x"] = r.x();
+    line["y"] = r.y();
+    line["width"] = r.width();
+    line["height"] = r.height();
+}
+
+QByteArray lineOf(const QJsonObject& line)
+{
+    return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
 bool acceptsClicks(const QQuickItem& item)
@@ -123,6 +120,16 @@ bool isWithin(const QQuickItem* item, const QQuickItem& ancestor)
     return false;
 }
 
+// Whether the item lies in the window unturned, so that its box in the window is what it covers.
+bool isUpright(const QQuickItem& item)
+{
+    constexpr double slack = 0.5;
+    const QPointF origin = item.mapToScene(QPointF());
+    const QPointF across = item.mapToScene(QPointF(item.width(), 0));
+    const QPointF down = item.mapToScene(QPointF(0, item.height()));
+    return std::abs(across.y() - origin.y()) < slack && std::abs(down.x() - origin.x()) < slack;
+}
+
 bool isScrolled(const QQuickItem& item)
 {
     return item.inherits("QQuickFlickable");
@@ -130,7 +137,7 @@ bool isScrolled(const QQuickItem& item)
 
 } // namespace
 
-std::unique_ptr<SceneWatch> SceneWatch::attachIfAsked(QQuickWindow& window)
+std::unique_ptr<SceneWatch> SceneWatch::attachIfAsked(QQuickWindow& window, PlatformChannels& channels)
 {
     const auto folder = QString::fromLocal8Bit(qgetenv("HOKM_WATCH"));
     if (folder.isEmpty() || !QDir().mkpath(folder))
@@ -138,11 +145,12 @@ std::unique_ptr<SceneWatch> SceneWatch::attachIfAsked(QQuickWindow& window)
     std::FILE* events = std::fopen(QDir(folder).filePath("events").toLocal8Bit().constData(), "a");
     if (!events)
         return nullptr;
-    return std::unique_ptr<SceneWatch>(new SceneWatch(window, folder, events));
+    return std::unique_ptr<SceneWatch>(new SceneWatch(window, channels, folder, events));
 }
 
-SceneWatch::SceneWatch(QQuickWindow& window, QString folder, std::FILE* events)
+SceneWatch::SceneWatch(QQuickWindow& window, PlatformChannels& channels, QString folder, std::FILE* events)
     : m_window(window)
+    , m_channels(channels)
     , m_folder(std::move(folder))
     , m_events(events)
 {
@@ -157,28 +165,24 @@ SceneWatch::~SceneWatch()
 void SceneWatch::afterFrame()
 {
     const auto now = wallClock();
+    if (!m_judge)
+        m_judge = m_channels.find<SceneJudge>();
     m_seenNow.clear();
-    m_undrawnTrickCards.clear();
     m_named.clear();
-    m_cardsNow.clear();
-    m_undrawnCards.clear();
-    m_facesSaidBy = nullptr;
-    const bool turnWasShown = std::exchange(m_turnShown, false);
+    m_claimed.clear();
+    m_claimedInSight.clear();
     visit(*m_window.contentItem(), {.clip = QRectF(QPointF(), m_window.size())}, now);
 
     for (auto* sightings : {&m_pictures, &m_texts})
         sightings->removeIf([this](const auto& entry) { return !m_seenNow.contains(entry.key()); });
 
-    if (m_turnShown && !turnWasShown) {
-        m_turnSince = now;
-        m_turnReported = false;
+    if (m_judge) {
+        markCovered();
+        for (const auto& [item, kind, detail] : m_judge->judge(now, m_claimed)) {
+            if (const auto* quickItem = qobject_cast<const QQuickItem*>(item))
+                fail(now, *quickItem, kind, detail);
+        }
     }
-    // Once for each turn, whatever has been said of the cards themselves.
-    if (m_turnShown && now - m_turnSince >= cardLimit && !m_undrawnTrickCards.isEmpty()
-        && !std::exchange(m_turnReported, true))
-        fail(now, *m_undrawnTrickCards.first(), "turn-over-undrawn-trick",
-             QString("%1 of the trick's cards not drawn").arg(m_undrawnTrickCards.size()));
-    checkFaces(now);
     writeState(now);
 }
 
@@ -188,12 +192,24 @@ void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now
         return;
     const QRectF area = item.mapRectToScene(QRectF(QPointF(), item.size()));
     const QRectF seenArea = area.intersected(from.clip);
-    // A picture hides itself until it is painted, so it is judged by what it sits in.
-    if (item.inherits("RasterItem"))
-        checkPicture(item, from, seenArea, now);
-
     Inherited inner = from;
     inner.opacity *= item.opacity();
+    const auto claim = m_judge ? m_judge->claim(item) : Claim::none;
+    if (claim != Claim::none) {
+        inner.claimed = m_claimed.size();
+        inner.inPiece = from.inPiece || claim == Claim::piece;
+        m_claimed.append({.item = &item,
+                          .claim = claim,
+                          .area = area,
+                          .inSight = inner.opacity >= seenOpacity && !seenArea.isEmpty(),
+                          .wholly = !area.isEmpty() && seenArea == area});
+        m_claimedInSight.append(seenArea);
+    }
+    // A picture hides itself until it is painted, so it is judged by what it sits in.
+    if (item.inherits("RasterItem"))
+        checkPicture(item, {.opacity = from.opacity, .claimed = inner.claimed, .inPiece = inner.inPiece}, seenArea,
+                     now);
+
     if (inner.opacity < seenOpacity)
         return;
     if (item.inherits("QQuickText"))
@@ -203,27 +219,19 @@ void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now
         area.isEmpty() ? item.mapRectToScene(item.childrenRect()).intersected(from.clip) : seenArea;
     if (!item.objectName().isEmpty() && !namedArea.isEmpty())
         m_named.append({&item, namedArea});
-    // Judged only while wholly in sight: a table that slides away with its page shows ever less of its cards.
-    if (seenArea == area && !area.isEmpty() && item.property("presentedFaces").isValid())
-        m_facesSaidBy = &item;
 
     if (item.clip()) {
         inner.clip = from.clip.intersected(area);
         inner.clipScrolls = from.clipScrolls || isScrolled(item);
     }
-    const bool card = isCard(item);
-    // A card of no size is drawn nowhere, though every picture in it may be painted.
-    if (card && (item.width() <= 0 || item.height() <= 0) && !std::exchange(m_pictures[&item].reported, true))
-        fail(now, item, "undrawn-card", "laid out at no size");
-    if (card) {
+    // A piece of no size is drawn nowhere, though every picture in it may be painted.
+    if (claim == Claim::piece && (item.width() <= 0 || item.height() <= 0)) {
         m_seenNow.insert(&item);
-        m_cardsNow.append({&item, !seenArea.isEmpty()});
-        inner.card = &item;
+        if (!std::exchange(m_pictures[&item].reported, true))
+            fail(now, item, "undrawn-piece", "laid out at no size");
     }
-    inner.inTrick = from.inTrick || item.objectName() == "trickCard";
-    if (item.objectName() == "yourTurnHint")
-        m_turnShown = true;
-    for (auto* child : item.childItems())
+    // In the order they are drawn, so that the judge hears of them so, and the one on top last.
+    for (auto* child : inDrawingOrder(item))
         visit(*child, inner, now);
 }
 
@@ -238,66 +246,41 @@ void SceneWatch::checkPicture(QQuickItem& item, const Inherited& from, const QRe
     m_seenNow.insert(&item);
     const bool known = m_pictures.contains(&item);
     auto& sighting = m_pictures[&item];
-    // A card must be drawn as soon as it is meant to be seen; the pictures of a page, soon after the page comes to
+    // A piece must be drawn as soon as it is meant to be seen; the pictures of a page, soon after the page comes to
     // rest.
-    const auto limit = from.card ? cardLimit : pictureLimit;
+    const auto limit = from.inPiece ? pieceLimit : pictureLimit;
+    const QByteArray kind = from.inPiece ? "undrawn-piece" : "undrawn-picture";
     // On a still window the first frame after a while may be the one that shows the picture at last.
     if (known && !sighting.drawn && current && now - sighting.since > limit && !std::exchange(sighting.reported, true))
-        fail(now, item, from.card ? "undrawn-card" : "undrawn-picture",
-             QString("drawn only after %1 ms").arg((now - sighting.since).count() / 1000));
-    if (!known || sighting.drawn != current || (!from.card && sighting.area != area)) {
+        fail(now, item, kind, QString("drawn only after %1 ms").arg((now - sighting.since).count() / 1000));
+    if (!known || sighting.drawn != current || (!from.inPiece && sighting.area != area)) {
         sighting.since = now;
         sighting.drawn = current;
         sighting.area = area;
     }
     if (current)
         return;
-    if (from.card)
-        m_undrawnCards.insert(from.card);
-    if (from.inTrick)
-        m_undrawnTrickCards.append(&item);
+    if (from.claimed >= 0)
+        m_claimed[from.claimed].painted = false;
     if (now - sighting.since > limit && !std::exchange(sighting.reported, true))
-        fail(now, item, from.card ? "undrawn-card" : "undrawn-picture",
-             QString("meant to be seen for %1 ms").arg((now - sighting.since).count() / 1000));
+        fail(now, item, kind, QString("meant to be seen for %1 ms").arg((now - sighting.since).count() / 1000));
 }
 
-// Every face that the state holds is drawn by a card of it, resting or in flight.
-void SceneWatch::checkFaces(Microseconds now)
+// What lies wholly under a piece drawn after it is not seen. Only an upright piece is asked: the box round a turned one
+// is larger than what it covers.
+void SceneWatch::markCovered()
 {
-    const QStringList faces = m_facesSaidBy ? m_facesSaidBy->property("presentedFaces").toStringList() : QStringList();
-    QSet<QString> drawn;
-    for (const auto& [card, inSight] : std::as_const(m_cardsNow)) {
-        if (inSight && card->property("faceUp").toBool() && !m_undrawnCards.contains(card))
-            drawn.insert(card->property("cardId").toString());
-    }
-    m_missingFaces.removeIf(
-        [&](const auto& entry) { return !faces.contains(entry.key()) || drawn.contains(entry.key()); });
-    for (const auto& face : faces) {
-        if (drawn.contains(face))
+    for (qsizetype under = 0; under < m_claimed.size(); ++under) {
+        if (!m_claimed[under].inSight)
             continue;
-        auto& sighting = m_missingFaces[face];
-        if (sighting.since == Microseconds{})
-            sighting.since = now;
-        if (now - sighting.since > cardLimit && !std::exchange(sighting.reported, true))
-            fail(now, *m_facesSaidBy, "undrawn-card",
-                 QString("the state holds %1, which no card has drawn for %2 ms (%3)")
-                     .arg(face)
-                     .arg((now - sighting.since).count() / 1000)
-                     .arg(whatBecameOf(face)));
+        const auto* lower = qobject_cast<const QQuickItem*>(m_claimed[under].item);
+        for (qsizetype over = under + 1; over < m_claimed.size() && !m_claimed[under].covered; ++over) {
+            const auto& top = m_claimed[over];
+            const auto* upper = qobject_cast<const QQuickItem*>(top.item);
+            m_claimed[under].covered = top.claim == Claim::piece && top.drawn() && !isWithin(upper, *lower)
+                && isUpright(*upper) && m_claimedInSight[over].contains(m_claimedInSight[under]);
+        }
     }
-}
-
-// Of the cards of this frame that show the face, whether each lies face down, out of sight or unpainted.
-QString SceneWatch::whatBecameOf(const QString& face) const
-{
-    QStringList cards;
-    for (const auto& [card, inSight] : m_cardsNow) {
-        if (card->property("cardId").toString() != face)
-            continue;
-        const bool faceUp = card->property("faceUp").toBool();
-        cards << describe(*card) + (!faceUp ? " face down" : !inSight ? " out of sight" : " not painted");
-    }
-    return cards.isEmpty() ? "no card shows it" : cards.join(", ");
 }
 
 void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now)
@@ -340,7 +323,7 @@ void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF
     fail(now, item, "text", fault + ": \"" + text.left(60) + '"');
 }
 
-// A point of the item that no later item of the same name covers, as on a card in a fan; else its middle.
+// A point of the item that no later item of the same name covers, as on an item of a fanned row; else its middle.
 QPointF SceneWatch::gripOn(const QQuickItem& item, const QList<const QQuickItem*>& over) const
 {
     constexpr int steps = 6;
@@ -359,24 +342,28 @@ QPointF SceneWatch::gripOn(const QQuickItem& item, const QList<const QQuickItem*
 
 QByteArray SceneWatch::describeNamed(const QQuickItem& item, const QRectF& area, QPointF grip) const
 {
-    QByteArray name = item.objectName().toUtf8();
-    name.replace(' ', '_');
     const bool clickable = item.isEnabled() && acceptsClicks(item);
-    QByteArray cover = clickable ? coverOf(item, grip).toUtf8() : QByteArray();
-    QByteArrayList flags;
+    const QString cover = clickable ? coverOf(item, grip) : QString();
+    QJsonArray flags;
     if (!item.isEnabled())
-        flags << "disabled";
+        flags.append("disabled");
     if (item.property("dimmed").toBool())
-        flags << "dimmed";
+        flags.append("dimmed");
     if (item.property("checked").toBool())
-        flags << "checked";
-    // A card says which it is.
-    const auto shown = item.property("text").isValid() ? item.property("text") : item.property("cardId");
-    const auto text = shown.toString().simplified().toUtf8();
-    return name + ' ' + rectangle(area) + ' ' + QByteArray::number(qRound(grip.x())) + ' '
-        + QByteArray::number(qRound(grip.y())) + ' ' + (clickable ? "1" : "0") + ' '
-        + (cover.isEmpty() ? QByteArray("-") : cover.replace(' ', '_')) + ' '
-        + (flags.isEmpty() ? QByteArray("-") : flags.join(',')) + ' ' + text + '\n';
+        flags.append("checked");
+    // An item with no text of its own may be put in words by the client's judge.
+    const auto ownText = item.property("text");
+    const auto shown = ownText.isValid() ? ownText.toString() : m_judge ? m_judge->wordsFor(item) : QString();
+    QJsonObject line{{"record", "item"},
+                     {"name", item.objectName()},
+                     {"gripX", qRound(grip.x())},
+                     {"gripY", qRound(grip.y())},
+                     {"clickable", clickable},
+                     {"cover", cover.isEmpty() ? QJsonValue() : QJsonValue(cover)},
+                     {"flags", flags},
+                     {"text", shown.simplified()}};
+    putArea(line, area);
+    return lineOf(line);
 }
 
 QString SceneWatch::coverOf(const QQuickItem& item, QPointF point) const
@@ -387,17 +374,22 @@ QString SceneWatch::coverOf(const QQuickItem& item, QPointF point) const
     return describe(*target);
 }
 
-void SceneWatch::fail(Microseconds now, const QQuickItem& item, const QByteArray& kind, const QString& detail)
+void SceneWatch::fail(Microseconds now, const QQuickItem& item, const QString& kind, const QString& detail)
 {
-    QString shot = "-";
+    QString shot;
     if (m_screenshots < screenshotLimit) {
         shot = QDir(m_folder).filePath(QString("fault-%1.png").arg(++m_screenshots));
         m_window.grabWindow().save(shot);
     }
-    const auto area = item.mapRectToScene(QRectF(QPointF(), item.size()));
-    const QByteArray line = "fault " + QByteArray::number(now.count()) + ' ' + kind + " [" + rectangle(area) + "] "
-        + describe(item).toUtf8() + " | " + detail.toUtf8() + " | " + shot.toUtf8() + '\n';
-    std::fputs(line.constData(), m_events);
+    QJsonObject line{{"record", "fault"},
+                     {"version", recordVersion},
+                     {"time", qint64(now.count())},
+                     {"kind", kind},
+                     {"item", describe(item)},
+                     {"detail", detail},
+                     {"picture", shot.isEmpty() ? QJsonValue() : QJsonValue(shot)}};
+    putArea(line, item.mapRectToScene(QRectF(QPointF(), item.size())));
+    std::fputs(lineOf(line).constData(), m_events);
     std::fflush(m_events);
 }
 
@@ -409,16 +401,17 @@ void SceneWatch::writeState(Microseconds now)
             m_everSeen.insert(item->objectName());
             QFile names(QDir(m_folder).filePath("names"));
             if (names.open(QIODevice::Append))
-                names.write(item->objectName().toUtf8() + '\n');
+                names.write(lineOf({{"record", "name"}, {"version", recordVersion}, {"name", item->objectName()}}));
         }
     }
 
-    QByteArray state = "frame " + QByteArray::number(now.count()) + '\n';
+    QByteArray state =
+        lineOf({{"record", "frame"}, {"version", recordVersion}, {"time", qint64(now.count())}});
     QHash<QString, QList<const QQuickItem*>> byName;
     for (const auto& [item, area] : m_named)
         byName[item->objectName()].append(item);
     for (const auto& [item, area] : m_named) {
-        // Those of the same name drawn over it, as the later cards of a fan.
+        // Those of the same name drawn over it, as the later items of a fanned row.
         QList<const QQuickItem*> over;
         for (const auto* other : byName[item->objectName()])
             if (other != item && other->parentItem() == item->parentItem() && other->z() > item->z())

@@ -1,12 +1,15 @@
 // What a player sees of the window, asked of the scene after every frame, for scripts/watch. With HOKM_WATCH naming a
-// folder, it writes there `state`, a line for each named item on screen: its name, its rectangle in the window, a
-// point of it that a click reaches, whether it takes clicks, what covers that point, its flags and its text. And it
-// writes `events`, a line for each fault it finds: a card not drawn in time or laid out at no size, a picture of a page
-// not painted in time, text of ours elided, running out of its box or cut by a clip, a turn announced over a trick that
-// is not drawn, a face that an item's `presentedFaces` lists and no card draws in time. A fault names the frame's time
-// and the item, and a picture of the window taken then. And `names` lists each name the first time it is seen. Without
-// the variable nothing is watched.
+// folder, it writes there three records of JSON lines, whose schema docs/scene-record.md gives: `state`, the frame's
+// time and a line for each named item on screen: its name, its rectangle in the window, a point of it that a click
+// reaches, whether it takes clicks, what covers that point, its flags and its text. `events`, a line for each fault it
+// finds: a picture of a page not painted in time, text of ours elided, running out of its box or cut by a clip, a piece
+// not painted in time or laid out at no size, and whatever the client's judge finds amiss; a fault names the frame's
+// time and the item, and a picture of the window taken then. And `names`, each name the first time it is seen. Which
+// items are pieces, and what else is amiss, the client says through its SceneJudge, if it registered one. Without the
+// variable nothing is watched.
 #pragma once
+
+#include "core/platform/scene_judge.h"
 
 #include <QHash>
 #include <QObject>
@@ -22,11 +25,16 @@ class QQuickWindow;
 
 class SceneWatch final : public QObject {
 public:
-    static std::unique_ptr<SceneWatch> attachIfAsked(QQuickWindow& window);
+    // The judge is looked for on every frame, since the client registers it after the window is made.
+    static std::unique_ptr<SceneWatch> attachIfAsked(QQuickWindow& window, PlatformChannels& channels);
     ~SceneWatch() override;
+
+    // The version of the records' schema, which the first line of `state` and every line of the others carry.
+    static constexpr int recordVersion = 1;
 
 private:
     using Microseconds = std::chrono::microseconds;
+    using Claim = SceneJudge::Claim;
 
     // How an item was seen on the frames before, by its address; forgotten on the first frame that it is not seen.
     struct Sighting {
@@ -42,26 +50,27 @@ private:
         QRectF clip;
         // The clip is a list's or a page's that scrolls, which may cut what it holds.
         bool clipScrolls = false;
-        // The card that the item is part of.
-        const QQuickItem* card = nullptr;
-        bool inTrick = false;
+        // The nearest claimed item that the item is part of, as its index in m_claimed, and whether a piece is.
+        qsizetype claimed = -1;
+        bool inPiece = false;
     };
 
-    SceneWatch(QQuickWindow& window, QString folder, std::FILE* events);
+    SceneWatch(QQuickWindow& window, PlatformChannels& channels, QString folder, std::FILE* events);
 
     void afterFrame();
     void visit(QQuickItem& item, const Inherited& from, Microseconds now);
     void checkPicture(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now);
     void checkText(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now);
+    void markCovered();
     QPointF gripOn(const QQuickItem& item, const QList<const QQuickItem*>& over) const;
     QByteArray describeNamed(const QQuickItem& item, const QRectF& area, QPointF grip) const;
-    void fail(Microseconds now, const QQuickItem& item, const QByteArray& kind, const QString& detail);
+    void fail(Microseconds now, const QQuickItem& item, const QString& kind, const QString& detail);
     QString coverOf(const QQuickItem& item, QPointF point) const;
-    void checkFaces(Microseconds now);
-    QString whatBecameOf(const QString& face) const;
     void writeState(Microseconds now);
 
     QQuickWindow& m_window;
+    PlatformChannels& m_channels;
+    SceneJudge* m_judge = nullptr;
     QString m_folder;
     std::FILE* m_events;
     int m_screenshots = 0;
@@ -74,18 +83,7 @@ private:
     };
     QList<Named> m_named;
     QSet<QString> m_everSeen;
-    bool m_turnShown = false;
-    bool m_turnReported = false;
-    Microseconds m_turnSince{};
-    QList<const QQuickItem*> m_undrawnTrickCards;
-    // The cards of this frame, in sight or not, and those of them with a picture not yet drawn.
-    struct CardNow {
-        const QQuickItem* item;
-        bool inSight;
-    };
-    QList<CardNow> m_cardsNow;
-    QSet<const QQuickItem*> m_undrawnCards;
-    // The item that says which faces the state holds, and since when each of them has not been drawn.
-    const QQuickItem* m_facesSaidBy = nullptr;
-    QHash<QString, Sighting> m_missingFaces;
+    // The items that the judge claimed on this frame, in drawing order, with the part of each that is in sight.
+    QList<SceneJudge::Sighting> m_claimed;
+    QList<QRectF> m_claimedInSight;
 };

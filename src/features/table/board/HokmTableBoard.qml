@@ -11,8 +11,6 @@ Item {
 
     readonly property rect felt: vm.geometry.felt
     readonly property point center: vm.geometry.center
-    // Said to whatever watches the scene, which checks that a card draws each of them.
-    readonly property var presentedFaces: vm.presentedFaces
     signal giftRequested(int seat)
 
     // The name plate of the seat with that number in HokmSeat, or null while nobody sits there.

@@ -8,21 +8,6 @@ namespace {
 // Until the view says how large it is.
 constexpr QSizeF usualWindow(1280, 720);
 
-QStringList facesShownBy(const HokmGameState& state)
-{
-    QStringList faces;
-    if (state.humanCanSeeOwnCards()) {
-        for (const auto& card : state.rules.hands[HokmSeat::you])
-            faces.append(card.id());
-    }
-    // A trick being gathered turns its cards over on their way to the pile.
-    if (state.table.trickCollectAnimating)
-        return faces;
-    for (const auto& play : state.rules.currentTrick)
-        faces.append(play.card.id());
-    return faces;
-}
-
 } // namespace
 
 TableBoardViewModel::TableBoardViewModel(GameplayLevel level, QString tableAsset)
@@ -82,6 +67,52 @@ QStringList TableBoardViewModel::everyFace()
     return faces;
 }
 
+TableHoldings TableBoardViewModel::holdings() const
+{
+    const auto& state = m_scene.state;
+    const auto& geometry = m_scene.geometry;
+    TableHoldings held{.trickReach = geometry.trickCardWidth / 2,
+                       .handReach = geometry.cardWidth / 2,
+                       .yourTurn = m_notices.yourTurn,
+                       .handWon = m_notices.handWon,
+                       .handLost = m_notices.handLost};
+    if (state.humanCanSeeOwnCards()) {
+        const auto fan = m_hand.shownCards();
+        for (const auto& card : state.rules.hands[HokmSeat::you]) {
+            const auto sprite = std::ranges::find(fan, std::optional(card), &CardSprite::face);
+            held.hand << TableHoldings::Card{.face = card.id(),
+                                             .center = sprite != fan.end() ? sprite->center : QPointF()};
+        }
+    }
+    // The same cards, at the same places, that the trick's layer is given.
+    for (const auto& card : RestingCards::trick(m_scene)) {
+        const auto play = std::ranges::find(state.rules.currentTrick, *card.face, &HokmTrickPlay::card);
+        held.trick << TableHoldings::Play{.seat = play->seat, .face = card.cardId()};
+    }
+    for (const auto& plate : m_seats.rows()) {
+        const auto seat = static_cast<HokmSeat>(plate.seatIndex());
+        if (!plate.empty())
+            held.trickPlaces << std::pair(seat, geometry.trickPlayCenter(seat));
+        if (plate.hakem)
+            held.hakem = seat;
+        if (!plate.giftEmoji.isEmpty() && !plate.disconnected())
+            held.gifts << std::pair(seat, plate.giftEmoji);
+    }
+    if (!m_notices.cutCardId.isEmpty())
+        held.cutCard = TableHoldings::Card{.face = m_notices.cutCardId, .center = geometry.cutCard().center()};
+    for (const auto& card : m_motions.cards()) {
+        if (card.face && card.opacity > 0)
+            held.inFlight << card.cardId();
+    }
+    for (const auto& [badges, counts] : {std::pair(&m_trickBadges, &held.pileCounts), {&m_scoreBadges, &held.scores}}) {
+        for (const auto& badge : badges->rows()) {
+            if (badge.visible)
+                *counts << TableCount{.center = badge.center, .count = badge.count};
+        }
+    }
+    return held;
+}
+
 void TableBoardViewModel::refresh()
 {
     m_seats.replace(SeatPlate::allIn(m_scene));
@@ -93,7 +124,6 @@ void TableBoardViewModel::refresh()
     update(m_drama, TrumpDrama::of(m_scene.state));
     update(m_notices, TableNotices::of(m_scene));
     update(m_handTop, fullHandTop());
-    update(m_presentedFaces, facesShownBy(m_scene.state));
 }
 
 double TableBoardViewModel::fullHandTop() const

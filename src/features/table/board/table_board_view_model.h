@@ -8,6 +8,7 @@
 #include "features/table/cards/table_motions.h"
 #include "features/table/cards/table_scene.h"
 #include "features/table/seats/seat_plate.h"
+#include "features/table/watch/table_holdings.h"
 #include "hokm/gameplay_level.h"
 #include "hokm/hokm_turn_clock.h"
 #include "widgets/model/view_model.h"
@@ -36,9 +37,6 @@ class TableBoardViewModel : public ViewModel {
     Q_PROPERTY(double turnProgress READ turnProgress NOTIFY turnClockChanged)
     // The top of the player's fan when the hand is full: what is shown above the hand keeps clear of it.
     Q_PROPERTY(double handTop MEMBER m_handTop NOTIFY changed)
-    // The faces that the state shows, of the player's hand while the player may see it and of the trick until it is
-    // gathered, each of which a card on screen is to draw.
-    Q_PROPERTY(QStringList presentedFaces MEMBER m_presentedFaces NOTIFY changed)
     // The face of every card of the deck.
     Q_PROPERTY(QStringList everyFace READ everyFace CONSTANT)
 
@@ -66,6 +64,8 @@ public:
     int timedSeat() const;
     double turnProgress() const;
     static QStringList everyFace();
+    // What the state holds now, place by place, for the watch that checks what the table draws.
+    TableHoldings holdings() const;
 
 Q_SIGNALS:
     void geometryChanged();
@@ -91,5 +91,4 @@ private:
     ListModel<TableBadge> m_trickBadges;
     ListModel<TableBadge> m_scoreBadges;
     double m_handTop = 0;
-    QStringList m_presentedFaces;
 };

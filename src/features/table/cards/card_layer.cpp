@@ -24,3 +24,13 @@ void CardLayer::show(const CardSprites& cards)
     }
     m_items.replace(std::move(items));
 }
+
+CardSprites CardLayer::shown() const
+{
+    CardSprites cards;
+    for (const auto& item : m_items.rows()) {
+        if (item.opacity > 0)
+            cards << item;
+    }
+    return cards;
+}

@@ -10,6 +10,8 @@ public:
 
     // A face keeps the item that shows it already, and a back the item with its `z`.
     void show(const CardSprites& cards);
+    // The cards that it shows, without the hidden items kept for later.
+    CardSprites shown() const;
 
 private:
     ListModel<CardSprite> m_items;

@@ -25,6 +25,8 @@ public:
     QAbstractItemModel* cards() { return m_cards.model(); }
     QAbstractItemModel* dragged() { return m_dragged.model(); }
     bool canSelect() const;
+    // The fan and the card in the pointer's grip, as they are shown.
+    CardSprites shownCards() const { return m_cards.shown() + m_dragged.shown(); }
     bool canPlaySelected() const { return selectedPlayableCard().has_value(); }
 
     void refresh();

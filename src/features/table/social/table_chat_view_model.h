@@ -36,6 +36,7 @@ public:
     explicit TableChatViewModel(AuthoritativeHokmController& controller);
 
     QAbstractListModel* bubbles() { return &m_bubbles; }
+    const std::vector<SeatBubble>& shownBubbles() const { return m_bubbles.rows(); }
 
     Q_INVOKABLE void openEmojis() { pickEmoji(); }
     Q_INVOKABLE void openQuickMessages() { pickQuickMessage(); }
