@@ -163,6 +163,11 @@ TEST(SceneWatch, TellsTheJudgeWhatIsDrawnInDrawingOrderAndWhatAPieceDrawnAfterCo
                        "Rectangle { objectName: 'pieceOver'; width: 40; height: 40; z: 1 }\n"
                        "Rectangle { objectName: 'markBeside'; x: 30; width: 40; height: 40; z: 2 }\n"
                        "Rectangle { objectName: 'markAcross'; x: 390; width: 40; height: 40 }\n"
+                       "Rectangle { objectName: 'markBeneathATurnedPiece'; x: 150; y: 150; width: 20; height: 20 }\n"
+                       "Rectangle { objectName: 'pieceTurned'; x: 140; y: 140; width: 40; height: 40; rotation: 45 }\n"
+                       "Rectangle { objectName: 'markInTheCornerOfATurnedBox'; x: 200; y: 200; width: 6; height: 6 }\n"
+                       "Rectangle { objectName: 'pieceTurnedAgain'; x: 195; y: 195; width: 40; height: 40; rotation: "
+                       "45 }\n"
                        "Item { clip: true; width: 5; height: 5; Rectangle { objectName: 'markClipped'; x: 10; width: "
                        "5; height: 5 } }");
     scene.watch(200);
@@ -170,7 +175,10 @@ TEST(SceneWatch, TellsTheJudgeWhatIsDrawnInDrawingOrderAndWhatAPieceDrawnAfterCo
     QStringList order;
     for (const auto& sighting : judge.last)
         order << sighting.item->objectName();
-    EXPECT_EQ(order, QStringList({"markUnder", "markAcross", "markClipped", "pieceOver", "markBeside"}));
+    EXPECT_EQ(order.mid(0, 3), QStringList({"markUnder", "markAcross", "markBeneathATurnedPiece"}));
+    EXPECT_EQ(order.mid(order.size() - 2), QStringList({"pieceOver", "markBeside"}));
+    EXPECT_TRUE(judge.of("markBeneathATurnedPiece").covered);
+    EXPECT_FALSE(judge.of("markInTheCornerOfATurnedBox").covered) << "inside the box round it, not under it";
     EXPECT_TRUE(judge.of("markUnder").covered);
     EXPECT_FALSE(judge.of("markUnder").drawn());
     EXPECT_TRUE(judge.of("pieceOver").drawn());
@@ -219,8 +227,7 @@ TEST(SceneRecord, RefusesWhatItsSchemaDoesNotAllow)
 {
     const auto frame = QByteArray(R"({"record":"frame","version":1,"time":5})") + '\n';
     const auto item = [](const QByteArray& members) {
-        return R"({"record":"item","name":"a","x":1,"y":2,"width":3,"height":4,"gripX":2,"gripY":3,)" + members
-            + "}\n";
+        return R"({"record":"item","name":"a","x":1,"y":2,"width":3,"height":4,"gripX":2,"gripY":3,)" + members + "}\n";
     };
     const QByteArray good = R"("clickable":true,"cover":null,"flags":["dimmed"],"text":"")";
     EXPECT_EQ(SceneRecord::readState(frame + item(good)).items.size(), 1);

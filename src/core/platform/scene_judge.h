@@ -21,8 +21,8 @@ public:
         none,
         // Handed to `judge` with what was seen of it.
         mark,
-        // As a mark; besides, its pictures must be painted as soon as it is meant to be seen, and it is a fault to lay it
-        // out at no size.
+        // As a mark; besides, its pictures must be painted as soon as it is meant to be seen, and it is a fault to lay
+        // it out at no size.
         piece,
     };
 

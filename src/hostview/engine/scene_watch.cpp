@@ -120,14 +120,14 @@ bool isWithin(const QQuickItem* item, const QQuickItem& ancestor)
     return false;
 }
 
-// Whether the item lies in the window unturned, so that its box in the window is what it covers.
-bool isUpright(const QQuickItem& item)
+// Whether every corner of the one lies inside the other, however each is turned or scaled.
+bool liesWithin(const QQuickItem& inner, const QQuickItem& outer)
 {
     constexpr double slack = 0.5;
-    const QPointF origin = item.mapToScene(QPointF());
-    const QPointF across = item.mapToScene(QPointF(item.width(), 0));
-    const QPointF down = item.mapToScene(QPointF(0, item.height()));
-    return std::abs(across.y() - origin.y()) < slack && std::abs(down.x() - origin.x()) < slack;
+    const QRectF box = QRectF(QPointF(), outer.size()).adjusted(-slack, -slack, slack, slack);
+    const QPointF corners[] = {{0, 0}, {inner.width(), 0}, {0, inner.height()}, {inner.width(), inner.height()}};
+    return std::ranges::all_of(
+        corners, [&](QPointF corner) { return box.contains(outer.mapFromScene(inner.mapToScene(corner))); });
 }
 
 bool isScrolled(const QQuickItem& item)
@@ -266,8 +266,7 @@ void SceneWatch::checkPicture(QQuickItem& item, const Inherited& from, const QRe
         fail(now, item, kind, QString("meant to be seen for %1 ms").arg((now - sighting.since).count() / 1000));
 }
 
-// What lies wholly under a piece drawn after it is not seen. Only an upright piece is asked: the box round a turned one
-// is larger than what it covers.
+// What lies wholly under a piece drawn after it is not seen. Corner by corner, since either may be turned.
 void SceneWatch::markCovered()
 {
     for (qsizetype under = 0; under < m_claimed.size(); ++under) {
@@ -277,8 +276,8 @@ void SceneWatch::markCovered()
         for (qsizetype over = under + 1; over < m_claimed.size() && !m_claimed[under].covered; ++over) {
             const auto& top = m_claimed[over];
             const auto* upper = qobject_cast<const QQuickItem*>(top.item);
-            m_claimed[under].covered = top.claim == Claim::piece && top.drawn() && !isWithin(upper, *lower)
-                && isUpright(*upper) && m_claimedInSight[over].contains(m_claimedInSight[under]);
+            m_claimed[under].covered =
+                top.claim == Claim::piece && top.drawn() && !isWithin(upper, *lower) && liesWithin(*lower, *upper);
         }
     }
 }
@@ -405,8 +404,7 @@ void SceneWatch::writeState(Microseconds now)
         }
     }
 
-    QByteArray state =
-        lineOf({{"record", "frame"}, {"version", recordVersion}, {"time", qint64(now.count())}});
+    QByteArray state = lineOf({{"record", "frame"}, {"version", recordVersion}, {"time", qint64(now.count())}});
     QHash<QString, QList<const QQuickItem*>> byName;
     for (const auto& [item, area] : m_named)
         byName[item->objectName()].append(item);

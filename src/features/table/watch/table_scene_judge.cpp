@@ -141,9 +141,8 @@ QList<SceneJudge::Fault> TableSceneJudge::judge(std::chrono::microseconds now, c
             if (const auto emoji = item->property("emoji").toString(); !emoji.isEmpty())
                 drawn.gifts << TableSight::Said{.seat = *corner, .what = emoji, .item = item};
         } else if (name == "trickCount" || name == "scoreBadge") {
-            (name == "trickCount" ? drawn.pileCounts : drawn.scores)
-                << TableCount{
-                       .center = centerOn(*board, *item), .count = item->property("count").toInt(), .item = item};
+            (name == "trickCount" ? drawn.pileCounts : drawn.scores) << TableCount{
+                .center = centerOn(*board, *item), .count = item->property("count").toInt(), .item = item};
         }
     }
 

@@ -127,12 +127,12 @@ void compareMark(const char* name, bool held, const QObject* drawn, QList<TableM
 {
     if (held == (drawn != nullptr))
         return;
-    found << TableMismatch{.key = QString("mark:") + name,
-                           .kind = "unheld-mark",
-                           .detail = QString(held ? "the state shows %1, which is not drawn"
-                                                  : "%1 is drawn while the state hides it")
-                                         .arg(name),
-                           .item = drawn};
+    found << TableMismatch{
+        .key = QString("mark:") + name,
+        .kind = "unheld-mark",
+        .detail =
+            QString(held ? "the state shows %1, which is not drawn" : "%1 is drawn while the state hides it").arg(name),
+        .item = drawn};
 }
 
 void compareCounts(const char* name, const QList<TableCount>& held, const QList<TableCount>& drawn, double reach,
@@ -165,8 +165,8 @@ void compareCounts(const char* name, const QList<TableCount>& held, const QList<
 }
 
 // What a seat shows in words, as a bubble or a gift, both ways.
-void compareSaid(const char* name, const QList<std::pair<HokmSeat, QString>>& held, const QList<TableSight::Said>& drawn,
-                 QList<TableMismatch>& found)
+void compareSaid(const char* name, const QList<std::pair<HokmSeat, QString>>& held,
+                 const QList<TableSight::Said>& drawn, QList<TableMismatch>& found)
 {
     for (const auto& said : drawn) {
         if (!held.contains(std::pair(said.seat, said.what)))
@@ -186,10 +186,10 @@ void compareSaid(const char* name, const QList<std::pair<HokmSeat, QString>>& he
         const bool shown = std::ranges::any_of(
             drawn, [&](const TableSight::Said& said) { return said.seat == seat && said.what == what; });
         if (!shown)
-            found << TableMismatch{.key = QString("%1-held:%2:%3").arg(name, seatName(seat), what),
-                                   .kind = "unheld-mark",
-                                   .detail = QString("the state holds %1 %2 at %3, which is not drawn")
-                                                 .arg(name, what, seatName(seat))};
+            found << TableMismatch{
+                .key = QString("%1-held:%2:%3").arg(name, seatName(seat), what),
+                .kind = "unheld-mark",
+                .detail = QString("the state holds %1 %2 at %3, which is not drawn").arg(name, what, seatName(seat))};
     }
 }
 
@@ -224,7 +224,8 @@ QList<TableMismatch> TableSightCheck::compare(const TableHoldings& held, const T
                                    .detail = "the hakem's crown is drawn on " + seatName(seat) + ", who is not hakem",
                                    .item = item};
     }
-    if (held.hakem && std::ranges::find(drawn.crowned, *held.hakem, &std::pair<HokmSeat, const QObject*>::first)
+    if (held.hakem
+        && std::ranges::find(drawn.crowned, *held.hakem, &std::pair<HokmSeat, const QObject*>::first)
             == drawn.crowned.end())
         found << TableMismatch{.key = "crown-held:" + seatName(*held.hakem),
                                .kind = "unheld-mark",
