@@ -165,7 +165,16 @@ lines_of() { state | jq -c --arg name "$1" 'select(.name == $name)'; }
 seen() { lines_of "$1" | grep -q .; }
 text_of() { lines_of "$1" | head -1 | jq -r .text; }
 count_of() { lines_of "$1" | wc -l; }
-has_flag() { lines_of "$1" | head -1 | jq -e --arg flag "$2" '.flags | index($flag) != null' >/dev/null; }
+# first_of <name>: the first line of that name, if it is seen; false if not.
+first_of() {
+    local line
+    line=$(lines_of "$1" | head -1)
+    [[ $line ]] && echo "$line"
+}
+has_flag() {
+    local line
+    line=$(first_of "$1") && jq -e --arg flag "$2" '.flags | index($flag) != null' <<<"$line" >/dev/null
+}
 # grip <line>: where a click reaches the item, as two words.
 grip() { jq -r '"\(.gripX) \(.gripY)"' <<<"$1"; }
 
@@ -269,7 +278,10 @@ type_text() { DISPLAY=${display_of[$player]} xdotool type --delay 40 "$1"; }
 press_key() { DISPLAY=${display_of[$player]} xdotool key "$1"; }
 
 # uncovered <name>: seen, and a click on it would reach it.
-uncovered() { lines_of "$1" | head -1 | jq -e '.cover == null' >/dev/null; }
+uncovered() {
+    local line
+    line=$(first_of "$1") && jq -e '.cover == null' <<<"$line" >/dev/null
+}
 
 # Whatever greets a player on the way: gifts, offers and reminders, each answered as briefly as it allows.
 answer_greetings() {

@@ -58,11 +58,14 @@ struct TableHoldings {
 };
 
 struct TableSight {
-    // Each face-up card that the frame drew, in drawing order, the last on top.
+    // Each card that the frame drew, in drawing order, the last on top.
     struct Card {
+        // Empty for a card that shows no face.
         QString face;
         QPointF center;
         const QObject* item = nullptr;
+        // A card's back, as of the deck, a pile or another player's hand, says nothing of which card it is.
+        bool faceUp = true;
     };
     QList<Card> cards;
     // What of the table's marks the frame drew, and by which item; null for none.

@@ -120,10 +120,10 @@ QList<SceneJudge::Fault> TableSceneJudge::judge(std::chrono::microseconds now, c
             coveredMarks.insert(item);
         const auto name = item->objectName();
         if (card) {
-            // A card with no face to show shows its back.
-            const auto face = item->property("cardId").toString();
-            if (item->property("faceUp").toBool() && !face.isEmpty())
-                drawn.cards << TableSight::Card{.face = face, .center = centerOn(*board, *item), .item = item};
+            drawn.cards << TableSight::Card{.face = item->property("cardId").toString(),
+                                            .center = centerOn(*board, *item),
+                                            .item = item,
+                                            .faceUp = item->property("faceUp").toBool()};
         } else if (name == "yourTurnHint") {
             drawn.yourTurn = item;
         } else if (name == "handWonHint") {

@@ -54,6 +54,8 @@ void compareCards(const TableHoldings& held, const TableSight& drawn, QList<Tabl
     QList<qsizetype> trickDrawOrder;
 
     for (const auto& card : drawn.cards) {
+        if (!card.faceUp || card.face.isEmpty())
+            continue;
         const auto place = trickPlaceAt(held, card.center);
         if (place) {
             const auto play = std::ranges::find_if(held.trick, [&](const TableHoldings::Play& p) {
@@ -112,8 +114,10 @@ void compareCards(const TableHoldings& held, const TableSight& drawn, QList<Tabl
 
     // Every face that the state holds is drawn by some card face up, resting or in flight.
     QSet<QString> facesDrawn;
-    for (const auto& card : drawn.cards)
-        facesDrawn.insert(card.face);
+    for (const auto& card : drawn.cards) {
+        if (card.faceUp)
+            facesDrawn.insert(card.face);
+    }
     for (const auto& face : held.faces()) {
         if (!facesDrawn.contains(face))
             found << TableMismatch{.key = "undrawn:" + face,
