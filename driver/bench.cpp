@@ -3,6 +3,7 @@
 #include "driver/child_process.h"
 #include "driver/driver_error.h"
 #include "driver/figures.h"
+#include "driver/files.h"
 #include "driver/scene_record.h"
 
 #include <QDir>
@@ -18,30 +19,16 @@ namespace {
 // result again, on home; the personal offer, after every third match.
 const QStringList buttons{"later", "claimGift", "gotIt", "startGame", "exitMatch", "acknowledgeResult", "decline"};
 const QString watched =
-    QStringList{"home", "levels", "hokmPlayScreen", "yourTurnHint", "handWonHint", "handLostHint", "leaveDialog"}
-        .join(',')
+    QStringList{"home", "levels", "hokmPlayScreen", "yourTurnHint", "handWonHint", "handLostHint", "leaveDialog"}.join(
+        ',')
     + ',' + buttons.join(',');
 
 // The pages that home opens.
-const QStringList pages{"menu-profile", "menu-shop", "menu-ranking", "menu-union", "menu-settings", "header-coins"};
+const QStringList pages{"menu-shop", "menu-profile", "menu-ranking", "menu-union", "menu-settings", "header-avatar"};
 
 const auto returningPlayer = R"({"terms_religious_accepted_v1": true, "terms_usage_accepted_v1": true,
  "hokm_onboarding_welcome_seen": true, "welcome_reward_claimed": true, "auth_method": "guest",
  "user_profile_setup_complete": true})";
-
-QString madeFolder(const QString& pattern)
-{
-    QByteArray path = pattern.toLocal8Bit();
-    if (!mkdtemp(path.data()))
-        throw DriverError("cannot make " + pattern);
-    return QString::fromLocal8Bit(path);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -154,9 +141,8 @@ void Bench::launch(const QString& label, const QString& names, const QString& pr
         environment.insert(SceneRecord::variable(), folder);
     }
     const auto start = wallNow();
-    auto process = ChildProcess::start(program, {.arguments = arguments,
-                                                 .environment = environment,
-                                                 .log = m_work + "/programs.log"});
+    auto process = ChildProcess::start(
+        program, {.arguments = arguments, .environment = environment, .log = m_work + "/programs.log"});
     m_program = std::make_unique<Program>(std::move(process), start, timeline, folder);
 }
 
@@ -217,7 +203,8 @@ void Bench::click(const QString& name, int attempt)
     if (!buttons.contains(name))
         throw DriverError("no place is known for " + name);
     if (m_options.keep)
-        std::fprintf(stderr, "bench: %s was never seen in a watched run, and is answered by Escape\n", qPrintable(name));
+        std::fprintf(stderr, "bench: %s was never seen in a watched run, and is answered by Escape\n",
+                     qPrintable(name));
     m_display->press("Escape");
 }
 
@@ -391,8 +378,10 @@ void Bench::measure()
         throw DriverError("cannot write the preferences");
     preferences.close();
     // The renderer is the client's own choice, or HOKM_RENDERER's; not Qt's.
-    m_environment = {{"DISPLAY", m_display->name()},   {"XDG_DATA_HOME", data},
-                     {"SDL_AUDIODRIVER", "dummy"},     {"QT_QUICK_BACKEND", std::nullopt},
+    m_environment = {{"DISPLAY", m_display->name()},
+                     {"XDG_DATA_HOME", data},
+                     {"SDL_AUDIODRIVER", "dummy"},
+                     {"QT_QUICK_BACKEND", std::nullopt},
                      {"QSG_RHI_BACKEND", std::nullopt}};
 
     // --- two first runs, watched: one makes the account, the next answers what a new player is asked once. They also
@@ -515,7 +504,8 @@ void Bench::measure()
             early = m_program->residentKib();
     }
     if (m_options.matches >= 5)
-        std::printf("memory_growth_percent %s\n",
-                    qPrintable(QString::number(double(m_program->residentKib() - early) * 100 / double(early), 'f', 1)));
+        std::printf(
+            "memory_growth_percent %s\n",
+            qPrintable(QString::number(double(m_program->residentKib() - early) * 100 / double(early), 'f', 1)));
     finish();
 }

@@ -7,13 +7,12 @@
 
 #include <array>
 #include <atomic>
-#include <vector>
-
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 

@@ -1,5 +1,5 @@
-// What the engine writes under HOKM_TIMELINE for a measuring run, read: each frame with the interface thread's processor
-// time that it took, the renderer that drew the first, and when each watched item was last shown.
+// What the engine writes under HOKM_TIMELINE for a measuring run, read: each frame with the interface thread's
+// processor time that it took, the renderer that drew the first, and when each watched item was last shown.
 #pragma once
 
 #include "driver/wall_clock.h"

@@ -2,6 +2,7 @@
 
 #include "core/data/json.h"
 #include "driver/driver_error.h"
+#include "driver/files.h"
 #include "driver/wall_clock.h"
 
 #include <QDir>
@@ -17,12 +18,6 @@ namespace {
 
 constexpr auto listenLimit = 30s;
 constexpr auto controlLimit = 10s;
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString serverKeyOf(const QString& dist)
 {
@@ -46,7 +41,12 @@ LocalServer::LocalServer(Options options)
     , m_key(m_options.key.isEmpty() ? serverKeyOf(m_options.dist) : m_options.key)
 {
     const auto log = m_options.folder + "/server.log";
-    QStringList arguments{"--port", "0", "--control", "--seed", QString::number(m_options.seed), "--state",
+    QStringList arguments{"--port",
+                          "0",
+                          "--control",
+                          "--seed",
+                          QString::number(m_options.seed),
+                          "--state",
                           m_options.folder + "/state.sqlite"};
     if (!m_options.key.isEmpty())
         arguments << "--key" << m_options.key;

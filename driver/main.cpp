@@ -31,8 +31,9 @@ int wholeNumber(const QString& text, const char* what)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: hokm_driver watch --dist DIR [SECONDS]\n"
-                         "       hokm_driver bench --dist DIR --references DIR\n");
+    std::fprintf(stderr,
+                 "usage: hokm_driver watch --dist DIR [SECONDS]\n"
+                 "       hokm_driver bench --dist DIR --references DIR\n");
     return 2;
 }
 

@@ -33,9 +33,9 @@ void Player::launch()
     auto environment = m_options.environment;
     environment.insert("DISPLAY", m_display.name());
     environment.insert(SceneRecord::variable(), m_options.folder);
-    m_client = ChildProcess::start(m_options.program, {.arguments = m_options.arguments,
-                                                       .environment = environment,
-                                                       .log = m_options.folder + "/client.log"});
+    m_client = ChildProcess::start(
+        m_options.program,
+        {.arguments = m_options.arguments, .environment = environment, .log = m_options.folder + "/client.log"});
 }
 
 void Player::restart(const QMap<QString, std::optional<QString>>& environment)

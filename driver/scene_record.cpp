@@ -1,15 +1,11 @@
 #include "driver/scene_record.h"
 
+#include "driver/files.h"
+
 #include <QDir>
 #include <QFile>
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The fields of a state line: the name, the rectangle, the grip, whether it takes clicks, its cover, its flags and,
 // to the end of the line, its text.

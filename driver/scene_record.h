@@ -1,6 +1,6 @@
-// The one place that knows how the record that the engine writes under HOKM_WATCH is laid out: `state`, what is on screen
-// after the last frame; `names`, every name seen at all; `events`, the faults that the engine found. Everything else
-// asks for items by name.
+// The one place that knows how the record that the engine writes under HOKM_WATCH is laid out: `state`, what is on
+// screen after the last frame; `names`, every name seen at all; `events`, the faults that the engine found. Everything
+// else asks for items by name.
 #pragma once
 
 #include "driver/wall_clock.h"

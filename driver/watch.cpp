@@ -2,6 +2,7 @@
 
 #include "core/data/json.h"
 #include "driver/driver_error.h"
+#include "driver/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,14 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-QString madeFolder(const QString& pattern)
-{
-    QByteArray path = pattern.toLocal8Bit();
-    if (!mkdtemp(path.data()))
-        throw DriverError("cannot make " + pattern);
-    return QString::fromLocal8Bit(path);
-}
 
 QString sizeText(QSize size)
 {
@@ -55,8 +48,8 @@ QList<Road> Watch::roads()
 int Watch::run()
 {
     try {
-        m_server = std::make_unique<LocalServer>(LocalServer::Options{
-            .dist = m_options.dist, .folder = m_work, .seed = m_options.seed, .key = "watch-key"});
+        m_server = std::make_unique<LocalServer>(
+            LocalServer::Options{.dist = m_options.dist, .folder = m_work, .seed = m_options.seed, .key = "watch-key"});
         m_server->copyClient(m_work + "/client");
         say("watching the release build in " + m_work);
         for (const auto& road : scheduled(roads(), m_options.budget, m_options.roads)) {
@@ -562,9 +555,9 @@ bool Watch::pages(const Road& road)
     player.restart();
     if (!cameHome())
         return false;
-    for (const auto* page : {"menu-profile", "menu-shop", "menu-ranking", "menu-union", "menu-settings",
-                             "header-avatar", "header-vip", "header-coins", "header-as", "header-cups",
-                             "exclusive_game", "period_game"}) {
+    for (const auto* page :
+         {"menu-profile", "menu-shop", "menu-ranking", "menu-union", "menu-settings", "header-avatar", "header-vip",
+          "header-coins", "header-as", "header-cups", "exclusive_game", "period_game"}) {
         if (!player.click(page))
             continue;
         // Whatever it opens comes over home.

@@ -1,7 +1,7 @@
 // The watch: plays the release build on the real clock against the local server, by input events alone, as players
 // would, while each client's engine asks the scene after every frame whether what a player should see is drawn. Its
-// roads are a new player's ranked match, a friendly table that two players share, a three-player level, the table's talk
-// and gifts, and every page of home, each at a window size, renderer and language of its own.
+// roads are a new player's ranked match, a friendly table that two players share, a three-player level, the table's
+// talk and gifts, and every page of home, each at a window size, renderer and language of its own.
 #pragma once
 
 #include "driver/fault_log.h"

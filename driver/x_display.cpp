@@ -10,9 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-
 #include <functional>
-
 #include <poll.h>
 #include <unistd.h>
 
@@ -56,10 +54,11 @@ XDisplay::XDisplay(QSize size, const QString& log)
         if (::pipe(pipe) != 0)
             throw DriverError("no pipe for Xvfb");
         m_server = ChildProcess::start(
-            "/usr/bin/Xvfb", {.arguments = {"-displayfd", "3", "-screen", "0",
-                                            QString("%1x%2x24").arg(size.width()).arg(size.height()), "-nolisten", "tcp"},
-                              .log = log,
-                              .descriptor3 = pipe[1]});
+            "/usr/bin/Xvfb",
+            {.arguments = {"-displayfd", "3", "-screen", "0", QString("%1x%2x24").arg(size.width()).arg(size.height()),
+                           "-nolisten", "tcp"},
+             .log = log,
+             .descriptor3 = pipe[1]});
         close(pipe[1]);
         try {
             m_name = readDisplayNumber(pipe[0], *m_server);

@@ -6,7 +6,6 @@
 
 namespace {
 
-
 QList<FrameRecord::Frame> framesAt(std::initializer_list<qint64> times, qint64 spent = 0)
 {
     QList<FrameRecord::Frame> frames;

@@ -1,4 +1,5 @@
-// What the driver reads of the engine's records: the scene after a frame, its faults, and the timeline of a measured run.
+// What the driver reads of the engine's records: the scene after a frame, its faults, and the timeline of a measured
+// run.
 #include "driver/frame_record.h"
 #include "driver/scene_record.h"
 
