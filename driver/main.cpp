@@ -10,7 +10,6 @@
 #include <QDir>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 

@@ -9,8 +9,6 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 
-#include <cstdlib>
-
 namespace {
 
 QString sizeText(QSize size)
