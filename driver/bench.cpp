@@ -202,9 +202,7 @@ void Bench::click(const QString& name, int attempt)
     // An offer or reminder that the watched runs never met is answered as every dialog is, by going back.
     if (!buttons.contains(name))
         throw DriverError("no place is known for " + name);
-    if (m_options.keep)
-        std::fprintf(stderr, "bench: %s was never seen in a watched run, and is answered by Escape\n",
-                     qPrintable(name));
+    std::fprintf(stderr, "bench: %s was never seen in a watched run, and is answered by Escape\n", qPrintable(name));
     m_display->press("Escape");
 }
 
@@ -336,6 +334,15 @@ void Bench::leaveTable()
     }
 }
 
+// A match joined, dealt and given up, through its result.
+void Bench::giveUpMatch()
+{
+    joinTable();
+    waitFor(60s, [&] { return showing("yourTurnHint"); });
+    leaveTable();
+    settle(10s);
+}
+
 double Bench::openPages()
 {
     double stall = 0;
@@ -399,6 +406,10 @@ void Bench::measure()
     joinTable();
     playHand();
     leaveTable();
+    settle(10s);
+    // The result again on home, and the personal offer after every third match, as the measured runs meet them.
+    for (int match = 2; match <= 3; ++match)
+        giveUpMatch();
     finish();
 
     // --- the measured runs
@@ -496,10 +507,7 @@ void Bench::measure()
     settle(30s);
     qint64 early = 0;
     for (int match = 1; match <= m_options.matches; ++match) {
-        joinTable();
-        waitFor(60s, [&] { return showing("yourTurnHint"); });
-        leaveTable();
-        settle(10s);
+        giveUpMatch();
         if (match == 5)
             early = m_program->residentKib();
     }

@@ -53,6 +53,7 @@ private:
     void joinTable();
     void playHand();
     void leaveTable();
+    void giveUpMatch();
     // The longest stall of the pages that home opens.
     double openPages();
 
