@@ -4,7 +4,7 @@
 #include "driver/driver_error.h"
 #include "driver/figures.h"
 #include "driver/files.h"
-#include "driver/scene_record.h"
+#include "driver/record_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +70,7 @@ public:
 // Where each control has been seen, from the scene records of the watched runs.
 class Bench::Places {
 public:
-    void learn(const SceneFrame& frame)
+    void learn(const SceneRecord::Frame& frame)
     {
         QHash<QString, QList<QPoint>> now;
         for (const auto& item : frame.items)
@@ -138,7 +138,7 @@ void Bench::launch(const QString& label, const QString& names, const QString& pr
     const auto folder = record ? m_work + "/scene-" + label : QString();
     if (record) {
         QDir().mkpath(folder);
-        environment.insert(SceneRecord::variable(), folder);
+        environment.insert(RecordFolder::variable(), folder);
     }
     const auto start = wallNow();
     auto process = ChildProcess::start(
@@ -179,12 +179,12 @@ void Bench::click(const QString& name, int attempt)
 {
     if (!m_program->record.isEmpty()) {
         // The record is written after the same frame as the timeline, and may come a moment later.
-        const SceneRecord record(m_program->record);
+        const RecordFolder record(m_program->record);
         const Deadline limit(2s);
         for (;;) {
             const auto frame = record.latest();
             m_places->learn(frame);
-            const auto items = frame.findAll(name);
+            const auto items = frame.named(name);
             if (!items.isEmpty()) {
                 m_display->clickAt(items[attempt % items.size()].grip);
                 return;

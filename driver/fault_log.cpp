@@ -1,9 +1,9 @@
 #include "driver/fault_log.h"
 
-#include <QFile>
+#include "driver/wall_clock.h"
 
 FaultLog::FaultLog(QString folder)
-    : m_folder(std::move(folder))
+    : m_own(std::move(folder))
 {
 }
 
@@ -13,28 +13,25 @@ void FaultLog::follow(const QString& recordFolder)
         m_records.append(recordFolder);
 }
 
-void FaultLog::add(const QString& who, const QString& what, const QString& picture)
+void FaultLog::add(const QString& what)
 {
-    const auto whose = who.isEmpty() ? QString() : '[' + who + "] ";
-    m_own.append(QString("fault %1 driver %2%3 | %4")
-                     .arg(wallNow().count())
-                     .arg(whose, what, picture.isEmpty() ? "-" : picture));
-    say(who.isEmpty() ? "FAULT: " + what : "FAULT (" + who + "): " + what);
-    QFile file(m_folder + "/events");
-    if (file.open(QIODevice::Append))
-        file.write(m_own.last().toUtf8() + '\n');
+    m_own.addFault(what, {}, {});
+    say("FAULT: " + what);
+}
+
+void FaultLog::add(const RecordFolder& record, const QString& player, const QString& what, const QString& picture)
+{
+    record.addFault(what, player, picture);
+    say("FAULT (" + player + "): " + what);
 }
 
 QStringList FaultLog::lines() const
 {
-    QStringList lines = m_own;
+    QStringList lines;
+    for (const auto& fault : m_own.faults())
+        lines.append(RecordFolder::readable(fault));
     for (const auto& folder : m_records)
-        for (const auto& fault : SceneRecord(folder).faults())
-            lines.append(fault.line);
+        for (const auto& fault : RecordFolder(folder).faults())
+            lines.append(RecordFolder::readable(fault));
     return lines;
-}
-
-qsizetype FaultLog::count() const
-{
-    return lines().size();
 }

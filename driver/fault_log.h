@@ -2,27 +2,27 @@
 // the engine wrote into each player's record. Each is one line with the time, what it concerns and a picture.
 #pragma once
 
-#include "driver/scene_record.h"
+#include "driver/record_folder.h"
 
-#include <QList>
-#include <QString>
+#include <QStringList>
 
 class FaultLog {
 public:
-    // The driver's own faults are kept beside the records.
+    // The run's own faults, of no player, are kept in that folder's events.
     explicit FaultLog(QString folder);
 
     // A record whose faults count as the run's.
     void follow(const QString& recordFolder);
-    // `who` is the player, or empty for the run itself; `picture` the file of the screen, or empty for none.
-    void add(const QString& who, const QString& what, const QString& picture = {});
+    // A fault of the run itself.
+    void add(const QString& what);
+    // A fault of the player's, kept in the player's record; `picture` is empty for none.
+    void add(const RecordFolder& record, const QString& player, const QString& what, const QString& picture);
 
-    qsizetype count() const;
-    // Every fault, one line each, the driver's first.
+    qsizetype count() const { return lines().size(); }
+    // Every fault, one line each, the run's own first.
     QStringList lines() const;
 
 private:
-    QString m_folder;
+    RecordFolder m_own;
     QStringList m_records;
-    QStringList m_own;
 };

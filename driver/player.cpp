@@ -32,7 +32,7 @@ void Player::launch()
     m_record.forgetLatest();
     auto environment = m_options.environment;
     environment.insert("DISPLAY", m_display.name());
-    environment.insert(SceneRecord::variable(), m_options.folder);
+    environment.insert(RecordFolder::variable(), m_options.folder);
     m_client = ChildProcess::start(
         m_options.program,
         {.arguments = m_options.arguments, .environment = environment, .log = m_options.folder + "/client.log"});
@@ -56,27 +56,27 @@ void Player::close()
         if (!line.startsWith(ownRecord) && printed.size() < 3)
             printed.append(line);
     if (!printed.isEmpty())
-        m_faults.add(name(), "the client printed: " + printed.join(" / "));
+        m_faults.add(m_record, name(), "the client printed: " + printed.join(" / "), {});
 }
 
 bool Player::uncovered(const QString& name) const
 {
     const auto frame = scene();
-    const auto* item = frame.find(name);
-    return item && item->cover.isEmpty();
+    const auto* item = findIn(frame, name);
+    return item && !item->cover;
 }
 
 bool Player::hasFlag(const QString& name, const QString& flag) const
 {
     const auto frame = scene();
-    const auto* item = frame.find(name);
+    const auto* item = findIn(frame, name);
     return item && item->has(flag);
 }
 
 QString Player::textOf(const QString& name) const
 {
     const auto frame = scene();
-    const auto* item = frame.find(name);
+    const auto* item = findIn(frame, name);
     return item ? item->text : QString();
 }
 
@@ -86,7 +86,7 @@ std::optional<QString> Player::waitFor(std::chrono::milliseconds limit, const QS
     while (!deadline.passed()) {
         const auto frame = scene();
         for (const auto& name : names)
-            if (frame.shows(name))
+            if (shows(frame, name))
                 return name;
         checkAlive();
         pause(lookAgain);
@@ -109,10 +109,10 @@ bool Player::waitUntil(const std::function<bool()>& condition, std::chrono::mill
 bool Player::click(const QString& name, std::chrono::milliseconds limit, int which, Absence absence)
 {
     const Deadline deadline(limit);
-    std::optional<SceneItem> last;
+    std::optional<SceneRecord::Item> last;
     while (!deadline.passed()) {
-        last = scene().findAll(name).value(which);
-        if (!last->name.isEmpty() && last->clickable && last->cover.isEmpty() && !last->has("disabled")) {
+        last = scene().named(name).value(which);
+        if (!last->name.isEmpty() && last->clickable && !last->cover && !last->has("disabled")) {
             clickAt(last->grip);
             return true;
         }
@@ -122,8 +122,8 @@ bool Player::click(const QString& name, std::chrono::milliseconds limit, int whi
     if (!last || last->name.isEmpty()) {
         if (absence == Absence::fault)
             fault(name + " was never shown");
-    } else if (!last->cover.isEmpty()) {
-        fault(name + " is covered by " + last->cover);
+    } else if (last->cover) {
+        fault(name + " is covered by " + *last->cover);
     } else {
         fault(name + " does not take clicks (" + (last->flags.isEmpty() ? "-" : last->flags.join(',')) + ')');
     }
@@ -138,14 +138,14 @@ bool Player::tryClick(const QString& name, std::chrono::milliseconds limit)
 bool Player::clickInside(const QString& container, const QString& prefix)
 {
     const auto frame = scene();
-    const auto* box = frame.find(container);
+    const auto* box = findIn(frame, container);
     if (box) {
         // Only what is drawn after the container can lie on it.
         for (const auto& item : frame.items.mid(box - frame.items.constData() + 1)) {
             const bool inside = item.grip.x() > box->area.left() && item.grip.x() < box->area.x() + box->area.width()
                 && item.grip.y() > box->area.top() && item.grip.y() < box->area.y() + box->area.height();
             // A picker's own ways out are no tile of it.
-            if (item.clickable && item.cover.isEmpty() && inside && item.name.startsWith(prefix)
+            if (item.clickable && !item.cover && inside && item.name.startsWith(prefix)
                 && !item.name.startsWith("close") && !item.name.startsWith("messageTab")) {
                 clickAt(item.grip);
                 return true;
@@ -160,7 +160,7 @@ void Player::fault(const QString& what)
 {
     static int pictures = 0;
     const auto picture = QString("%1/driver-%2.png").arg(m_options.folder).arg(++pictures);
-    m_faults.add(name(), what, m_display.picture(picture) ? picture : QString());
+    m_faults.add(m_record, name(), what, m_display.picture(picture) ? picture : QString());
 }
 
 void Player::checkAlive()

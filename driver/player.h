@@ -4,7 +4,7 @@
 
 #include "driver/child_process.h"
 #include "driver/fault_log.h"
-#include "driver/scene_record.h"
+#include "driver/record_folder.h"
 #include "driver/x_display.h"
 
 #include <functional>
@@ -32,9 +32,9 @@ public:
     // Ends the client, and says whether it printed anything but its own records.
     void close();
 
-    SceneFrame scene() const { return m_record.latest(); }
+    SceneRecord::Frame scene() const { return m_record.latest(); }
     QSet<QString> everSeen() const { return m_record.everSeen(); }
-    bool seen(const QString& name) const { return scene().shows(name); }
+    bool seen(const QString& name) const { return shows(scene(), name); }
     // Seen, and a click on it would reach it.
     bool uncovered(const QString& name) const;
     bool hasFlag(const QString& name, const QString& flag) const;
@@ -68,6 +68,6 @@ private:
     XDisplay& m_display;
     FaultLog& m_faults;
     Options m_options;
-    SceneRecord m_record;
+    RecordFolder m_record;
     std::unique_ptr<ChildProcess> m_client;
 };

@@ -55,7 +55,7 @@ int Watch::run()
             const auto before = m_faults.count();
             // A road that stops with nothing said has stopped for a reason nobody saw.
             if (!play(road) && m_faults.count() == before)
-                m_faults.add({}, "road " + road.name + " stopped early");
+                m_faults.add("road " + road.name + " stopped early");
             closePlayers();
             control("forget_matches");
             say(QString("road %1: %2 faults").arg(road.name).arg(m_faults.count() - before));
@@ -63,7 +63,7 @@ int Watch::run()
     } catch (const DriverError& error) {
         say(QString("watch stopped: ") + error.what());
         closePlayers();
-        m_faults.add({}, QString("the watch stopped: ") + error.what());
+        m_faults.add(QString("the watch stopped: ") + error.what());
     }
     const auto lines = m_faults.lines();
     if (lines.isEmpty()) {
@@ -157,7 +157,7 @@ void Watch::fault(const QString& what)
     if (m_player)
         m_player->fault(what);
     else
-        m_faults.add({}, what);
+        m_faults.add(what);
 }
 
 // --- what every road does
@@ -173,12 +173,12 @@ bool Watch::arrive(const QString& displayName)
             return false;
         }
         const auto scene = player.scene();
-        const auto* terms = scene.find("acceptTerms");
+        const auto* terms = findIn(scene, "acceptTerms");
         if (terms && !terms->has("checked")) {
             if (!player.click("acceptTerms"))
                 return false;
             pause(300ms);
-        } else if (scene.shows("proceed")) {
+        } else if (shows(scene, "proceed")) {
             if (!player.click("proceed"))
                 return false;
             pause(1s);
@@ -222,7 +222,7 @@ bool Watch::answerGreetings()
 {
     const auto scene = m_player->scene();
     for (const auto* name : {"claimGift", "later", "gotIt", "decline", "acknowledgeResult"}) {
-        if (scene.shows(name)) {
+        if (shows(scene, name)) {
             m_player->tryClick(name, 5s);
             pause(600ms);
             return true;
@@ -244,12 +244,12 @@ bool Watch::sitAtLevel(const QString& level)
         if (answerGreetings())
             continue;
         const auto scene = player.scene();
-        if (scene.shows("startGame")) {
+        if (shows(scene, "startGame")) {
             player.tryClick("startGame", 5s);
-        } else if (scene.shows("level-" + level)) {
+        } else if (shows(scene, "level-" + level)) {
             player.tryClick("level-" + level, 5s);
             pause(1s);
-        } else if (scene.shows("home") && scene.shows("hokm_game")) {
+        } else if (shows(scene, "home") && shows(scene, "hokm_game")) {
             player.tryClick("hokm_game", 5s);
             pause(1500ms);
         } else {
@@ -305,12 +305,12 @@ bool Watch::takeTurn()
 {
     auto& player = *m_player;
     const auto scene = player.scene();
-    if (scene.shows("gameEnd") || scene.shows("exclusiveGameEnd"))
+    if (shows(scene, "gameEnd") || shows(scene, "exclusiveGameEnd"))
         return true;
-    if (scene.shows("trump-suit-0")) {
+    if (shows(scene, "trump-suit-0")) {
         if (player.tryClick("trump-suit-0", 5s))
             pause(1s);
-    } else if (scene.shows("yourTurnHint")) {
+    } else if (shows(scene, "yourTurnHint")) {
         playACard();
     }
     player.checkAlive();
@@ -320,8 +320,8 @@ bool Watch::takeTurn()
 void Watch::playACard()
 {
     auto& player = *m_player;
-    const auto hand = player.scene().findAll("handCard");
-    QList<SceneItem> playable;
+    const auto hand = player.scene().named("handCard");
+    QList<SceneRecord::Item> playable;
     for (const auto& card : hand)
         if (!card.has("dimmed"))
             playable.append(card);
@@ -333,12 +333,12 @@ void Watch::playACard()
     pause(250ms);
     // The hand takes the click on the table, over the zone that it drops cards on.
     const auto scene = player.scene();
-    const auto* zone = scene.find("dropZone");
+    const auto* zone = findIn(scene, "dropZone");
     if (!zone)
         return;
     player.clickAt(zone->grip);
     // The card leaves the hand as it flies.
-    player.waitUntil([&] { return player.scene().findAll("handCard").size() < hand.size(); }, 3s);
+    player.waitUntil([&] { return player.scene().named("handCard").size() < hand.size(); }, 3s);
 }
 
 // From the result to wherever its way out leads, once the prize has been counted.
@@ -358,7 +358,7 @@ void Watch::witnessed(const QStringList& names)
         seen.unite(seat.player->everSeen());
     for (const auto& name : names)
         if (!seen.contains(name))
-            m_faults.add({}, "the road never showed " + name);
+            m_faults.add("the road never showed " + name);
 }
 
 // One of them at least was seen, as the end of a hand, which is won or lost.
@@ -368,7 +368,7 @@ void Watch::witnessedEither(const QStringList& names)
     for (const auto& seat : m_seats)
         seen.unite(seat.player->everSeen());
     if (!seen.intersects(QSet<QString>(names.begin(), names.end())))
-        m_faults.add({}, "the road never showed any of " + names.join(' '));
+        m_faults.add("the road never showed any of " + names.join(' '));
 }
 
 // --- the roads

@@ -1,49 +1,70 @@
-// What the driver reads of the engine's records: the scene after a frame, its faults, and the timeline of a measured
-// run.
+// What the driver reads of the engine's records and writes into them: the faults it finds itself, beside the engine's,
+// and the timeline of a measured run.
+#include "driver/driver_error.h"
+#include "driver/fault_log.h"
 #include "driver/frame_record.h"
-#include "driver/scene_record.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(SceneRecord, ReadsEachItemByItsFields)
+namespace {
+
+void append(const QString& path, const QByteArray& text)
 {
-    const auto frame = SceneFrame::parse("frame 1700000000123456\n"
-                                         "acceptTerms 10 20 300 40 160 40 1 - checked I accept the terms\n"
-                                         "handCard 700 880 90 130 720 900 1 - dimmed,disabled qh\n"
-                                         "startGame 890 700 200 30 890 712 1 Rectangle#dialog_in_offer -\n"
-                                         "broken 1 2 three 4 5 6 1 - - text\n"
-                                         "short 1 2 3\n"
-                                         "handCard 742 880 90 130 760 900 1 - - 7s\n");
-
-    EXPECT_EQ(frame.at, Micros(1700000000123456));
-    ASSERT_EQ(frame.items.size(), 4) << "a line with a malformed or missing field is no item";
-    const auto& terms = frame.items[0];
-    EXPECT_EQ(terms.area, QRect(10, 20, 300, 40));
-    EXPECT_EQ(terms.grip, QPoint(160, 40));
-    EXPECT_TRUE(terms.clickable);
-    EXPECT_TRUE(terms.cover.isEmpty());
-    EXPECT_TRUE(terms.has("checked"));
-    EXPECT_EQ(terms.text, "I accept the terms") << "the text runs to the end of the line, spaces and all";
-
-    EXPECT_EQ(frame.findAll("handCard").size(), 2);
-    EXPECT_EQ(frame.find("handCard")->flags, QStringList({"dimmed", "disabled"}));
-    EXPECT_EQ(frame.find("handCard")->text, "qh");
-    EXPECT_EQ(frame.find("startGame")->cover, "Rectangle#dialog_in_offer");
-    EXPECT_TRUE(frame.find("startGame")->text.isEmpty());
-    EXPECT_FALSE(frame.shows("broken"));
-    EXPECT_TRUE(SceneFrame::parse("").items.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(text);
 }
 
-TEST(SceneRecord, ReadsOnlyTheFaultLines)
-{
-    const auto faults = SceneRecord::parseFaults(
-        "fault 1700000000000001 undrawn-card [1 2 3 4] HokmCard in hand | drawn only after 140 ms | /tmp/f-1.png\n"
-        "something else\n"
-        "fault 1700000000000002 text [0 0 5 5] Label | elided: \"x\" | -\n");
+} // namespace
 
-    ASSERT_EQ(faults.size(), 2);
-    EXPECT_EQ(faults[0].at, Micros(1700000000000001));
-    EXPECT_TRUE(faults[1].line.endsWith("elided: \"x\" | -"));
+TEST(RecordFolder, KeepsTheDriversFaultsBesideTheEnginesInTheRecordsSchema)
+{
+    QTemporaryDir run;
+    QTemporaryDir player;
+    FaultLog faults(run.path());
+    faults.follow(player.path());
+    EXPECT_EQ(faults.count(), 0) << "a record not written yet holds no fault";
+
+    append(player.path() + "/events",
+           R"({"record":"fault","version":1,"time":1700000000000001,"kind":"text","item":"Label#title in home",)"
+           R"("x":1,"y":2,"width":3,"height":4,"detail":"elided: \"x\"","picture":null})"
+           "\n");
+    faults.add(RecordFolder(player.path()), "sohrab", "home was never shown", "/tmp/driver-1.png");
+    faults.add("road ranked stopped early");
+
+    const auto lines = faults.lines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(" driver - | road ranked stopped early | -")) << qPrintable(lines[0]);
+    EXPECT_EQ(lines[1], R"(fault 1700000000000001 text Label#title in home | elided: "x" | -)");
+    EXPECT_TRUE(lines[2].endsWith(" driver sohrab | home was never shown | /tmp/driver-1.png")) << qPrintable(lines[2]);
+    const auto own = RecordFolder(player.path()).faults().last();
+    EXPECT_EQ(own.player, "sohrab");
+    EXPECT_FALSE(own.item) << "a driver's fault names its player, not an item";
+}
+
+TEST(RecordFolder, StopsTheRunOnARecordThatBreaksItsSchema)
+{
+    QTemporaryDir folder;
+    const RecordFolder record(folder.path());
+    EXPECT_TRUE(record.latest().items.isEmpty()) << "no frame yet";
+
+    append(folder.path() + "/state",
+           R"({"record":"frame","version":2,"time":5})"
+           "\n");
+    EXPECT_THROW(record.latest(), DriverError) << "a version it does not know is refused, not guessed at";
+    record.forgetLatest();
+    append(folder.path() + "/state",
+           R"({"record":"frame","version":1,"time":5})"
+           "\n"
+           R"({"record":"item","name":"startGame","x":0,"y":0,"width":9,"height":9,)"
+           R"("gripX":4,"gripY":5,"clickable":true,"cover":null,"flags":[],"text":""})"
+           "\n");
+    const auto frame = record.latest();
+    ASSERT_TRUE(findIn(frame, "startGame"));
+    EXPECT_EQ(findIn(frame, "startGame")->grip, QPoint(4, 5));
+    EXPECT_FALSE(shows(frame, "home"));
 }
 
 TEST(FrameRecord, FollowsWhatIsShownNow)
