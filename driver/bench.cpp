@@ -67,23 +67,18 @@ public:
     QString record; // empty when its scene is not watched
 };
 
-// Where each control has been seen, from the scene records of the watched runs.
+// Where each control has been seen at rest, from the scene records of the watched runs.
 class Bench::Places {
 public:
-    void learn(const SceneRecord::Frame& frame)
+    void learn(const QString& name, const QList<QPoint>& grips)
     {
-        QHash<QString, QList<QPoint>> now;
-        for (const auto& item : frame.items)
-            now[item.name].append(item.grip);
-        for (auto [name, grips] : now.asKeyValueRange()) {
-            auto& known = m_known[name];
-            // Of a row of items of one name, as the cards of a hand, the longest row seen.
-            if (grips.size() > 1) {
-                if (grips.size() > known.size())
-                    known = grips;
-            } else if (!known.contains(grips.first())) {
-                known.append(grips.first());
-            }
+        auto& known = m_known[name];
+        // Of a row of items of one name, as the cards of a hand, the longest row seen.
+        if (grips.size() > 1) {
+            if (grips.size() > known.size())
+                known = grips;
+        } else if (!known.contains(grips.first())) {
+            known.append(grips.first());
         }
     }
 
@@ -178,20 +173,28 @@ bool Bench::waitFor(std::chrono::milliseconds limit, const std::function<bool()>
 void Bench::click(const QString& name, int attempt)
 {
     if (!m_program->record.isEmpty()) {
-        // The record is written after the same frame as the timeline, and may come a moment later.
+        // A control that slides or grows in is clicked, and its place learned, once it has come to rest: where it is
+        // in two looks a moment apart. The record is written after the same frame as the timeline, and may come a
+        // moment later.
         const RecordFolder record(m_program->record);
         const Deadline limit(2s);
+        QList<QPoint> before;
         for (;;) {
-            const auto frame = record.latest();
-            m_places->learn(frame);
-            const auto items = frame.named(name);
-            if (!items.isEmpty()) {
-                m_display->clickAt(items[attempt % items.size()].grip);
-                return;
+            QList<QPoint> grips;
+            for (const auto& item : record.latest().named(name))
+                grips.append(item.grip);
+            if (!grips.isEmpty() && grips == before) {
+                m_places->learn(name, grips);
+                break;
             }
+            before = grips;
             if (limit.passed())
                 break;
-            pause(50ms);
+            pause(100ms);
+        }
+        if (!before.isEmpty()) {
+            m_display->clickAt(before[attempt % before.size()]);
+            return;
         }
     }
     const auto places = m_places->of(name);
