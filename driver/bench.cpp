@@ -158,16 +158,9 @@ void Bench::checkAlive()
         throw DriverError("a program ended early");
 }
 
-bool Bench::waitFor(std::chrono::milliseconds limit, const std::function<bool()>& condition)
+bool Bench::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    const Deadline deadline(limit);
-    while (!condition()) {
-        if (deadline.passed())
-            return false;
-        checkAlive();
-        pause(100ms);
-    }
-    return true;
+    return ::waitUntil(condition, limit, [this] { checkAlive(); });
 }
 
 void Bench::click(const QString& name, int attempt)
@@ -270,14 +263,14 @@ void Bench::joinTable()
         } else if (now.showing("home") && !now.showing("levels")) {
             click("hokm_game");
             // The page slides in, and answers where it comes to rest.
-            if (waitFor(5s, [&] { return showing("levels"); }))
+            if (waitUntil([&] { return showing("levels"); }, 5s))
                 pause(1s);
             chosen = false;
         } else if (now.showing("levels") && !chosen) {
             click("level-beginner");
             chosen = true;
             // The hand's processor time is counted from the moment the table is seen.
-            waitFor(1s, [&] { return showing("hokmPlayScreen"); });
+            waitUntil([&] { return showing("hokmPlayScreen"); }, 1s);
         } else {
             pause(200ms);
         }
@@ -313,7 +306,7 @@ void Bench::leaveTable()
         checkAlive();
         click("leaveTable");
         // A second click before the dialog shows would close it again.
-        waitFor(5s, [&] { return showing("leaveDialog"); });
+        waitUntil([&] { return showing("leaveDialog"); }, 5s);
     }
     // Yes answers only after a few seconds, and moves when the dialog also warns of leaving often.
     tries = 0;
@@ -333,7 +326,7 @@ void Bench::leaveTable()
         checkAlive();
         if (!pressShownButton())
             m_display->press("Escape");
-        waitFor(5s, [&] { return showing("home"); });
+        waitUntil([&] { return showing("home"); }, 5s);
     }
 }
 
@@ -341,7 +334,7 @@ void Bench::leaveTable()
 void Bench::giveUpMatch()
 {
     joinTable();
-    waitFor(60s, [&] { return showing("yourTurnHint"); });
+    waitUntil([&] { return showing("yourTurnHint"); }, 60s);
     leaveTable();
     settle(10s);
 }
@@ -352,7 +345,7 @@ double Bench::openPages()
     for (const auto& page : pages) {
         const auto clicked = wallNow();
         click(page);
-        if (!waitFor(5s, [&] { return !showing("home"); }))
+        if (!waitUntil([&] { return !showing("home"); }, 5s))
             throw DriverError(page + " did not open");
         pause(1500ms);
         const double opened = Figures::longestStall(timeline().frames, clicked, 1500ms);
@@ -361,7 +354,7 @@ double Bench::openPages()
                          qPrintable(QString::number(opened, 'f', 1)));
         stall = std::max(stall, opened);
         m_display->press("Escape");
-        if (!waitFor(10s, [&] { return showing("home"); }))
+        if (!waitUntil([&] { return showing("home"); }, 10s))
             throw DriverError(page + " did not close");
         settle(10s);
     }
@@ -422,7 +415,7 @@ void Bench::measure()
     const auto assets = m_options.dist + "/data/hostview_assets";
     for (int run = 1; run <= m_options.runs; ++run) {
         launch(QString("bare.%1").arg(run), {}, references + "/bench_bare_window");
-        if (!waitFor(60s, [&] { return timeline().firstFrame().has_value(); }))
+        if (!waitUntil([&] { return timeline().firstFrame().has_value(); }, 60s))
             throw DriverError("the bare window drew nothing");
         const auto bareFirst = *timeline().firstFrame() - m_program->start;
         pause(2s);
@@ -431,7 +424,7 @@ void Bench::measure()
         finish();
 
         launch(QString("cards.%1").arg(run), {}, references + "/bench_card_scene", {assets});
-        if (!waitFor(60s, [&] { return timeline().firstFrame().has_value(); }))
+        if (!waitUntil([&] { return timeline().firstFrame().has_value(); }, 60s))
             throw DriverError("the card scene drew nothing");
         pause(10s);
         const auto cards = timeline();
@@ -440,7 +433,7 @@ void Bench::measure()
         finish();
 
         launch(QString("client.%1").arg(run), watched, client);
-        if (!waitFor(60s, [&] { return timeline().firstFrame().has_value(); }))
+        if (!waitUntil([&] { return timeline().firstFrame().has_value(); }, 60s))
             throw DriverError("the client drew nothing");
         reach(120s, "home");
         const auto started = timeline();

@@ -42,7 +42,7 @@ private:
     void finish();
     FrameRecord timeline() const;
     void checkAlive();
-    bool waitFor(std::chrono::milliseconds limit, const std::function<bool()>& condition);
+    bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
     bool showing(const QString& name) { return timeline().showing(name); }
     // Clicks the control of that name; `attempt` chooses among the places that it has been seen at.
     void click(const QString& name, int attempt = 0);

@@ -82,28 +82,25 @@ QString Player::textOf(const QString& name) const
 
 std::optional<QString> Player::waitFor(std::chrono::milliseconds limit, const QStringList& names)
 {
-    const Deadline deadline(limit);
-    while (!deadline.passed()) {
-        const auto frame = scene();
-        for (const auto& name : names)
-            if (shows(frame, name))
-                return name;
-        checkAlive();
-        pause(lookAgain);
-    }
-    return std::nullopt;
+    std::optional<QString> found;
+    waitUntil(
+        [&] {
+            const auto frame = scene();
+            for (const auto& name : names) {
+                if (shows(frame, name)) {
+                    found = name;
+                    return true;
+                }
+            }
+            return false;
+        },
+        limit);
+    return found;
 }
 
 bool Player::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    const Deadline deadline(limit);
-    while (!condition()) {
-        if (deadline.passed())
-            return false;
-        checkAlive();
-        pause(lookAgain);
-    }
-    return true;
+    return ::waitUntil(condition, limit, [this] { checkAlive(); });
 }
 
 bool Player::click(const QString& name, std::chrono::milliseconds limit, int which, Absence absence)

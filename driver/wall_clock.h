@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -24,6 +25,11 @@ public:
 private:
     Micros m_end;
 };
+
+// Looks again every tenth of a second until the condition holds, or false once the limit has passed. `between` runs
+// before each further look, as a check that what was to bring the condition about is still running.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit,
+               const std::function<void()>& between = {});
 
 // A line of the run's story on standard output, after the time of day.
 void say(const QString& line);
