@@ -3,7 +3,6 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 source scripts/lib/wait.sh
-source scripts/lib/client_copy.sh
 
 game_packages=(
     ca-certificates ccache clang-19 cmake jq mold ninja-build pkg-config
@@ -15,7 +14,7 @@ game_packages=(
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window
 )
 test_packages=(
-    clang-format-19 git imagemagick libclang-rt-19-dev libgmock-dev libgtest-dev llvm-19 xauth xdotool xvfb
+    clang-format-19 git imagemagick libclang-rt-19-dev libgmock-dev libgtest-dev libxtst-dev llvm-19 xauth xdotool xvfb
     qt6-base-private-dev qt6-declarative-private-dev
     g++-mingw-w64-x86-64-posix wine wine64
 )

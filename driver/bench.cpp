@@ -1,0 +1,515 @@
+#include "driver/bench.h"
+
+#include "driver/child_process.h"
+#include "driver/driver_error.h"
+#include "driver/figures.h"
+#include "driver/files.h"
+#include "driver/record_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// What a measured run presses when it shows, by the name of the item watched for: the reminder to register a mobile
+// number, at every start; the welcome gift, once; what a level is, once; the offer before each match; the result; the
+// result again, on home; the personal offer, after every third match.
+const QStringList buttons{"later", "claimGift", "gotIt", "startGame", "exitMatch", "acknowledgeResult", "decline"};
+const QString watched =
+    QStringList{"home", "levels", "hokmPlayScreen", "yourTurnHint", "handWonHint", "handLostHint", "leaveDialog"}.join(
+        ',')
+    + ',' + buttons.join(',');
+
+// The pages that home opens.
+const QStringList pages{"menu-shop", "menu-profile", "menu-ranking", "menu-union", "menu-settings", "header-avatar"};
+
+const auto returningPlayer = R"({"terms_religious_accepted_v1": true, "terms_usage_accepted_v1": true,
+ "hokm_onboarding_welcome_seen": true, "welcome_reward_claimed": true, "auth_method": "guest",
+ "user_profile_setup_complete": true})";
+
+} // namespace
+
+// A program under measurement: when it started, what it has drawn, what it holds and what it has spent.
+class Bench::Program {
+public:
+    Program(std::unique_ptr<ChildProcess> process, Micros start, QString timeline, QString record)
+        : process(std::move(process))
+        , start(start)
+        , timeline(std::move(timeline))
+        , record(std::move(record))
+    {
+    }
+
+    qint64 residentKib() const
+    {
+        for (const auto& line : contents(QString("/proc/%1/status").arg(process->pid())).split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').first().toLongLong();
+        return 0;
+    }
+
+    // Processor time of all its threads, the render thread and the rasteriser's too.
+    Micros cpuTime() const
+    {
+        const auto stat = contents(QString("/proc/%1/stat").arg(process->pid()));
+        // After the command's name, which may hold spaces; user and system time are the 12th and 13th fields on.
+        const auto fields = stat.mid(stat.lastIndexOf(") ") + 2).split(' ');
+        const auto ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong();
+        return Micros(ticks * 1'000'000 / sysconf(_SC_CLK_TCK));
+    }
+
+    std::unique_ptr<ChildProcess> process;
+    Micros start;
+    QString timeline;
+    QString record; // empty when its scene is not watched
+};
+
+// Where each control has been seen at rest, from the scene records of the watched runs.
+class Bench::Places {
+public:
+    void learn(const QString& name, const QList<QPoint>& grips)
+    {
+        auto& known = m_known[name];
+        // Of a row of items of one name, as the cards of a hand, the longest row seen.
+        if (grips.size() > 1) {
+            if (grips.size() > known.size())
+                known = grips;
+        } else if (!known.contains(grips.first())) {
+            known.append(grips.first());
+        }
+    }
+
+    QList<QPoint> of(const QString& name) const { return m_known.value(name); }
+
+private:
+    QHash<QString, QList<QPoint>> m_known;
+};
+
+Bench::Bench(Options options)
+    : m_options(std::move(options))
+    , m_work(madeFolder("/tmp/hokm-bench.XXXXXX"))
+    , m_places(std::make_unique<Places>())
+    , m_kept(m_options.keep)
+{
+}
+
+Bench::~Bench()
+{
+    finish();
+    m_server.reset();
+    m_display.reset();
+    if (m_kept)
+        std::fprintf(stderr, "bench: the records are in %s\n", qPrintable(m_work));
+    else
+        QDir(m_work).removeRecursively();
+}
+
+int Bench::run()
+{
+    try {
+        measure();
+        return 0;
+    } catch (const DriverError& error) {
+        std::fprintf(stderr, "bench: %s\n", error.what());
+        // What the programs wrote is kept for a look, and what the display showed then.
+        m_kept = true;
+        if (m_display)
+            m_display->picture(m_work + "/screen.png");
+        return 1;
+    }
+}
+
+void Bench::launch(const QString& label, const QString& names, const QString& program, const QStringList& arguments,
+                   bool record)
+{
+    const auto timeline = m_work + '/' + label;
+    QFile(timeline).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    auto environment = m_environment;
+    environment.insert("HOKM_TIMELINE", timeline);
+    environment.insert("HOKM_TIMELINE_WATCH", names);
+    const auto folder = record ? m_work + "/scene-" + label : QString();
+    if (record) {
+        QDir().mkpath(folder);
+        environment.insert(RecordFolder::variable(), folder);
+    }
+    const auto start = wallNow();
+    auto process = ChildProcess::start(
+        program, {.arguments = arguments, .environment = environment, .log = m_work + "/programs.log"});
+    m_program = std::make_unique<Program>(std::move(process), start, timeline, folder);
+}
+
+void Bench::finish()
+{
+    if (m_program)
+        m_program->process->end();
+}
+
+FrameRecord Bench::timeline() const
+{
+    return FrameRecord::read(m_program->timeline);
+}
+
+void Bench::checkAlive()
+{
+    if (!m_program->process->running())
+        throw DriverError("a program ended early");
+}
+
+bool Bench::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    return ::waitUntil(condition, limit, [this] { checkAlive(); });
+}
+
+void Bench::click(const QString& name, int attempt)
+{
+    if (!m_program->record.isEmpty()) {
+        // A control that slides or grows in is clicked, and its place learned, once it has come to rest: where it is
+        // in two looks a moment apart. The record is written after the same frame as the timeline, and may come a
+        // moment later.
+        const RecordFolder record(m_program->record);
+        const Deadline limit(2s);
+        QList<QPoint> before;
+        for (;;) {
+            QList<QPoint> grips;
+            for (const auto& item : record.latest().named(name))
+                grips.append(item.grip);
+            if (!grips.isEmpty() && grips == before) {
+                m_places->learn(name, grips);
+                break;
+            }
+            before = grips;
+            if (limit.passed())
+                break;
+            pause(100ms);
+        }
+        if (!before.isEmpty()) {
+            m_display->clickAt(before[attempt % before.size()]);
+            return;
+        }
+    }
+    const auto places = m_places->of(name);
+    if (!places.isEmpty()) {
+        m_display->clickAt(places[attempt % places.size()]);
+        return;
+    }
+    // An offer or reminder that the watched runs never met is answered as every dialog is, by going back.
+    if (!buttons.contains(name))
+        throw DriverError("no place is known for " + name);
+    std::fprintf(stderr, "bench: %s was never seen in a watched run, and is answered by Escape\n", qPrintable(name));
+    m_display->press("Escape");
+}
+
+// Presses whichever of the buttons is shown, naming it in m_pressed; false when none is.
+bool Bench::pressShownButton()
+{
+    const auto now = timeline();
+    for (const auto& name : buttons) {
+        if (now.showing(name)) {
+            m_pressed = name;
+            click(name);
+            pause(500ms);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Presses what is asked until the item is shown.
+void Bench::reach(std::chrono::milliseconds limit, const QString& name)
+{
+    const Deadline deadline(limit);
+    while (!showing(name)) {
+        if (deadline.passed())
+            throw DriverError(name + " was never shown");
+        checkAlive();
+        if (!pressShownButton())
+            pause(200ms);
+    }
+}
+
+// Waits until no frame has been drawn for a second and nothing asks to be pressed, up to the limit.
+bool Bench::settle(std::chrono::milliseconds limit)
+{
+    const Deadline deadline(limit);
+    while (!deadline.passed()) {
+        checkAlive();
+        if (pressShownButton())
+            continue;
+        const auto count = timeline().frames.size();
+        pause(1s);
+        if (timeline().frames.size() == count)
+            return true;
+    }
+    return false;
+}
+
+// From home to a ranked table of the first level. A pop-up may come over home or the levels at any moment and take the
+// click meant for what lies below it: it is answered, and that click is given again.
+void Bench::joinTable()
+{
+    const Deadline limit(90s);
+    bool chosen = false;
+    while (!showing("hokmPlayScreen")) {
+        if (limit.passed())
+            throw DriverError("hokmPlayScreen was never shown");
+        checkAlive();
+        const auto now = timeline();
+        if (pressShownButton()) {
+            if (m_pressed != "startGame")
+                chosen = false;
+        } else if (now.showing("home") && !now.showing("levels")) {
+            click("hokm_game");
+            // The page slides in, and answers where it comes to rest.
+            if (waitUntil([&] { return showing("levels"); }, 5s))
+                pause(1s);
+            chosen = false;
+        } else if (now.showing("levels") && !chosen) {
+            click("level-beginner");
+            chosen = true;
+            // The hand's processor time is counted from the moment the table is seen.
+            waitUntil([&] { return showing("hokmPlayScreen"); }, 1s);
+        } else {
+            pause(200ms);
+        }
+    }
+}
+
+// Plays the first hand: a card along the hand is chosen and put on the table until one is taken. The server plays for
+// a seat that stays idle, so a hand always ends.
+void Bench::playHand()
+{
+    int tick = 0;
+    const Deadline limit(300s);
+    while (!showing("handWonHint") && !showing("handLostHint")) {
+        if (limit.passed())
+            throw DriverError("the first hand did not end");
+        checkAlive();
+        if (showing("yourTurnHint")) {
+            click("handCard", tick++);
+            click("dropZone");
+        }
+        pause(150ms);
+    }
+}
+
+// From the table back to home, through the result of the match given up and the levels. The button answers once the
+// table is laid.
+void Bench::leaveTable()
+{
+    int tries = 0;
+    while (!showing("leaveDialog")) {
+        if (tries++ >= 6)
+            throw DriverError("the table could not be left");
+        checkAlive();
+        click("leaveTable");
+        // A second click before the dialog shows would close it again.
+        waitUntil([&] { return showing("leaveDialog"); }, 5s);
+    }
+    // Yes answers only after a few seconds, and moves when the dialog also warns of leaving often.
+    tries = 0;
+    while (showing("leaveDialog")) {
+        if (tries++ >= 30)
+            throw DriverError("the table could not be left");
+        checkAlive();
+        click("yes", tries);
+        pause(1s);
+    }
+    reach(60s, "levels");
+    // The result may come again over the levels, and takes the first Escape.
+    tries = 0;
+    while (!showing("home")) {
+        if (tries++ >= 6)
+            throw DriverError("home was never shown");
+        checkAlive();
+        if (!pressShownButton())
+            m_display->press("Escape");
+        waitUntil([&] { return showing("home"); }, 5s);
+    }
+}
+
+// A match joined, dealt and given up, through its result.
+void Bench::giveUpMatch()
+{
+    joinTable();
+    waitUntil([&] { return showing("yourTurnHint"); }, 60s);
+    leaveTable();
+    settle(10s);
+}
+
+double Bench::openPages()
+{
+    double stall = 0;
+    for (const auto& page : pages) {
+        const auto clicked = wallNow();
+        click(page);
+        if (!waitUntil([&] { return !showing("home"); }, 5s))
+            throw DriverError(page + " did not open");
+        pause(1500ms);
+        const double opened = Figures::longestStall(timeline().frames, clicked, 1500ms);
+        if (m_options.keep)
+            std::fprintf(stderr, "bench: %s stalled for %s frames\n", qPrintable(page),
+                         qPrintable(QString::number(opened, 'f', 1)));
+        stall = std::max(stall, opened);
+        m_display->press("Escape");
+        if (!waitUntil([&] { return showing("home"); }, 10s))
+            throw DriverError(page + " did not close");
+        settle(10s);
+    }
+    return stall;
+}
+
+void Bench::measure()
+{
+    m_display = std::make_unique<XDisplay>(QSize(1920, 1080), m_work + "/xvfb.log");
+    m_server = std::make_unique<LocalServer>(
+        LocalServer::Options{.dist = m_options.dist, .folder = m_work, .seed = 7, .key = {}});
+    const auto client = m_work + "/client/veltorane_hokm";
+    m_server->copyClient(m_work + "/client");
+    auto control = [&](const QString& name, const QJsonObject& arguments = {}) {
+        if (!m_server->control(name, arguments))
+            throw DriverError("the server's switch " + name + " failed");
+    };
+
+    // A returning player: terms accepted, greeted, playing as a guest. The first run makes the account.
+    const auto data = m_work + "/data";
+    QDir().mkpath(data + "/Veltoran/Veltoran Hokm");
+    QFile preferences(data + "/Veltoran/Veltoran Hokm/preferences.json");
+    if (!preferences.open(QIODevice::WriteOnly) || preferences.write(returningPlayer) < 0)
+        throw DriverError("cannot write the preferences");
+    preferences.close();
+    // The renderer is the client's own choice, or HOKM_RENDERER's; not Qt's.
+    m_environment = {{"DISPLAY", m_display->name()},
+                     {"XDG_DATA_HOME", data},
+                     {"SDL_AUDIODRIVER", "dummy"},
+                     {"QT_QUICK_BACKEND", std::nullopt},
+                     {"QSG_RHI_BACKEND", std::nullopt}};
+
+    // --- two first runs, watched: one makes the account, the next answers what a new player is asked once. They also
+    // open the pages and play a hand, so that every control the measured runs press has been seen.
+    launch("first", watched, client, {}, true);
+    reach(120s, "home");
+    finish();
+    control("skip_tutorial");
+    control("vip", {{"days", 0}});
+    control("account", {{"coins", 10000000}, {"display_name", "Sohrab"}, {"avatar_id", "avatar-man"}});
+    launch("second", watched, client, {}, true);
+    reach(120s, "home");
+    settle(30s);
+    openPages();
+    joinTable();
+    playHand();
+    leaveTable();
+    settle(10s);
+    // The result again on home, and the personal offer after every third match, as the measured runs meet them.
+    for (int match = 2; match <= 3; ++match)
+        giveUpMatch();
+    finish();
+
+    // --- the measured runs
+    QMap<QString, QStringList> figures;
+    QString measuredRenderer;
+    const auto references = m_options.references;
+    const auto assets = m_options.dist + "/data/hostview_assets";
+    for (int run = 1; run <= m_options.runs; ++run) {
+        launch(QString("bare.%1").arg(run), {}, references + "/bench_bare_window");
+        if (!waitUntil([&] { return timeline().firstFrame().has_value(); }, 60s))
+            throw DriverError("the bare window drew nothing");
+        const auto bareFirst = *timeline().firstFrame() - m_program->start;
+        pause(2s);
+        const auto bareMemory = m_program->residentKib();
+        const auto bareRenderer = timeline().renderer;
+        finish();
+
+        launch(QString("cards.%1").arg(run), {}, references + "/bench_card_scene", {assets});
+        if (!waitUntil([&] { return timeline().firstFrame().has_value(); }, 60s))
+            throw DriverError("the card scene drew nothing");
+        pause(10s);
+        const auto cards = timeline();
+        const auto cardsP99 = Figures::frameTimeP99(cards.frames, *cards.firstFrame(), wallNow());
+        const auto cardsRenderer = cards.renderer;
+        finish();
+
+        launch(QString("client.%1").arg(run), watched, client);
+        if (!waitUntil([&] { return timeline().firstFrame().has_value(); }, 60s))
+            throw DriverError("the client drew nothing");
+        reach(120s, "home");
+        const auto started = timeline();
+        const auto clientFirst = *started.firstFrame() - m_program->start;
+        figures["first_frame_ratio"] << Figures::ratio(clientFirst.count(), bareFirst.count());
+        figures["home_ratio"] << Figures::ratio((started.shownSince["home"] - m_program->start).count(),
+                                                bareFirst.count());
+        // Ratios over programs that drew otherwise would mean nothing.
+        if (started.renderer != bareRenderer || bareRenderer != cardsRenderer)
+            throw DriverError(QString("the client drew with %1, the references with %2 and %3")
+                                  .arg(started.renderer, bareRenderer, cardsRenderer));
+        measuredRenderer = started.renderer;
+        if (m_options.keep)
+            std::fprintf(stderr, "bench: first frame in %lld ms bare, %lld ms for the client\n",
+                         static_cast<long long>(bareFirst.count() / 1000),
+                         static_cast<long long>(clientFirst.count() / 1000));
+
+        // Still: home once its entry has played and its questions are answered, then the window minimised.
+        settle(30s);
+        const auto count = timeline().frames.size();
+        auto coresSince = [&](Micros cpu, Micros wall) {
+            return QString::number(double((m_program->cpuTime() - cpu).count()) / double((wallNow() - wall).count()),
+                                   'f', 3);
+        };
+        auto homeCpu = m_program->cpuTime();
+        auto homeWall = wallNow();
+        pause(10s);
+        figures["home_cpu_cores"] << coresSince(homeCpu, homeWall);
+        // With no window manager to minimise it, the window is unmapped, as a manager does to a minimised window.
+        const auto window = m_display->windowOf(m_program->process->pid());
+        if (!window)
+            throw DriverError("the client's window was not found");
+        m_display->unmap(window);
+        pause(10s);
+        figures["still_frames"] << QString::number(timeline().frames.size() - count);
+        m_display->map(window);
+        settle(10s);
+
+        figures["page_open_frames"] << QString::number(openPages(), 'f', 1);
+
+        joinTable();
+        const auto tableOpened = timeline().shownSince.value("hokmPlayScreen");
+        const auto tableCpu = m_program->cpuTime();
+        const auto tableWall = wallNow();
+        playHand();
+        figures["table_cpu_cores"] << coresSince(tableCpu, tableWall);
+        const auto tableP99 = Figures::frameTimeP99(timeline().frames, tableOpened, wallNow());
+        figures["table_frame_ratio"] << Figures::ratio(tableP99.count(), cardsP99.count());
+        figures["match_memory_mib"] << QString::number((m_program->residentKib() - bareMemory) / 1024);
+        finish();
+        // Else the next run would start by rejoining this table.
+        control("forget_matches");
+    }
+
+    // With no runs, only the growth line is measured.
+    if (!measuredRenderer.isEmpty())
+        std::printf("renderer %s\n", qPrintable(measuredRenderer));
+    for (const auto* name : {"first_frame_ratio", "home_ratio", "table_frame_ratio", "table_cpu_cores",
+                             "home_cpu_cores", "page_open_frames", "match_memory_mib", "still_frames"})
+        if (figures.contains(name))
+            std::printf("%s %s\n", name, qPrintable(Figures::median(figures[name])));
+    std::fflush(stdout);
+
+    // Growth: matches joined, dealt and given up, one after another in one client, each through its result.
+    launch("matches", watched, client);
+    reach(120s, "home");
+    settle(30s);
+    qint64 early = 0;
+    for (int match = 1; match <= m_options.matches; ++match) {
+        giveUpMatch();
+        if (match == 5)
+            early = m_program->residentKib();
+    }
+    if (m_options.matches >= 5)
+        std::printf(
+            "memory_growth_percent %s\n",
+            qPrintable(QString::number(double(m_program->residentKib() - early) * 100 / double(early), 'f', 1)));
+    finish();
+}

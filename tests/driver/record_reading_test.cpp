@@ -1,0 +1,92 @@
+// What the driver reads of the engine's records and writes into them: the faults it finds itself, beside the engine's,
+// and the timeline of a measured run.
+#include "driver/driver_error.h"
+#include "driver/fault_log.h"
+#include "driver/frame_record.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void append(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(text);
+}
+
+} // namespace
+
+TEST(RecordFolder, KeepsTheDriversFaultsBesideTheEnginesInTheRecordsSchema)
+{
+    QTemporaryDir run;
+    QTemporaryDir player;
+    FaultLog faults(run.path());
+    faults.follow(player.path());
+    EXPECT_EQ(faults.count(), 0) << "a record not written yet holds no fault";
+
+    append(player.path() + "/events",
+           R"({"record":"fault","version":1,"time":1700000000000001,"kind":"text","item":"Label#title in home",)"
+           R"("x":1,"y":2,"width":3,"height":4,"detail":"elided: \"x\"","picture":null})"
+           "\n");
+    faults.add(RecordFolder(player.path()), "sohrab", "home was never shown", "/tmp/driver-1.png");
+    faults.add("road ranked stopped early");
+
+    const auto lines = faults.lines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(" driver - | road ranked stopped early | -")) << qPrintable(lines[0]);
+    EXPECT_EQ(lines[1], R"(fault 1700000000000001 text Label#title in home | elided: "x" | -)");
+    EXPECT_TRUE(lines[2].endsWith(" driver sohrab | home was never shown | /tmp/driver-1.png")) << qPrintable(lines[2]);
+    const auto own = RecordFolder(player.path()).faults().last();
+    EXPECT_EQ(own.player, "sohrab");
+    EXPECT_FALSE(own.item) << "a driver's fault names its player, not an item";
+}
+
+TEST(RecordFolder, StopsTheRunOnARecordThatBreaksItsSchema)
+{
+    QTemporaryDir folder;
+    const RecordFolder record(folder.path());
+    EXPECT_TRUE(record.latest().items.isEmpty()) << "no frame yet";
+
+    append(folder.path() + "/state",
+           R"({"record":"frame","version":2,"time":5})"
+           "\n");
+    EXPECT_THROW(record.latest(), DriverError) << "a version it does not know is refused, not guessed at";
+    record.forgetLatest();
+    append(folder.path() + "/state",
+           R"({"record":"frame","version":1,"time":5})"
+           "\n"
+           R"({"record":"item","name":"startGame","x":0,"y":0,"width":9,"height":9,)"
+           R"("gripX":4,"gripY":5,"clickable":true,"cover":null,"flags":[],"text":""})"
+           "\n");
+    const auto frame = record.latest();
+    ASSERT_TRUE(findIn(frame, "startGame"));
+    EXPECT_EQ(findIn(frame, "startGame")->grip, QPoint(4, 5));
+    EXPECT_FALSE(shows(frame, "home"));
+}
+
+TEST(FrameRecord, FollowsWhatIsShownNow)
+{
+    const auto record = FrameRecord::parse("frame 100 7\n"
+                                           "renderer software\n"
+                                           "shown home 100\n"
+                                           "frame 200 9\n"
+                                           "shown levels 200\n"
+                                           "hidden home 300\n"
+                                           "frame 300 4\n"
+                                           "renderer gpu\n"
+                                           "shown home 400\n"
+                                           "hidden levels 400\n"
+                                           "frame 4");
+
+    EXPECT_EQ(record.frames.size(), 3) << "a frame cut off as it was written is not counted";
+    EXPECT_EQ(record.frames[1].spent, Micros(9));
+    EXPECT_EQ(record.firstFrame(), Micros(100));
+    EXPECT_EQ(record.renderer, "software") << "the renderer is the one that drew the first frame";
+    EXPECT_TRUE(record.showing("home"));
+    EXPECT_EQ(record.shownSince["home"], Micros(400)) << "since it last appeared";
+    EXPECT_FALSE(record.showing("levels"));
+    EXPECT_FALSE(FrameRecord::parse("").firstFrame());
+}
