@@ -174,7 +174,7 @@ std::optional<HttpResponse> RequestFraming::endHead()
 {
     const auto head = std::exchange(m_text, {});
     std::optional<qint64> length;
-    bool isChunked = false, isUpgrade = false;
+    bool isChunked = false, asksUpgrade = false, connectionUpgrades = false;
     const auto lines = head.split('\n');
     for (qsizetype index = 1; index < lines.size(); ++index) {
         const auto line = withoutLineEnd(lines[index]);
@@ -196,13 +196,17 @@ std::optional<HttpResponse> RequestFraming::endHead()
                 return refusal(501, Refusal::unimplemented, "http: unsupported transfer coding");
             isChunked = true;
         } else if (name.compare("upgrade", Qt::CaseInsensitive) == 0) {
-            isUpgrade = true;
+            asksUpgrade = true;
+        } else if (name.compare("connection", Qt::CaseInsensitive) == 0) {
+            connectionUpgrades = connectionUpgrades || value.toByteArray().toLower().contains("upgrade");
         }
     }
     // A body framed both ways is read one way by one parser and the other by the next.
     if (isChunked && length)
         return brokenHead();
-    if (isUpgrade) {
+    // The parser beneath hands a connection over only when both headers ask for it, and reads a body first: with
+    // either missing, or a body, what follows is still requests, and is followed here.
+    if (asksUpgrade && connectionUpgrades && !isChunked && length.value_or(0) == 0) {
         m_part = Part::upgraded;
     } else if (isChunked) {
         m_bodySize = 0;

@@ -68,6 +68,12 @@ TEST(RequestFraming, RefusesBrokenOrOversizedRequestsAsSoonAsTheirBytesShowIt)
               "http: malformed request head", 0},
              {"a line that continues the last", "POST / HTTP/1.1\r\nContent-Length: 2\r\n 3\r\n\r\n", 400,
               "http: malformed request head", 0},
+             {"an upgrade that brings a chunked body",
+              "POST / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nTransfer-Encoding: chunked\r\n\r\n"
+                  + junk,
+              400, "http: malformed chunked body", 100},
+             {"an upgrade that the connection does not ask for",
+              "GET / HTTP/1.1\r\nUpgrade: x\r\n\r\n" + chunkedHead + junk, 400, "http: malformed chunked body", 200},
              {"a coding other than chunked", "POST / HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", 501,
               "http: unsupported transfer coding", 0},
          }) {
