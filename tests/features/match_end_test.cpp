@@ -62,6 +62,16 @@ TEST(MatchResult, ShowsWhatEachPlayerGainsOrLoses)
         {true, 5000, {.level = level, .hideDeltas = true, .showCupDeltas = true}, Deltas(4)},
         // A private table's prize is fixed, and stands in for a payout that the server does not name.
         {true, 0, {.level = level, .prizeIsFixed = true}, {{5000, 0}, {5000, 0}, {-2500, 0}, {-2500, 0}}},
+        // A player with fewer cups than the penalty loses only those: the server takes no more than a player holds.
+        {false,
+         0,
+         {.level = level, .showCupDeltas = true, .cupsHeld = 0},
+         {{-2500, 0}, loser, {5000, 100}, {5000, 100}}},
+        {false,
+         0,
+         {.level = level, .showCupDeltas = true, .cupsHeld = 25},
+         {{-2500, -25}, loser, {5000, 100}, {5000, 100}}},
+        {false, 0, {.level = level, .showCupDeltas = true, .cupsHeld = 900}, {loser, loser, {5000, 100}, {5000, 100}}},
     };
     for (const auto& [won, payout, options, expected] : cases) {
         const GameEndViewModel result({.rules = {.matchHumanWon = won, .matchPayoutCoins = payout}}, options);

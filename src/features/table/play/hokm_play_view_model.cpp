@@ -9,6 +9,7 @@
 #include "services/profile/user_profile_stats_service.h"
 #include "services/shop/shop_personal_offer_service.h"
 #include "services/toast/app_top_toast.h"
+#include "services/wallet/balance_service.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ TableOptions tableOptionsFor(const HokmGameSession& session)
             .resultPanel = GameEndOptions{.level = session.level,
                                           .hideDeltas = session.isFirstPlayGuide,
                                           .showCupDeltas = !session.isFirstPlayGuide,
-                                          .doubleCupsForYou = session.rewardVideoWatched}};
+                                          .doubleCupsForYou = session.rewardVideoWatched,
+                                          .cupsHeld = UserCupService::balance().value()}};
 }
 
 } // namespace

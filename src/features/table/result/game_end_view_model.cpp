@@ -30,8 +30,10 @@ struct Scorecard {
     {
         if (options.hideDeltas || !options.showCupDeltas)
             return 0;
-        if (!won)
-            return -options.level.cupLossPenalty;
+        if (!won) {
+            const qint64 penalty = options.level.cupLossPenalty;
+            return seat == HokmSeat::you && options.cupsHeld ? -std::min(penalty, *options.cupsHeld) : -penalty;
+        }
         const qint64 cups = options.level.cupPrize;
         if (seat != HokmSeat::you)
             return cups;

@@ -14,6 +14,9 @@ struct GameEndOptions {
     bool doubleCupsForYou = false;
     // The level's prize stands in whenever the server names none, whoever won: a private table's prize is fixed.
     bool prizeIsFixed = false;
+    // The player's cups as the match began, when known: the server takes no more than a player holds, so a loss shows
+    // no more than these.
+    std::optional<qint64> cupsHeld;
 };
 
 struct PlayerResult {
