@@ -108,8 +108,12 @@ bool Player::click(const QString& name, std::chrono::milliseconds limit, int whi
     const Deadline deadline(limit);
     std::optional<SceneRecord::Item> last;
     while (!deadline.passed()) {
+        const auto before = last;
         last = scene().named(name).value(which);
-        if (!last->name.isEmpty() && last->clickable && !last->cover && !last->has("disabled")) {
+        // A player clicks what has come to rest: a control that still slides in with its page would be missed where
+        // it was a look ago.
+        const bool atRest = before && before->area == last->area && before->grip == last->grip;
+        if (!last->name.isEmpty() && last->clickable && !last->cover && !last->has("disabled") && atRest) {
             clickAt(last->grip);
             return true;
         }
