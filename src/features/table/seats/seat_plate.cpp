@@ -13,7 +13,7 @@ constexpr auto noFigure = "—";
 std::optional<HokmSeat> awaitedSeat(const TableScene& scene)
 {
     if (scene.isIn(initialDeal, secondDeal))
-        return scene.state.table.lastDealtSeat;
+        return scene.state.table.lastDealt ? std::optional(scene.state.table.lastDealt->seat) : std::nullopt;
     if (scene.isIn(playing))
         return scene.state.rules.currentTurn;
     return scene.isIn(hakemTrumpChoice) ? std::optional(scene.state.rules.hakem) : std::nullopt;
