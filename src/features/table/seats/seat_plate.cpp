@@ -3,6 +3,7 @@
 #include "core/text/formats.h"
 #include "features/table/cards/table_scene.h"
 #include "hokm/chat/hokm_gifts.h"
+#include "widgets/theme/seat_colors.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::vector<SeatPlate> SeatPlate::allIn(const TableScene& scene)
         plates.push_back({
             .player = player,
             .alignment = alignmentOf(scene, seat),
-            .accent = accentColor(seat, state.isThreePlayer()),
+            .accent = SeatColors::accent(seat, state.isThreePlayer()),
             .active = awaitedSeat(scene) == seat,
             .hakem = state.showHakemBadge() && state.rules.hakem == seat,
             .giftEmoji = gift ? gift->emoji : QString(),
