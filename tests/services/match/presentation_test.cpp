@@ -169,6 +169,24 @@ TEST_F(Presentation, ADroppedCardFliesTheShorterWayAndLandsWhenItArrives)
     EXPECT_EQ(state().table.flyingPlay->card, PlayingCard(spades, two));
 }
 
+// The table starts a flight's animation by its tick, so a card that takes off while the one before it is still in the
+// air needs a tick of its own.
+TEST_F(Presentation, ACardThatLeavesBeforeTheLastHasLandedFliesAnew)
+{
+    start({.phase = "playing", .cards = 4, .tricks = {1, 0}});
+    controller->playCard({spades, five});
+    const auto own = state().table.flyingPlay.value();
+
+    show({.phase = "playing",
+          .turn = 2,
+          .cards = 3,
+          .trick = {{you, {spades, five}}, {opponentRight, {spades, king}}},
+          .tricks = {1, 0}});
+    const auto next = state().table.flyingPlay.value();
+    EXPECT_EQ(next.card, PlayingCard(spades, king));
+    EXPECT_NE(next.tick, own.tick);
+}
+
 TEST_F(Presentation, ATableThatIsBehindFastForwards)
 {
     start({.phase = "playing", .turn = 1, .cards = 4, .tricks = {1, 0}});
