@@ -1,9 +1,9 @@
-// One of the four ranked levels: what it costs and pays, and how it looks.
+// One of the four ranked levels: what it costs and pays.
 #pragma once
 
 #include "core/data/enum_names.h"
 
-#include <QColor>
+#include <QString>
 
 class Json;
 
@@ -16,10 +16,8 @@ inline constexpr auto gameplayLevelNames =
 
 struct GameplayLevel {
     GameplayLevelId id = GameplayLevelId::beginner;
-    QString iconAsset;
-    std::array<QColor, 3> gradient;
-    QColor panelColor;
-    QColor accent;
+    // Played at a private table, which looks like one whatever its level.
+    bool isPrivateTable = false;
     // The hands needed to win a match.
     int handCount = 0;
     int coinPrize = 0;
@@ -35,11 +33,6 @@ struct GameplayLevel {
 
     QString title() const;
     QString description() const;
-
-    QString matchingBackgroundAsset(double availableWidth) const;
-    QString playTableAsset() const;
-    QColor playTableFelt() const;
-    QColor playTableFeltHighlight() const;
 
     bool operator==(const GameplayLevel&) const = default;
 };

@@ -36,10 +36,9 @@ bool HokmGameState::hasStartedPlayingTricks() const
 
 std::optional<HokmDealFlight> HokmGameState::currentDealFlight() const
 {
-    if (!table.lastDealtSeat || table.lastDealtCards.isEmpty())
+    if (!table.lastDealt || table.lastDealt->cards.isEmpty())
         return std::nullopt;
-    return HokmDealFlight{*table.lastDealtSeat, table.lastDealtCards, table.lastDealtHandStartIndex, table.dealTick,
-                          table.deckRemaining};
+    return table.lastDealt;
 }
 
 QList<HokmDealFlight> HokmGameState::activeDealFlights() const
@@ -103,26 +102,8 @@ bool HokmGameState::showHakemBadge() const
 
 void HokmTablePresentation::clearDealFlights()
 {
-    lastDealtSeat.reset();
-    lastDealtCards.clear();
+    lastDealt.reset();
     trailingDealFlights.clear();
-}
-
-void HokmTablePresentation::clearPlayFlight()
-{
-    flyingPlaySeat.reset();
-    flyingPlayCard.reset();
-    flyingPlayStartCenter.reset();
-    flyingPlayHandIndex = 0;
-    flyingPlayHandCount = 1;
-    flyingPlayStartLift = false;
-}
-
-void HokmTablePresentation::clearTrickCollect()
-{
-    trickCollectAnimating = false;
-    trickPileDisplayTeamTricks.reset();
-    trickPileDisplayPlayerTricks.reset();
 }
 
 void HokmTablePresentation::copyTrumpEffectsFrom(const HokmTablePresentation& other)
@@ -133,6 +114,5 @@ void HokmTablePresentation::copyTrumpEffectsFrom(const HokmTablePresentation& ot
     trumpOverStack = other.trumpOverStack;
     trumpEmblemGlowTick = other.trumpEmblemGlowTick;
     trumpEmblemGlowStack = other.trumpEmblemGlowStack;
-    trumpOverCrackSeat = other.trumpOverCrackSeat;
-    trumpOverCrackCardId = other.trumpOverCrackCardId;
+    trumpOverCrack = other.trumpOverCrack;
 }

@@ -71,8 +71,53 @@ struct HokmRulesState {
     bool operator==(const HokmRulesState&) const = default;
 };
 
-// How the table presents the match: what moves, what is lit, and what it says. A "tick" counts up each time its
-// animation is to start anew.
+// The card that flies from a hand to its place in the trick.
+struct HokmPlayFlight {
+    HokmSeat seat = HokmSeat::you;
+    PlayingCard card;
+    // Where it leaves the fan, of how many cards.
+    int handIndex = 0;
+    int handCount = 1;
+    // Where a dragged card was let go.
+    std::optional<QPointF> startCenter;
+    // It leaves lifted, as the selected card.
+    bool startLift = false;
+    // As long as the match waits for it to land.
+    Milliseconds duration = HokmTimings::playFlight;
+    int tick = 0;
+
+    bool operator==(const HokmPlayFlight&) const = default;
+};
+
+// A trick on its way to the winner's pile. Meanwhile the piles keep showing the counts from before it.
+struct HokmTrickCollect {
+    TeamCounts pileTeamTricks{};
+    SeatCounts pilePlayerTricks;
+
+    bool operator==(const HokmTrickCollect&) const = default;
+};
+
+// A seat's hand on its way back into the deck, after a slam and at the end of a hand.
+struct HokmSlamCollect {
+    HokmSeat seat = HokmSeat::you;
+    Cards cards;
+    int tick = 0;
+
+    bool operator==(const HokmSlamCollect&) const = default;
+};
+
+// The points of the hand that has just ended, on their way to the side that won them.
+struct HokmHandScoreCollect {
+    // The scoring team in the four-player game, the scoring seat in the three-player one.
+    std::optional<int> team;
+    std::optional<HokmSeat> seat;
+    int delta = 0;
+
+    bool operator==(const HokmHandScoreCollect&) const = default;
+};
+
+// How the table presents the match: what moves, what is lit, and what it says. Each motion is present while it runs,
+// and a "tick" counts up each time its animation is to start anew.
 struct HokmTablePresentation {
     // Something is being presented, and the player's moves are refused.
     bool isBusy = true;
@@ -84,11 +129,8 @@ struct HokmTablePresentation {
     bool showRoundLostHint = false;
     bool showRoundWonHint = false;
 
-    // Dealing
-    std::optional<HokmSeat> lastDealtSeat;
-    Cards lastDealtCards;
-    int lastDealtHandStartIndex = 0;
-    int dealTick = 0;
+    // Dealing: the batch dealt last, and the earlier ones still in the air.
+    std::optional<HokmDealFlight> lastDealt;
     QList<HokmDealFlight> trailingDealFlights;
     int deckRemaining = 0;
     bool hakemCrownLanded = true;
@@ -96,17 +138,7 @@ struct HokmTablePresentation {
     // Card id to slot, while the hand is being sorted.
     std::optional<QHash<QString, int>> sortSlotTargets;
 
-    // The card that flies to the trick
-    std::optional<HokmSeat> flyingPlaySeat;
-    std::optional<PlayingCard> flyingPlayCard;
-    int flyingPlayHandIndex = 0;
-    int flyingPlayHandCount = 1;
-    // Where a dragged card was let go.
-    std::optional<QPointF> flyingPlayStartCenter;
-    bool flyingPlayStartLift = false;
-    int playFlightTick = 0;
-    // As long as the match waits for it to land.
-    Milliseconds playFlightDuration = HokmTimings::playFlight;
+    std::optional<HokmPlayFlight> flyingPlay;
 
     // The effects of a cut and an over-trump
     bool triggerTrumpShake = false;
@@ -115,29 +147,19 @@ struct HokmTablePresentation {
     int trumpOverStack = 0;
     int trumpEmblemGlowTick = 0;
     int trumpEmblemGlowStack = 1;
-    // The card of the trick that cracks the table, and the seat that played it.
-    std::optional<HokmSeat> trumpOverCrackSeat;
-    std::optional<QString> trumpOverCrackCardId;
+    // The card of the trick that cracks the table.
+    std::optional<HokmTrickPlay> trumpOverCrack;
 
-    // Collecting a trick. Meanwhile the piles keep showing the counts from before it.
-    bool trickCollectAnimating = false;
-    std::optional<TeamCounts> trickPileDisplayTeamTricks;
-    std::optional<SeatCounts> trickPileDisplayPlayerTricks;
+    std::optional<HokmTrickCollect> trickCollect;
 
-    // Gathering the hands into the deck, after a slam and at the end of a hand
-    std::optional<HokmSeat> slamCollectSeat;
-    Cards slamCollectCards;
-    int slamCollectTick = 0;
+    std::optional<HokmSlamCollect> slamCollect;
+    // The cards gathered on the deck so far.
     int slamCollectDeckCount = 0;
 
-    // Who scored the hand that has just ended
-    std::optional<int> handScoreCollectTeam;
-    std::optional<HokmSeat> handScoreCollectSeat;
-    int handScoreCollectDelta = 0;
+    std::optional<HokmHandScoreCollect> handScoreCollect;
 
+    bool trickCollectAnimating() const { return trickCollect.has_value(); }
     void clearDealFlights();
-    void clearPlayFlight();
-    void clearTrickCollect();
     void copyTrumpEffectsFrom(const HokmTablePresentation& other);
 
     bool operator==(const HokmTablePresentation&) const = default;
@@ -174,7 +196,7 @@ struct HokmGameState {
     std::optional<HokmDealFlight> currentDealFlight() const;
     QList<HokmDealFlight> activeDealFlights() const;
     bool isDealFlying() const;
-    bool isSlamCollectFlying() const { return table.slamCollectSeat && !table.slamCollectCards.isEmpty(); }
+    bool isSlamCollectFlying() const { return table.slamCollect && !table.slamCollect->cards.isEmpty(); }
     QSet<QString> flyingDealCardIdsFor(HokmSeat seat) const;
 
     bool canHumanPlay() const;

@@ -4,7 +4,6 @@
 #include "core/data/enum_names.h"
 
 #include <QPointF>
-#include <QRgb>
 
 #include <numeric>
 
@@ -20,7 +19,6 @@ constexpr int teamIndex(HokmSeat seat)
 
 // The seat's anchor on the board: x and y run from -1 to 1, y downwards.
 QPointF seatAlignment(HokmSeat seat);
-QRgb accentColor(HokmSeat seat, bool isThreePlayer);
 
 // One value for each seat. A seat that the match does not use keeps the default.
 template <class T>

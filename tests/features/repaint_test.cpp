@@ -95,13 +95,15 @@ void watchPartnersCardFly(Scene& scene)
     sitAtTable(scene);
     ASSERT_TRUE(scene.player.playUntil([&] {
         const auto& state = scene.player.state();
-        return state.phase == HokmPhase::playing && state.table.flyingPlaySeat == HokmSeat::partner;
+        return state.phase == HokmPhase::playing && state.table.flyingPlay
+            && state.table.flyingPlay->seat == HokmSeat::partner;
     }));
 }
 
 bool partnersCardHasLanded(Scene& scene)
 {
-    return scene.player.state().table.flyingPlaySeat != HokmSeat::partner;
+    const auto& flight = scene.player.state().table.flyingPlay;
+    return !flight || flight->seat != HokmSeat::partner;
 }
 
 // The toast's band across the top of the window, down to below its shadow.

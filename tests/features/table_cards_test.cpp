@@ -60,7 +60,7 @@ TEST(TableCards, CardsLeaveThePilesFromWhereTheyLay)
         EXPECT_TRUE(std::ranges::any_of(deck, [&](const CardSprite& lying) { return lying.center == card.center; }));
 
     auto scoring = sceneWithPiles(HokmPhase::handScoreCollect, {7, 3});
-    scoring.state.table.handScoreCollectTeam = 0;
+    scoring.state.table.handScoreCollect = HokmHandScoreCollect{.team = 0};
     expectSameCards(FlyingCards::handScoreCollect(scoring, 0), pilesOf(scoring).mid(0, 7));
 }
 

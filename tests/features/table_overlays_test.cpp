@@ -131,8 +131,7 @@ TEST_F(TableOverlays, EachSeatsEmojiStandsJustInsideTheFeltInFrontOfIt)
     playWith(0);
     ASSERT_TRUE(player.playUntil([&] {
         const auto& state = player.state();
-        return state.rules.currentTrick.size() == 4 && !state.table.flyingPlaySeat
-            && !state.table.trickCollectAnimating;
+        return state.rules.currentTrick.size() == 4 && !state.table.flyingPlay && !state.table.trickCollectAnimating();
     }));
     for (int seat = 0; seat < 4; ++seat)
         rig.server().control("seat_talk", {{"from", seat}, {"emoji_id", QString("emoji_%1").arg(seat + 1)}});
@@ -305,7 +304,10 @@ TEST_F(TableOverlays, EachPlateTakesGiftsOnItsSideTowardsTheMiddle)
 TEST_F(TableOverlays, ThePlayersHandLiesAboveTheCardThatThePlayerPlayed)
 {
     sitDown({});
-    ASSERT_TRUE(player.playUntil([&] { return player.state().table.flyingPlaySeat == HokmSeat::you; }));
+    ASSERT_TRUE(player.playUntil([&] {
+        const auto& flight = player.state().table.flyingPlay;
+        return flight && flight->seat == HokmSeat::you;
+    }));
     for (const auto* held : rig.findAll("handCard"))
         EXPECT_TRUE(paintsAbove(rig.findAll("flyingCard").last(), held));
 
@@ -313,8 +315,8 @@ TEST_F(TableOverlays, ThePlayersHandLiesAboveTheCardThatThePlayerPlayed)
         const auto& state = player.state();
         return std::ranges::find(state.rules.currentTrick, HokmSeat::you, &HokmTrickPlay::seat)
             != state.rules.currentTrick.end()
-            && state.table.flyingPlaySeat != HokmSeat::you && !state.table.trickCollectAnimating
-            && state.handAt(HokmSeat::you).size() > 1;
+            && !(state.table.flyingPlay && state.table.flyingPlay->seat == HokmSeat::you)
+            && !state.table.trickCollectAnimating() && state.handAt(HokmSeat::you).size() > 1;
     };
     ASSERT_TRUE(player.playUntil(restsInTrick));
     const auto* played = rig.findAll("trickCard").first();
@@ -328,7 +330,7 @@ TEST_F(TableOverlays, EveryCardOfTheTrickLiesAtItsSizeWhenThePlayersTurnComes)
     ASSERT_TRUE(player.playUntil([&] {
         const auto& state = player.state();
         return state.phase == HokmPhase::playing && state.rules.currentTurn == HokmSeat::you
-            && !state.rules.currentTrick.empty() && !state.table.flyingPlaySeat && !state.table.trickCollectAnimating;
+            && !state.rules.currentTrick.empty() && !state.table.flyingPlay && !state.table.trickCollectAnimating();
     }));
     const auto cards = rig.findAll("trickCard");
     ASSERT_EQ(cards.size(), player.state().rules.currentTrick.size());
@@ -346,7 +348,7 @@ TEST_F(TableOverlays, AtThePlayersTurnOnlyThisTrickLiesOnTheTable)
     for (int turn = 0; turn < 4; ++turn) {
         ASSERT_TRUE(player.playUntil([&] {
             const auto& state = player.state();
-            return state.canHumanPlay() && !state.table.trickCollectAnimating && !state.table.flyingPlaySeat
+            return state.canHumanPlay() && !state.table.trickCollectAnimating() && !state.table.flyingPlay
                 && sumOf(state.rules.teamTricks) > turn;
         }));
         const auto& board = *player.table().board();

@@ -54,14 +54,14 @@ TEST_P(WholeMatch, IsPlayedByMouseThroughADroppedSocketToItsEnd)
         << "the table did not come back";
 
     // The match waits for the table's collections, which end also while nobody sees them.
-    ASSERT_TRUE(player.playUntil([&] { return player.state().table.trickCollectAnimating; }));
+    ASSERT_TRUE(player.playUntil([&] { return player.state().table.trickCollectAnimating(); }));
     rig.window().hide();
-    EXPECT_TRUE(rig.waitUntil([&] { return !player.state().table.trickCollectAnimating; }, 5s));
+    EXPECT_TRUE(rig.waitUntil([&] { return !player.state().table.trickCollectAnimating(); }, 5s));
     rig.window().show();
     rig.window().resize(1920, 1080);
-    ASSERT_TRUE(player.playUntil([&] { return player.state().table.trickCollectAnimating; }));
+    ASSERT_TRUE(player.playUntil([&] { return player.state().table.trickCollectAnimating(); }));
     rig.window().resize(1280, 720);
-    EXPECT_TRUE(rig.waitUntil([&] { return !player.state().table.trickCollectAnimating; }, 5s));
+    EXPECT_TRUE(rig.waitUntil([&] { return !player.state().table.trickCollectAnimating(); }, 5s));
 
     ASSERT_TRUE(player.playUntil(HokmPhase::gameEnd));
     ASSERT_TRUE(player.state().rules.matchHumanWon.has_value());

@@ -102,7 +102,7 @@ private:
     void step()
     {
         const auto& state = m_match.state();
-        if (state.table.trickCollectAnimating)
+        if (state.table.trickCollectAnimating())
             m_match.motionEnded(MotionKind::trickCollect);
         if (state.phase == HokmPhase::handWinCelebrate)
             m_match.motionEnded(MotionKind::handWinCelebrate);

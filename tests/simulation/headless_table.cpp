@@ -28,7 +28,7 @@ void HeadlessTable::onChanged()
 {
     using enum HokmPhase;
     const auto& state = m_controller.state();
-    animate(m_animations[0], state.table.trickCollectAnimating, 1100ms, MotionKind::trickCollect);
+    animate(m_animations[0], state.table.trickCollectAnimating(), 1100ms, MotionKind::trickCollect);
     animate(m_animations[1], state.phase == handWinCelebrate, 1400ms, MotionKind::handWinCelebrate);
     animate(m_animations[2], state.phase == handScoreCollect, 1000ms, MotionKind::handScoreCollect);
     animate(m_animations[3], state.phase == roundTricksCollect, 800ms, MotionKind::roundTricksCollect);

@@ -29,7 +29,7 @@ void tourAHand(ViewRig& rig, GameplayLevelId level, const QString& name)
     shootAfter(3s, "selected");
     ASSERT_TRUE(player.playUntil(HokmPhase::trickWon));
     shootAfter(100ms, "trick");
-    ASSERT_TRUE(player.playUntil([&] { return player.state().table.trickCollectAnimating; }));
+    ASSERT_TRUE(player.playUntil([&] { return player.state().table.trickCollectAnimating(); }));
     shootAfter(900ms, "trick-collect");
     ASSERT_TRUE(player.playUntil(HokmPhase::handWinCelebrate));
     shootAfter(330ms, "hand-end");

@@ -37,7 +37,7 @@ public:
     bool reconnecting() const { return m_reconnectShown; }
     bool countingDown() const { return m_phase == Phase::countingDown; }
 
-    Q_INVOKABLE QString backgroundAsset(double width) const { return m_game.level.matchingBackgroundAsset(width); }
+    Q_INVOKABLE QString backgroundAsset(double width) const { return level().palette.matchingBackgroundAsset(width); }
     Q_INVOKABLE void completeCountdown();
 
 private:

@@ -6,6 +6,7 @@
 #include "services/match/link/link_watch.h"
 #include "services/navigation/navigator.h"
 #include "widgets/theme/app_assets.h"
+#include "widgets/theme/level_palette.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr auto longAbsence = 5s;
 
 QString tableAssetOf(const TableOptions& options)
 {
-    return options.tableAsset.isEmpty() ? options.level.playTableAsset() : options.tableAsset;
+    return options.tableAsset.isEmpty() ? LevelPalette::of(options.level).playTableAsset : options.tableAsset;
 }
 
 } // namespace

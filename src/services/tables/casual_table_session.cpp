@@ -3,16 +3,6 @@
 #include "core/async/clock.h"
 #include "services/game/gameplay_levels_service.h"
 
-namespace {
-
-QColor towardsWhite(QColor colour, double share)
-{
-    const auto mix = [share](int channel) { return static_cast<int>(std::lround(channel + (255 - channel) * share)); };
-    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
-}
-
-} // namespace
-
 int CasualTableSession::occupiedCount() const
 {
     return static_cast<int>(std::ranges::count_if(seats, &PeriodPlayerSlot::isOccupied));
@@ -28,10 +18,7 @@ GameplayLevel CasualTableSession::gameplayLevel() const
     const auto base =
         GameplayLevelsService::levelFor(maxPlayers == 3 ? GameplayLevelId::unrivaled : GameplayLevelId::professional);
     auto level = base;
-    const QColor green(0xFF2D6B45);
-    level.gradient = {QColor(0xFF8B5A2B), towardsWhite(green, 0.35), green};
-    level.panelColor = QColor(0xFF1A4D2E);
-    level.accent = QColor(0xFF8B5A2B);
+    level.isPrivateTable = true;
     level.handCount = handCount;
     level.coinPrize = isFriendly() ? 0 : static_cast<int>(prizeCoins);
     level.entryFee = isFriendly() ? 0 : static_cast<int>(entryCoins);

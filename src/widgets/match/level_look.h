@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hokm/gameplay_level.h"
+#include "widgets/theme/level_palette.h"
 
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -20,13 +21,14 @@ struct LevelLook {
 
 public:
     GameplayLevel level;
+    LevelPalette palette = LevelPalette::of(level);
 
     QString name() const { return gameplayLevelNames.nameOf(level.id); }
     QString title() const { return level.title(); }
-    QString iconAsset() const { return level.iconAsset; }
-    QVariantList gradient() const { return {level.gradient[0], level.gradient[1], level.gradient[2]}; }
-    QColor firstColor() const { return level.gradient[0]; }
-    QColor lightColor() const { return level.gradient[1]; }
-    QColor panelColor() const { return level.panelColor; }
-    QColor accent() const { return level.accent; }
+    QString iconAsset() const { return palette.iconAsset; }
+    QVariantList gradient() const { return {palette.gradient[0], palette.gradient[1], palette.gradient[2]}; }
+    QColor firstColor() const { return palette.gradient[0]; }
+    QColor lightColor() const { return palette.gradient[1]; }
+    QColor panelColor() const { return palette.panelColor; }
+    QColor accent() const { return palette.accent; }
 };

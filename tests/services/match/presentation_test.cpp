@@ -41,8 +41,9 @@ TEST_F(Presentation, OpeningDealsFromTheHakemAndTellsTheServerWhenItIsShown)
 {
     QList<HokmSeat> dealtTo;
     watch(controller->changed(), [&] {
-        if (state().table.dealTick > dealtTo.size() && state().phase == HokmPhase::initialDeal)
-            dealtTo << state().table.lastDealtSeat.value();
+        const auto& dealt = state().table.lastDealt;
+        if (dealt && dealt->dealTick > dealtTo.size() && state().phase == HokmPhase::initialDeal)
+            dealtTo << dealt->seat;
     });
     start({.phase = "opening_wait"});
     show({.phase = "opening_deal", .hakem = 2, .cards = 5});
@@ -116,10 +117,11 @@ TEST_F(Presentation, OwnCardShowsAtOnceAndComesBackWhenRefused)
     controller->playCard(card);
     controller->playCard({spades, two});
     EXPECT_THAT(sent(MatchOpcode::playCard), ElementsAre(card.toJson()));
-    EXPECT_EQ(state().table.flyingPlayHandIndex, 2);
-    EXPECT_TRUE(state().table.flyingPlayStartLift);
+    ASSERT_TRUE(state().table.flyingPlay);
+    EXPECT_EQ(state().table.flyingPlay->handIndex, 2);
+    EXPECT_TRUE(state().table.flyingPlay->startLift);
     pass(235ms);
-    EXPECT_EQ(state().table.flyingPlayCard, std::nullopt);
+    EXPECT_FALSE(state().table.flyingPlay);
 
     show(*current);
     EXPECT_THAT(state().handAt(you), SizeIs(4));
@@ -137,7 +139,7 @@ TEST_F(Presentation, CardsFlyOneByOneAndKeepWhatChangesMeanwhile)
     EXPECT_EQ(yourTurnSounds(), 1);
     EXPECT_TRUE(state().table.triggerTrumpShake);
     pass(235ms);
-    EXPECT_EQ(state().table.trumpOverCrackSeat, opponentLeft);
+    EXPECT_EQ(state().table.trumpOverCrack.value().seat, opponentLeft);
     EXPECT_EQ(state().table.trumpOverStack, 1);
     EXPECT_FALSE(state().canHumanPlay());
     pass(235ms);
@@ -152,16 +154,37 @@ TEST_F(Presentation, ADroppedCardFliesTheShorterWayAndLandsWhenItArrives)
 {
     start({.phase = "playing", .cards = 4, .tricks = {1, 0}});
     controller->playCard({spades, four}, QPointF(400, 300));
-    EXPECT_EQ(state().table.playFlightDuration, HokmTimings::droppedPlayFlight);
-    EXPECT_FALSE(state().table.flyingPlayStartLift);
+    ASSERT_TRUE(state().table.flyingPlay);
+    EXPECT_EQ(state().table.flyingPlay->duration, HokmTimings::droppedPlayFlight);
+    EXPECT_FALSE(state().table.flyingPlay->startLift);
     pass(HokmTimings::droppedPlayFlight + 50ms);
-    EXPECT_EQ(state().table.flyingPlayCard, std::nullopt);
+    EXPECT_FALSE(state().table.flyingPlay);
 
     show(*current);
     controller->playCard({spades, two});
-    EXPECT_EQ(state().table.playFlightDuration, HokmTimings::playFlight);
+    ASSERT_TRUE(state().table.flyingPlay);
+    EXPECT_EQ(state().table.flyingPlay->duration, HokmTimings::playFlight);
     pass(HokmTimings::droppedPlayFlight + 50ms);
-    EXPECT_EQ(state().table.flyingPlayCard, PlayingCard(spades, two));
+    ASSERT_TRUE(state().table.flyingPlay);
+    EXPECT_EQ(state().table.flyingPlay->card, PlayingCard(spades, two));
+}
+
+// The table starts a flight's animation by its tick, so a card that takes off while the one before it is still in the
+// air needs a tick of its own.
+TEST_F(Presentation, ACardThatLeavesBeforeTheLastHasLandedFliesAnew)
+{
+    start({.phase = "playing", .cards = 4, .tricks = {1, 0}});
+    controller->playCard({spades, five});
+    const auto own = state().table.flyingPlay.value();
+
+    show({.phase = "playing",
+          .turn = 2,
+          .cards = 3,
+          .trick = {{you, {spades, five}}, {opponentRight, {spades, king}}},
+          .tricks = {1, 0}});
+    const auto next = state().table.flyingPlay.value();
+    EXPECT_EQ(next.card, PlayingCard(spades, king));
+    EXPECT_NE(next.tick, own.tick);
 }
 
 TEST_F(Presentation, ATableThatIsBehindFastForwards)
@@ -187,14 +210,13 @@ TEST_F(Presentation, AnOverTrumpOnTheLastCardShakesOnUntilTheTrickIsGone)
     start({.phase = "playing", .cards = 4, .tricks = {1, 0}});
     show({.phase = "trick_reveal", .cards = 3, .trick = overTrumpedLast, .tricks = {1, 0}});
     pass(3 * 235ms + 185ms);
-    EXPECT_EQ(state().table.trumpOverCrackCardId, "5_of_hearts");
+    EXPECT_EQ(state().table.trumpOverCrack, (HokmTrickPlay{opponentLeft, {hearts, five}}));
     pass(50ms);
     EXPECT_EQ(state().phase, HokmPhase::playing);
     EXPECT_TRUE(state().table.isBusy);
     show({.phase = "trick_collect", .cards = 3, .trick = overTrumpedLast, .tricks = {1, 1}});
-    EXPECT_TRUE(state().table.trickCollectAnimating);
-    EXPECT_EQ(state().table.trumpOverCrackSeat, opponentLeft);
-    EXPECT_EQ(state().table.trumpOverCrackCardId, "5_of_hearts");
+    EXPECT_TRUE(state().table.trickCollectAnimating());
+    EXPECT_EQ(state().table.trumpOverCrack, (HokmTrickPlay{opponentLeft, {hearts, five}}));
     EXPECT_TRUE(state().table.triggerTableShake);
 }
 
@@ -209,7 +231,8 @@ TEST_F(Presentation, ATrickIsCollectedOnceAndHoldsBackTheNextView)
                                .more = {{"last_trick_winner_seat", 3}}};
     show(collect);
     EXPECT_EQ(state().rules.teamTricks, (TeamCounts{1, 1}));
-    EXPECT_EQ(state().table.trickPileDisplayTeamTricks, (TeamCounts{1, 0}));
+    ASSERT_TRUE(state().table.trickCollect);
+    EXPECT_EQ(state().table.trickCollect->pileTeamTricks, (TeamCounts{1, 0}));
 
     show({.phase = "playing", .cards = 4, .tricks = {1, 0}});
     EXPECT_FALSE(state().canHumanPlay());

@@ -52,7 +52,7 @@ std::vector<TableBadge> scores(const TableScene& scene, std::optional<double> ce
             .count = side.score(state),
         };
         if (isScoring && celebration)
-            celebrate(badge, state.table.handScoreCollectDelta, *celebration);
+            celebrate(badge, state.table.handScoreCollect.value_or(HokmHandScoreCollect{}).delta, *celebration);
         badges.push_back(badge);
     }
     return badges;

@@ -12,6 +12,7 @@
 #include "hokm/gameplay_level.h"
 #include "hokm/hokm_turn_clock.h"
 #include "widgets/model/view_model.h"
+#include "widgets/theme/level_palette.h"
 
 class AuthoritativeHokmController;
 
@@ -47,8 +48,8 @@ public:
     Q_INVOKABLE void layOut(QSizeF window);
 
     const HokmGameState& state() const { return m_scene.state; }
-    QColor feltColor() const { return m_level.playTableFelt(); }
-    QColor feltHighlight() const { return m_level.playTableFeltHighlight(); }
+    QColor feltColor() const { return LevelPalette::of(m_level).playTableFelt(); }
+    QColor feltHighlight() const { return LevelPalette::of(m_level).playTableFeltHighlight(); }
     const TableGeometry& geometry() const { return m_scene.geometry; }
     const TableNotices& notices() const { return m_notices; }
     const TrumpDrama& drama() const { return m_drama; }

@@ -8,11 +8,8 @@ namespace {
 // The card cracks while it lies in the trick as the play of the seat that over-trumped.
 QString crackedCardOf(const HokmGameState& state)
 {
-    const auto& table = state.table;
-    const auto isCracked = [&](const HokmTrickPlay& play) {
-        return play.seat == table.trumpOverCrackSeat && play.card.id() == table.trumpOverCrackCardId;
-    };
-    return std::ranges::any_of(state.rules.currentTrick, isCracked) ? *table.trumpOverCrackCardId : QString();
+    const auto& cracked = state.table.trumpOverCrack;
+    return cracked && state.rules.currentTrick.contains(*cracked) ? cracked->card.id() : QString();
 }
 
 } // namespace

@@ -34,14 +34,13 @@ CardSprite dealtCard(const TableScene& scene, DealBatch batch, int index, DealCa
         .standingAt(between(from, to, Ease::inOutCubic(progress.flight)));
 }
 
-CardSprite startOfPlay(const TableScene& scene)
+CardSprite startOfPlay(const TableScene& scene, const HokmPlayFlight& flight)
 {
-    const auto& state = scene.state;
-    if (state.table.flyingPlayStartCenter)
-        return {.center = *state.table.flyingPlayStartCenter};
-    const auto fan = scene.fanOf(*state.table.flyingPlaySeat, state.table.flyingPlayHandCount);
-    auto start = RestingCards::inFan(scene.geometry, fan, Fan::poseAt(fan, state.table.flyingPlayHandIndex));
-    if (state.table.flyingPlayStartLift)
+    if (flight.startCenter)
+        return {.center = *flight.startCenter};
+    const auto fan = scene.fanOf(flight.seat, flight.handCount);
+    auto start = RestingCards::inFan(scene.geometry, fan, Fan::poseAt(fan, flight.handIndex));
+    if (flight.startLift)
         start.center.ry() -= selectionLift * fan.cardWidth;
     return start;
 }
@@ -108,19 +107,19 @@ CardSprites deal(const TableScene& scene, const HokmDealFlight& flight, double t
         if (flight.seat == HokmSeat::you && progress.turn > 0)
             cards.last().face = flight.cards[index];
     }
-    if (flight.dealTick == scene.state.table.dealTick)
+    if (const auto& newest = scene.state.table.lastDealt; newest && newest->dealTick == flight.dealTick)
         cards << RestingCards::deckPile(scene.geometry, inDeck, 0);
     return cards;
 }
 
-CardSprites play(const TableScene& scene, double t)
+CardSprites play(const TableScene& scene, const HokmPlayFlight& flight, double t)
 {
     const auto& geometry = scene.geometry;
-    const auto start = startOfPlay(scene);
+    const auto start = startOfPlay(scene, flight);
     const double progress = Ease::outCubic(t);
     return {{
-        .face = scene.state.table.flyingPlayCard,
-        .center = between(start.center, geometry.trickPlayCenter(*scene.state.table.flyingPlaySeat), progress),
+        .face = flight.card,
+        .center = between(start.center, geometry.trickPlayCenter(flight.seat), progress),
         .angle = start.angle * (1 - progress),
         .width = geometry.trickCardWidth,
         .scale = std::lerp(geometry.cardWidth / geometry.trickCardWidth, 1, progress),
@@ -201,10 +200,10 @@ CardSprites roundTricksCollect(const TableScene& scene, double t)
     return cards;
 }
 
-CardSprites slamCollect(const TableScene& scene, double t)
+CardSprites slamCollect(const TableScene& scene, const HokmSlamCollect& collect, double t)
 {
     const auto& [state, geometry] = scene;
-    const auto fan = scene.fanOf(*state.table.slamCollectSeat, static_cast<int>(state.table.slamCollectCards.size()));
+    const auto fan = scene.fanOf(collect.seat, static_cast<int>(collect.cards.size()));
 
     CardSprites cards;
     int inDeck = state.table.slamCollectDeckCount;
@@ -215,8 +214,7 @@ CardSprites slamCollect(const TableScene& scene, double t)
         const auto to = Fan::slamCollectDeckStackOffset(index, geometry.center(), geometry.cardSize().height());
         inDeck += flown > 0;
         // The state has emptied the hand already, so the cards that have yet to leave it are drawn here too.
-        cards << CardSprite{.face = fan.seat == HokmSeat::you ? std::optional(state.table.slamCollectCards[index])
-                                                              : std::nullopt,
+        cards << CardSprite{.face = fan.seat == HokmSeat::you ? std::optional(collect.cards[index]) : std::nullopt,
                             .angle = shortestTurn(Fan::globalCardAngle(fan, index)) * (1 - progress),
                             .width = geometry.cardWidth,
                             .elevation = flown > 0 ? 5 + fan.count - index : 6}

@@ -66,13 +66,13 @@ CardSprites faceDown(const TableScene& scene)
 CardSprites trick(const TableScene& scene)
 {
     const auto& state = scene.state;
-    if (state.table.trickCollectAnimating)
+    if (state.table.trickCollectAnimating())
         return {};
 
     CardSprites cards;
+    const auto* flight = scene.playFlight();
     for (int z = 0; const auto& [seat, card] : state.rules.currentTrick) {
-        const bool isFlying =
-            scene.isPlayFlying() && state.table.flyingPlaySeat == seat && state.table.flyingPlayCard == card;
+        const bool isFlying = flight && flight->seat == seat && flight->card == card;
         if (!isFlying) {
             cards << CardSprite{.z = z,
                                 .face = card,

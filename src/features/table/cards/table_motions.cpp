@@ -79,9 +79,10 @@ std::map<TableMotions::Key, Milliseconds> TableMotions::wanted() const
 
     if (m_scene.isIn(HokmPhase::sortingHands) && state.table.sortSlotTargets)
         motions[{handSort, 0}] = sortSlide + sortDelayPerSlot * m_scene.cardsHeldBy(HokmSeat::you);
-    if (m_scene.isIn(HokmPhase::handWinCelebrate) && state.table.handScoreCollectDelta != 0)
+    if (m_scene.isIn(HokmPhase::handWinCelebrate) && state.table.handScoreCollect
+        && state.table.handScoreCollect->delta != 0)
         motions[{handWinCelebrate, 0}] = celebrationDuration;
-    if (state.table.trickCollectAnimating)
+    if (state.table.trickCollectAnimating())
         motions[{trickCollect, 0}] = collectDuration;
     if (m_scene.isIn(HokmPhase::handScoreCollect))
         motions[{handScoreCollect, 0}] = TableSide::scoringIn(state) ? handScoreCollectDuration : Frames::interval;
@@ -94,11 +95,12 @@ std::map<TableMotions::Key, Milliseconds> TableMotions::wanted() const
         }
     }
     if (state.isSlamCollectFlying()) {
-        motions[{slamCollect, state.table.slamCollectTick}] =
-            HokmFanLayout::slamCollectBatchDuration(static_cast<int>(state.table.slamCollectCards.size()));
+        const auto& collect = *state.table.slamCollect;
+        motions[{slamCollect, collect.tick}] =
+            HokmFanLayout::slamCollectBatchDuration(static_cast<int>(collect.cards.size()));
     }
-    if (m_scene.isPlayFlying())
-        motions[{play, state.table.playFlightTick}] = state.table.playFlightDuration;
+    if (const auto flight = m_scene.playFlight())
+        motions[{play, flight->tick}] = flight->duration;
     return motions;
 }
 
@@ -139,9 +141,9 @@ CardSprites TableMotions::cardsOf(Key key, double t) const
         return FlyingCards::deal(m_scene, *std::ranges::find(flights, key.second, &HokmDealFlight::dealTick), t);
     }
     case MotionKind::slamCollect:
-        return FlyingCards::slamCollect(m_scene, t);
+        return FlyingCards::slamCollect(m_scene, *m_scene.state.table.slamCollect, t);
     case MotionKind::play:
-        return FlyingCards::play(m_scene, t);
+        return FlyingCards::play(m_scene, *m_scene.playFlight(), t);
     }
     return {};
 }

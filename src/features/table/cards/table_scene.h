@@ -18,9 +18,10 @@ struct TableScene {
     int cardsHeldBy(HokmSeat seat) const { return static_cast<int>(state.handAt(seat).size()); }
     HokmFan fanOf(HokmSeat seat, int count) const { return {count, seat, state.isThreePlayer(), geometry.cardWidth}; }
 
-    bool isPlayFlying() const
+    // The card that flies to the trick, as long as the table shows one.
+    const HokmPlayFlight* playFlight() const
     {
-        return isIn(HokmPhase::playing) && state.table.flyingPlaySeat && state.table.flyingPlayCard;
+        return isIn(HokmPhase::playing) && state.table.flyingPlay ? &*state.table.flyingPlay : nullptr;
     }
     bool showsPiles() const
     {

@@ -3,6 +3,7 @@
 
 #include "hokm/gameplay_level.h"
 #include "widgets/model/screen_view_model.h"
+#include "widgets/theme/level_palette.h"
 
 class HokmThreePlayerRulesViewModel : public ScreenViewModel {
     Q_OBJECT
@@ -22,9 +23,9 @@ public:
     QString title() const;
     QStringList rules() const;
     bool isChallenge() const { return m_handCount == 3; }
-    QColor accent() const { return m_level.accent; }
-    QColor lightColor() const { return m_level.gradient[1]; }
-    QColor panelColor() const { return m_level.panelColor; }
+    QColor accent() const { return LevelPalette::of(m_level).accent; }
+    QColor lightColor() const { return LevelPalette::of(m_level).gradient[1]; }
+    QColor panelColor() const { return LevelPalette::of(m_level).panelColor; }
 
 private:
     const GameplayLevel m_level;

@@ -47,10 +47,11 @@ TableSide TableSide::of(HokmSeat seat, const HokmGameState& state)
 
 std::optional<TableSide> TableSide::scoringIn(const HokmGameState& state)
 {
-    if (state.isThreePlayer() && state.table.handScoreCollectSeat)
-        return of(*state.table.handScoreCollectSeat, state);
-    if (!state.isThreePlayer() && state.table.handScoreCollectTeam)
-        return TableSide{HokmSeat(*state.table.handScoreCollectTeam)};
+    const auto scoring = state.table.handScoreCollect.value_or(HokmHandScoreCollect{});
+    if (state.isThreePlayer() && scoring.seat)
+        return of(*scoring.seat, state);
+    if (!state.isThreePlayer() && scoring.team)
+        return TableSide{HokmSeat(*scoring.team)};
     return std::nullopt;
 }
 
@@ -64,8 +65,9 @@ int TableSide::tricksInPile(const HokmGameState& state) const
 {
     if (state.phase == HokmPhase::handScoreCollect && scoringIn(state) == *this)
         return 0;
-    return std::clamp(countOf(*this, state.table.trickPileDisplayTeamTricks.value_or(state.rules.teamTricks),
-                              state.table.trickPileDisplayPlayerTricks.value_or(state.rules.playerTricks)),
+    const auto& collect = state.table.trickCollect;
+    return std::clamp(countOf(*this, collect ? collect->pileTeamTricks : state.rules.teamTricks,
+                              collect ? collect->pilePlayerTricks : state.rules.playerTricks),
                       0, fullDeckSize);
 }
 

@@ -3,6 +3,7 @@
 
 #include "hokm/gameplay_level.h"
 #include "widgets/model/view_model.h"
+#include "widgets/theme/level_palette.h"
 
 struct HokmGameState;
 
@@ -78,9 +79,9 @@ public:
     bool hasPrize() const { return m_hasPrize; }
     QVariantList teams() const { return m_teams; }
     QVariantList soloPlayers() const { return m_soloPlayers; }
-    QColor accent() const { return m_level.accent; }
-    QColor lightColor() const { return m_level.gradient[1]; }
-    QColor panelColor() const { return m_level.panelColor; }
+    QColor accent() const { return LevelPalette::of(m_level).accent; }
+    QColor lightColor() const { return LevelPalette::of(m_level).gradient[1]; }
+    QColor panelColor() const { return LevelPalette::of(m_level).panelColor; }
 
 private:
     GameplayLevel m_level;

@@ -3,6 +3,7 @@
 #include "core/text/formats.h"
 #include "features/table/cards/table_scene.h"
 #include "hokm/chat/hokm_gifts.h"
+#include "widgets/theme/seat_colors.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr auto noFigure = "—";
 std::optional<HokmSeat> awaitedSeat(const TableScene& scene)
 {
     if (scene.isIn(initialDeal, secondDeal))
-        return scene.state.table.lastDealtSeat;
+        return scene.state.table.lastDealt ? std::optional(scene.state.table.lastDealt->seat) : std::nullopt;
     if (scene.isIn(playing))
         return scene.state.rules.currentTurn;
     return scene.isIn(hakemTrumpChoice) ? std::optional(scene.state.rules.hakem) : std::nullopt;
@@ -40,7 +41,7 @@ std::vector<SeatPlate> SeatPlate::allIn(const TableScene& scene)
         plates.push_back({
             .player = player,
             .alignment = alignmentOf(scene, seat),
-            .accent = accentColor(seat, state.isThreePlayer()),
+            .accent = SeatColors::accent(seat, state.isThreePlayer()),
             .active = awaitedSeat(scene) == seat,
             .hakem = state.showHakemBadge() && state.rules.hakem == seat,
             .giftEmoji = gift ? gift->emoji : QString(),

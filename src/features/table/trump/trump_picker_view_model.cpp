@@ -4,6 +4,7 @@
 #include "services/backend/unstable_link_service.h"
 #include "services/match/authoritative_hokm_controller.h"
 #include "services/match/moves/trump_choice.h"
+#include "widgets/theme/level_palette.h"
 
 #include <QtMath>
 
@@ -101,12 +102,12 @@ QString TrumpPickerViewModel::slamCaption() const
 
 QColor TrumpPickerViewModel::accent() const
 {
-    return m_controller.session().level.accent;
+    return LevelPalette::of(m_controller.session().level).accent;
 }
 
 QColor TrumpPickerViewModel::lightColor() const
 {
-    return m_controller.session().level.gradient[1];
+    return LevelPalette::of(m_controller.session().level).gradient[1];
 }
 
 int TrumpPickerViewModel::secondsLeft() const

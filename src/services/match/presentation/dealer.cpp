@@ -63,13 +63,10 @@ Task<> Dealer::dealPass(const Deal& plan, int size, bool deckIsKnown)
 Task<> Dealer::flyBatch(HokmSeat seat, Cards cards, int deckRemaining)
 {
     const DealBatch batch{countOf(cards), countOf(m_table.state().handAt(seat)), seat};
-    const int tick = m_table.state().table.dealTick + 1;
+    const int tick = ++m_batchesDealt;
     m_table.present([&](HokmGameState& state) {
         state.table.trailingDealFlights = state.activeDealFlights();
-        state.table.lastDealtSeat = seat;
-        state.table.lastDealtCards = cards;
-        state.table.lastDealtHandStartIndex = batch.handStartIndex;
-        state.table.dealTick = tick;
+        state.table.lastDealt = HokmDealFlight{seat, cards, batch.handStartIndex, tick, deckRemaining};
         state.table.deckRemaining = deckRemaining;
     });
     HokmSoundService::playDealBatch(batch.size);
@@ -78,10 +75,8 @@ Task<> Dealer::flyBatch(HokmSeat seat, Cards cards, int deckRemaining)
     m_table.present([&](HokmGameState& state) {
         state.rules.hands[seat] += cards;
         state.table.trailingDealFlights.removeIf([&](const HokmDealFlight& flight) { return flight.dealTick == tick; });
-        if (state.table.dealTick == tick) {
-            state.table.lastDealtSeat.reset();
-            state.table.lastDealtCards.clear();
-        }
+        if (state.table.lastDealt && state.table.lastDealt->dealTick == tick)
+            state.table.lastDealt.reset();
     });
 }
 
@@ -96,17 +91,15 @@ Task<int> Dealer::gatherHands(Gathering occasion, int deckCount)
         if (count == 0)
             continue;
         m_table.present([&](HokmGameState& state) {
-            state.table.slamCollectSeat = seat;
-            state.table.slamCollectCards = std::exchange(state.rules.hands[seat], {});
+            state.table.slamCollect =
+                HokmSlamCollect{seat, std::exchange(state.rules.hands[seat], {}), ++m_handsGathered};
             state.table.slamCollectDeckCount = deckCount;
-            ++state.table.slamCollectTick;
         });
         co_await sleepFor(HokmFanLayout::slamCollectBatchDuration(count));
 
         deckCount += count;
         m_table.present([&](HokmGameState& state) {
-            state.table.slamCollectSeat.reset();
-            state.table.slamCollectCards.clear();
+            state.table.slamCollect.reset();
             state.table.slamCollectDeckCount = deckCount;
             if (occasion == Gathering::afterHand)
                 state.table.deckRemaining = deckCount;

@@ -31,4 +31,7 @@ private:
     Task<> flyBatch(HokmSeat seat, Cards cards, int deckRemaining);
 
     MatchTable& m_table;
+    // They number the flights, so that a new one starts its animation anew.
+    int m_batchesDealt = 0;
+    int m_handsGathered = 0;
 };

@@ -93,11 +93,11 @@ Task<> HandEndPresenter::celebrate(HokmGameState target, ServerLastHandResult re
     const auto playerScores = std::exchange(target.rules.playerScores, m_table.state().rules.playerScores);
     target.phase = HokmPhase::handWinCelebrate;
     target.table.isBusy = true;
+    auto& collect = target.table.handScoreCollect.emplace(HokmHandScoreCollect{.delta = result.delta});
     if (result.scoringTeam)
-        target.table.handScoreCollectTeam = m_table.rotation().visualTeamIndex(*result.scoringTeam);
+        collect.team = m_table.rotation().visualTeamIndex(*result.scoringTeam);
     if (result.scoringSeat)
-        target.table.handScoreCollectSeat = m_table.rotation().visualSeatFromServer(*result.scoringSeat);
-    target.table.handScoreCollectDelta = result.delta;
+        collect.seat = m_table.rotation().visualSeatFromServer(*result.scoringSeat);
 
     const auto celebrated = expectAnimation();
     m_table.present(std::move(target));
@@ -116,10 +116,11 @@ Task<> HandEndPresenter::collectScore(HokmGameState target)
     co_await collected;
 
     // The scoring side's piles have become its points.
-    if (const auto team = m_table.state().table.handScoreCollectTeam)
-        target.rules.teamTricks[*team] = 0;
-    else if (const auto seat = m_table.state().table.handScoreCollectSeat)
-        target.rules.playerTricks[*seat] = 0;
+    const auto scoring = m_table.state().table.handScoreCollect.value_or(HokmHandScoreCollect{});
+    if (scoring.team)
+        target.rules.teamTricks[*scoring.team] = 0;
+    else if (scoring.seat)
+        target.rules.playerTricks[*scoring.seat] = 0;
     m_table.present(std::move(target));
 }
 

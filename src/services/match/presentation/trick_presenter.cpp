@@ -37,8 +37,7 @@ struct TrumpEffect {
         table.triggerTableShake = overTrump;
         table.tableShakeTick += overTrump;
         table.trumpOverStack = stack;
-        table.trumpOverCrackSeat = overTrump ? std::optional(play.seat) : std::nullopt;
-        table.trumpOverCrackCardId = overTrump ? std::optional(play.card.id()) : std::nullopt;
+        table.trumpOverCrack = overTrump ? std::optional(play) : std::nullopt;
         if (cut || overTrump) {
             ++table.trumpEmblemGlowTick;
             table.trumpEmblemGlowStack = std::clamp(stack, weakestGlow, strongestGlow);
@@ -47,24 +46,26 @@ struct TrumpEffect {
 };
 
 // Starts the card's flight from its hand, which the caller then takes it out of.
-void launch(HokmGameState& state, HokmTrickPlay play, TrumpEffect effect)
+HokmPlayFlight& launch(HokmGameState& state, HokmTrickPlay play, TrumpEffect effect, int tick)
 {
     const auto& hand = state.handAt(play.seat);
     const int handSize = static_cast<int>(hand.size());
     const int position = play.seat == HokmSeat::you ? static_cast<int>(hand.indexOf(play.card)) : -1;
 
-    state.table.clearPlayFlight();
-    state.table.flyingPlaySeat = play.seat;
-    state.table.flyingPlayCard = play.card;
-    state.table.flyingPlayHandIndex = position >= 0 ? position : std::clamp(handSize - 1, 0, lastFanSlot);
-    state.table.flyingPlayHandCount = std::max(handSize, 1);
-    ++state.table.playFlightTick;
+    auto& flight = state.table.flyingPlay.emplace(HokmPlayFlight{
+        .seat = play.seat,
+        .card = play.card,
+        .handIndex = position >= 0 ? position : std::clamp(handSize - 1, 0, lastFanSlot),
+        .handCount = std::max(handSize, 1),
+        .tick = tick,
+    });
     state.rules.currentTrick << play;
     state.phase = HokmPhase::playing;
     state.rules.currentTurn = play.seat;
     state.table.isBusy = true;
     state.rules.turnTimeRemaining.reset();
     effect.applyTo(state.table, play);
+    return flight;
 }
 
 void keepTrickCountsOf(const HokmGameState& shown, HokmGameState& next)
@@ -87,7 +88,7 @@ TrickPresenter::TrickPresenter(MatchTable& table, const TurnClock& turnClock, co
 Task<> TrickPresenter::advance(HokmGameState target, ServerPhase phase, Pace pace)
 {
     const auto& shown = m_table.state();
-    if (shown.table.trickCollectAnimating) {
+    if (shown.table.trickCollectAnimating()) {
         if (phase != ServerPhase::trickCollect)
             m_parkedTrickView = std::move(target);
         co_return;
@@ -140,16 +141,18 @@ void TrickPresenter::playCard(PlayingCard card, std::optional<QPointF> flightSta
     const auto effect = TrumpEffect::of(card, shown.rules.currentTrick, shown.rules.trump);
     HokmSoundService::play(effect.sound());
     m_optimisticPlayStartedAt = Clock::elapsed();
+    const HokmTrickPlay play{HokmSeat::you, card};
+    const auto duration = flightStartCenter ? HokmTimings::droppedPlayFlight : HokmTimings::playFlight;
     m_table.present([&](HokmGameState& state) {
-        launch(state, {HokmSeat::you, card}, effect);
+        auto& flight = launch(state, play, effect, ++m_flights);
         state.rules.hands[HokmSeat::you].removeOne(card);
-        state.table.flyingPlayStartCenter = flightStartCenter;
-        state.table.flyingPlayStartLift =
-            std::exchange(state.table.selectedCardId, {}) == card.id() && !flightStartCenter;
-        state.table.playFlightDuration = flightStartCenter ? HokmTimings::droppedPlayFlight : HokmTimings::playFlight;
+        flight.startCenter = flightStartCenter;
+        flight.startLift = std::exchange(state.table.selectedCardId, {}) == card.id() && !flightStartCenter;
+        flight.duration = duration;
     });
-    m_ownCardLanding.start(m_table.state().table.playFlightDuration + settleTime, [this, card] {
-        if (m_table.state().table.flyingPlaySeat == HokmSeat::you && m_table.state().table.flyingPlayCard == card)
+    m_ownCardLanding.start(duration + settleTime, [this, play] {
+        const auto& flight = m_table.state().table.flyingPlay;
+        if (flight && flight->seat == play.seat && flight->card == play.card)
             land();
     });
     m_channel.send(MatchOpcode::playCard, card.toJson());
@@ -157,7 +160,7 @@ void TrickPresenter::playCard(PlayingCard card, std::optional<QPointF> flightSta
 
 void TrickPresenter::completeCollect()
 {
-    if (!m_table.state().table.trickCollectAnimating)
+    if (!m_table.state().table.trickCollectAnimating())
         return;
     if (auto parked = std::exchange(m_parkedTrickView, {}); parked && !m_table.isStopped()) {
         keepTrickCountsOf(m_table.state(), *parked);
@@ -166,7 +169,7 @@ void TrickPresenter::completeCollect()
     m_table.change([](HokmGameState& state) {
         state.rules.currentTrick.clear();
         state.table.isBusy = false;
-        state.table.clearTrickCollect();
+        state.table.trickCollect.reset();
     });
 }
 
@@ -176,10 +179,9 @@ Task<> TrickPresenter::animatePlay(HokmTrickPlay play, const HokmGameState& targ
     const auto effect = TrumpEffect::of(play.card, m_table.state().rules.currentTrick, trump);
     auto flight = pace == Pace::normal ? HokmTimings::playFlight : HokmTimings::fastPlayFlight;
     m_table.present([&](HokmGameState& state) {
-        launch(state, play, effect);
+        launch(state, play, effect, ++m_flights).duration = flight;
         state.rules.hands = target.rules.hands;
         state.rules.trump = trump;
-        state.table.playFlightDuration = flight;
     });
     if (pace == Pace::normal)
         HokmSoundService::play(effect.sound());
@@ -194,7 +196,7 @@ Task<> TrickPresenter::animatePlay(HokmTrickPlay play, const HokmGameState& targ
 
 void TrickPresenter::land()
 {
-    m_table.present([](HokmGameState& state) { state.table.clearPlayFlight(); });
+    m_table.present([](HokmGameState& state) { state.table.flyingPlay.reset(); });
 }
 
 void TrickPresenter::startCollect(HokmGameState target)
@@ -208,9 +210,7 @@ void TrickPresenter::startCollect(HokmGameState target)
         count = std::min(count, fullDeckSize) + 1;
     }
     m_collectedTrick = target.rules.currentTrick;
-    target.table.trickCollectAnimating = true;
-    target.table.trickPileDisplayTeamTricks = shown.rules.teamTricks;
-    target.table.trickPileDisplayPlayerTricks = shown.rules.playerTricks;
+    target.table.trickCollect = HokmTrickCollect{shown.rules.teamTricks, shown.rules.playerTricks};
     target.rules.turnTimeRemaining.reset();
     target.table.copyTrumpEffectsFrom(shown.table);
     m_parkedTrickView.reset();

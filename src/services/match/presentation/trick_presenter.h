@@ -39,4 +39,6 @@ private:
     HokmTrick m_collectedTrick;
     std::optional<Milliseconds> m_optimisticPlayStartedAt;
     Timer m_ownCardLanding;
+    // Numbers the flights, so that a card that leaves before the last has landed starts its own animation.
+    int m_flights = 0;
 };
