@@ -53,7 +53,8 @@ struct TableHoldings {
     QList<std::pair<HokmSeat, QString>> bubbles;
     QList<std::pair<HokmSeat, QString>> gifts;
 
-    // The faces that a card is to draw: the hand that the player sees, and the trick until it is gathered.
+    // The faces that a card is to draw: the hand that the player sees, the trick until it is gathered, and the card
+    // set aside.
     QList<QString> faces() const;
 };
 

@@ -75,7 +75,9 @@ void compareCards(const TableHoldings& held, const TableSight& drawn, QList<Tabl
         });
         if (handCard != held.hand.end() && !std::exchange(handDrawn[handCard - held.hand.begin()], true))
             continue;
-        if (held.cutCard && held.cutCard->face == card.face && !std::exchange(cutDrawn, true))
+        // The card set aside never moves from its place beside the trick.
+        if (held.cutCard && held.cutCard->face == card.face && near(held.cutCard->center, card.center, held.handReach)
+            && !std::exchange(cutDrawn, true))
             continue;
         // A card in the air may be anywhere on its way, but is drawn once.
         if (const auto flight = flights.indexOf(card.face); flight >= 0) {
@@ -206,6 +208,8 @@ QList<QString> TableHoldings::faces() const
         all << card.face;
     for (const auto& play : trick)
         all << play.face;
+    if (cutCard)
+        all << cutCard->face;
     return all;
 }
 
