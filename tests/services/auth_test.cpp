@@ -194,6 +194,19 @@ TEST_F(SignIn, NoAnswerIsAFailureWithinTenSeconds)
     }
 }
 
+TEST_F(SignIn, ASignUpThatTheServerHoldsBackIsNoAccountThatExists)
+{
+    // The server takes a few sign-ups at once, then one a second.
+    std::optional<PhoneAuthResult> heldBack;
+    for (int attempt = 0; attempt < 10 && !heldBack; ++attempt) {
+        const auto result = await(registerWithUsername({QString("player%1").arg(attempt), "passw0rd#"}));
+        if (result != success)
+            heldBack = result;
+        NakamaClientService::clearSession();
+    }
+    EXPECT_EQ(heldBack, failed);
+}
+
 TEST(PasswordLock, IsToldInWholeMinutesOrHours)
 {
     appLanguage().set(Language::en);

@@ -199,7 +199,8 @@ Task<PhoneAuthResult> registerWithUsername(UsernameCredentials credentials)
     if (const auto flaw = flawIn(credentials, PhonePrecheckMode::registration))
         co_return *flaw;
     const auto session = co_await authenticateEmail(credentials, true);
-    if (!session && session.error().isUnanswered())
+    // A refusal says that the account exists; a server that answered nothing, or asks to be asked later, has not.
+    if (!session && (session.error().isUnanswered() || session.error().isThrottled()))
         co_return failed;
     if (!session || !session->created)
         co_return alreadyRegistered;

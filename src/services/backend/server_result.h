@@ -32,6 +32,8 @@ struct ServerError {
 
     // A time-out, a network error or a fault of the server: nothing was decided.
     bool isUnanswered() const { return status == 0 || status >= 500; }
+    // The server is asked too often and decided nothing: the same request may pass a moment later.
+    bool isThrottled() const { return status == 429; }
     bool isMissingProcedure() const { return names(ServerRefusal::missingProcedure); }
     // The server does not accept the token, or has no account for it.
     bool deniesAccess() const { return status == 401 || status == 403 || (status == 404 && !isMissingProcedure()); }
