@@ -105,14 +105,3 @@ void HokmTablePresentation::clearDealFlights()
     lastDealt.reset();
     trailingDealFlights.clear();
 }
-
-void HokmTablePresentation::copyTrumpEffectsFrom(const HokmTablePresentation& other)
-{
-    triggerTrumpShake = other.triggerTrumpShake;
-    triggerTableShake = other.triggerTableShake;
-    tableShakeTick = other.tableShakeTick;
-    trumpOverStack = other.trumpOverStack;
-    trumpEmblemGlowTick = other.trumpEmblemGlowTick;
-    trumpEmblemGlowStack = other.trumpEmblemGlowStack;
-    trumpOverCrack = other.trumpOverCrack;
-}

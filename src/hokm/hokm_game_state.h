@@ -116,6 +116,22 @@ struct HokmHandScoreCollect {
     bool operator==(const HokmHandScoreCollect&) const = default;
 };
 
+// What trump does to the table. A cut shakes the screen, an over-trump quakes the table and cracks the card that did
+// it, and both light the trump emblem, as the trump's reveal does too; a slam of the table quakes it as well.
+struct HokmTrumpEffects {
+    bool triggerTrumpShake = false;
+    bool triggerTableShake = false;
+    int tableShakeTick = 0;
+    // Which over-trump of its trick the last play was, counting from 1; 0 when it was none.
+    int trumpOverStack = 0;
+    int trumpEmblemGlowTick = 0;
+    int trumpEmblemGlowStack = 1;
+    // The card of the trick that cracks the table.
+    std::optional<HokmTrickPlay> trumpOverCrack;
+
+    bool operator==(const HokmTrumpEffects&) const = default;
+};
+
 // How the table presents the match: what moves, what is lit, and what it says. Each motion is present while it runs,
 // and a "tick" counts up each time its animation is to start anew.
 struct HokmTablePresentation {
@@ -140,27 +156,20 @@ struct HokmTablePresentation {
 
     std::optional<HokmPlayFlight> flyingPlay;
 
-    // The effects of a cut and an over-trump
-    bool triggerTrumpShake = false;
-    bool triggerTableShake = false;
-    int tableShakeTick = 0;
-    int trumpOverStack = 0;
-    int trumpEmblemGlowTick = 0;
-    int trumpEmblemGlowStack = 1;
-    // The card of the trick that cracks the table.
-    std::optional<HokmTrickPlay> trumpOverCrack;
+    // They shake and glow on past the view of the play that set them, so the next view takes them over whole.
+    HokmTrumpEffects trumpEffects;
 
     std::optional<HokmTrickCollect> trickCollect;
 
     std::optional<HokmSlamCollect> slamCollect;
-    // The cards gathered on the deck so far.
+    // The cards gathered on the deck so far. It outlives the motion, which is one seat's hand: between two seats the
+    // deck lies on the table with this many cards, and the count grows seat by seat until the gathering is over.
     int slamCollectDeckCount = 0;
 
     std::optional<HokmHandScoreCollect> handScoreCollect;
 
     bool trickCollectAnimating() const { return trickCollect.has_value(); }
     void clearDealFlights();
-    void copyTrumpEffectsFrom(const HokmTablePresentation& other);
 
     bool operator==(const HokmTablePresentation&) const = default;
 };

@@ -19,6 +19,13 @@ Json objectIn(const MatchData& message)
     return message.body().required<QJsonObject>();
 }
 
+// The table has shown the shake, which is not to start again when it is drawn anew.
+void endShake(MatchTable& table, bool HokmTrumpEffects::* shake)
+{
+    if (table.state().table.trumpEffects.*shake)
+        table.change([shake](HokmGameState& state) { state.table.trumpEffects.*shake = false; });
+}
+
 } // namespace
 
 // Each part knows only those above it.
@@ -168,9 +175,9 @@ void AuthoritativeHokmController::motionEnded(MotionKind kind)
     case MotionKind::roundTricksCollect:
         return parts.handEnd.completePileCollect();
     case MotionKind::trumpShake:
-        return parts.table.set(&HokmGameState::table, &HokmTablePresentation::triggerTrumpShake, false);
+        return endShake(parts.table, &HokmTrumpEffects::triggerTrumpShake);
     case MotionKind::tableShake:
-        return parts.table.set(&HokmGameState::table, &HokmTablePresentation::triggerTableShake, false);
+        return endShake(parts.table, &HokmTrumpEffects::triggerTableShake);
     case MotionKind::handSort:
     case MotionKind::deal:
     case MotionKind::slamCollect:

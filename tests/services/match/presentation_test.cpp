@@ -137,10 +137,10 @@ TEST_F(Presentation, CardsFlyOneByOneAndKeepWhatChangesMeanwhile)
     pass(235ms);
     // Each card that lands hands the turn on as the view has it.
     EXPECT_EQ(yourTurnSounds(), 1);
-    EXPECT_TRUE(state().table.triggerTrumpShake);
+    EXPECT_TRUE(state().table.trumpEffects.triggerTrumpShake);
     pass(235ms);
-    EXPECT_EQ(state().table.trumpOverCrack.value().seat, opponentLeft);
-    EXPECT_EQ(state().table.trumpOverStack, 1);
+    EXPECT_EQ(state().table.trumpEffects.trumpOverCrack.value().seat, opponentLeft);
+    EXPECT_EQ(state().table.trumpEffects.trumpOverStack, 1);
     EXPECT_FALSE(state().canHumanPlay());
     pass(235ms);
     EXPECT_TRUE(state().canHumanPlay());
@@ -210,14 +210,14 @@ TEST_F(Presentation, AnOverTrumpOnTheLastCardShakesOnUntilTheTrickIsGone)
     start({.phase = "playing", .cards = 4, .tricks = {1, 0}});
     show({.phase = "trick_reveal", .cards = 3, .trick = overTrumpedLast, .tricks = {1, 0}});
     pass(3 * 235ms + 185ms);
-    EXPECT_EQ(state().table.trumpOverCrack, (HokmTrickPlay{opponentLeft, {hearts, five}}));
+    EXPECT_EQ(state().table.trumpEffects.trumpOverCrack, (HokmTrickPlay{opponentLeft, {hearts, five}}));
     pass(50ms);
     EXPECT_EQ(state().phase, HokmPhase::playing);
     EXPECT_TRUE(state().table.isBusy);
     show({.phase = "trick_collect", .cards = 3, .trick = overTrumpedLast, .tricks = {1, 1}});
     EXPECT_TRUE(state().table.trickCollectAnimating());
-    EXPECT_EQ(state().table.trumpOverCrack, (HokmTrickPlay{opponentLeft, {hearts, five}}));
-    EXPECT_TRUE(state().table.triggerTableShake);
+    EXPECT_EQ(state().table.trumpEffects.trumpOverCrack, (HokmTrickPlay{opponentLeft, {hearts, five}}));
+    EXPECT_TRUE(state().table.trumpEffects.triggerTableShake);
 }
 
 TEST_F(Presentation, ATrickIsCollectedOnceAndHoldsBackTheNextView)

@@ -183,8 +183,8 @@ Task<> OpeningPresenter::collectAfterSlam(const HokmGameState& target)
     m_table.present([&](HokmGameState& state) {
         state.phase = HokmPhase::collectingForSecondDeal;
         state.table.isBusy = true;
-        state.table.triggerTableShake = true;
-        ++state.table.tableShakeTick;
+        state.table.trumpEffects.triggerTableShake = true;
+        ++state.table.trumpEffects.tableShakeTick;
         state.rules.currentTrick.clear();
         state.rules.slamCount = target.rules.slamCount;
         state.rules.asCount = target.rules.asCount;
@@ -211,8 +211,8 @@ Task<> OpeningPresenter::revealTrump(CardSuit trump, HokmSeat hakem)
     co_await sleepFor(HokmTimings::trumpReveal);
     m_table.present([](HokmGameState& state) {
         state.table.trumpRevealActive = false;
-        state.table.trumpEmblemGlowStack = trumpRevealGlowStack;
-        ++state.table.trumpEmblemGlowTick;
+        state.table.trumpEffects.trumpEmblemGlowStack = trumpRevealGlowStack;
+        ++state.table.trumpEffects.trumpEmblemGlowTick;
     });
     co_await sleepFor(pauseAfterTrumpReveal);
 }
@@ -238,7 +238,7 @@ void OpeningPresenter::beginPlay(HokmGameState target)
     skip();
     if (!target.rules.trump)
         target.rules.trump = m_table.state().rules.trump;
-    target.table.copyTrumpEffectsFrom(m_table.state().table);
+    target.table.trumpEffects = m_table.state().table.trumpEffects;
     m_turnClock.stamp(target);
     if (target.rules.currentTurn == HokmSeat::you)
         HokmSoundService::play(HokmSoundType::yourTurn);

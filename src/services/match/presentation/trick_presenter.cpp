@@ -31,16 +31,16 @@ struct TrumpEffect {
         return cut ? HokmSoundType::trumpSlam : HokmSoundType::cardPlay;
     }
 
-    void applyTo(HokmTablePresentation& table, HokmTrickPlay play) const
+    void applyTo(HokmTrumpEffects& effects, HokmTrickPlay play) const
     {
-        table.triggerTrumpShake = cut;
-        table.triggerTableShake = overTrump;
-        table.tableShakeTick += overTrump;
-        table.trumpOverStack = stack;
-        table.trumpOverCrack = overTrump ? std::optional(play) : std::nullopt;
+        effects.triggerTrumpShake = cut;
+        effects.triggerTableShake = overTrump;
+        effects.tableShakeTick += overTrump;
+        effects.trumpOverStack = stack;
+        effects.trumpOverCrack = overTrump ? std::optional(play) : std::nullopt;
         if (cut || overTrump) {
-            ++table.trumpEmblemGlowTick;
-            table.trumpEmblemGlowStack = std::clamp(stack, weakestGlow, strongestGlow);
+            ++effects.trumpEmblemGlowTick;
+            effects.trumpEmblemGlowStack = std::clamp(stack, weakestGlow, strongestGlow);
         }
     }
 };
@@ -64,7 +64,7 @@ HokmPlayFlight& launch(HokmGameState& state, HokmTrickPlay play, TrumpEffect eff
     state.rules.currentTurn = play.seat;
     state.table.isBusy = true;
     state.rules.turnTimeRemaining.reset();
-    effect.applyTo(state.table, play);
+    effect.applyTo(state.table.trumpEffects, play);
     return flight;
 }
 
@@ -107,7 +107,7 @@ Task<> TrickPresenter::advance(HokmGameState target, ServerPhase phase, Pace pac
     if (phase == ServerPhase::trickReveal) {
         target.rules.turnTimeRemaining.reset();
         // A trump on the last card of the trick is still shaking and cracking the table.
-        target.table.copyTrumpEffectsFrom(shown.table);
+        target.table.trumpEffects = shown.table.trumpEffects;
         m_table.present(std::move(target));
     } else if (phase == ServerPhase::trickCollect) {
         startCollect(std::move(target));
@@ -212,7 +212,7 @@ void TrickPresenter::startCollect(HokmGameState target)
     m_collectedTrick = target.rules.currentTrick;
     target.table.trickCollect = HokmTrickCollect{shown.rules.teamTricks, shown.rules.playerTricks};
     target.rules.turnTimeRemaining.reset();
-    target.table.copyTrumpEffectsFrom(shown.table);
+    target.table.trumpEffects = shown.table.trumpEffects;
     m_parkedTrickView.reset();
     m_table.present(std::move(target));
 }
@@ -223,7 +223,7 @@ void TrickPresenter::handOverTurn(HokmGameState target)
     target.table.isBusy = false;
     if (!target.rules.trump)
         target.rules.trump = m_table.state().rules.trump;
-    target.table.copyTrumpEffectsFrom(m_table.state().table);
+    target.table.trumpEffects = m_table.state().table.trumpEffects;
     m_turnClock.stamp(target);
     m_table.present(std::move(target));
 }
