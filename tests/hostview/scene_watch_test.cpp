@@ -1,6 +1,6 @@
 #include "hostview/engine/scene_watch.h"
 #include "hostview/raster_stand_in.h"
-#include "support/scene_record.h"
+#include "hostview/record/scene_record.h"
 
 #include <QElapsedTimer>
 #include <QFile>
