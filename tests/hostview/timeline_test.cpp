@@ -2,16 +2,10 @@
 // refuses whatever its schema does not allow.
 #include "hostview/engine/frame_timeline.h"
 #include "hostview/record/timeline_record.h"
+#include "hostview/scene_window.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 using testing::HasSubstr;
@@ -24,41 +18,19 @@ class TimedScene {
 public:
     TimedScene(const QByteArray& items, const QByteArray& watched)
     {
-        qputenv("HOKM_TIMELINE", m_folder.filePath("timeline").toLocal8Bit());
+        qputenv("HOKM_TIMELINE", m_scene.path("timeline").toLocal8Bit());
         qputenv("HOKM_TIMELINE_WATCH", watched);
-        m_timeline = FrameTimeline::attachIfAsked(m_window);
+        m_timeline = FrameTimeline::attachIfAsked(m_scene.window());
         qunsetenv("HOKM_TIMELINE");
         qunsetenv("HOKM_TIMELINE_WATCH");
-
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nItem { anchors.fill: parent\n" + items + "\n}",
-                          QUrl::fromLocalFile(m_folder.filePath("Scene.qml")));
-        m_scene.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!m_scene)
-            throw std::runtime_error(component.errorString().toStdString());
-        m_scene->setParentItem(m_window.contentItem());
-        m_window.resize(400, 300);
-        m_window.show();
+        m_scene.show(items);
     }
 
     // Draws frame after frame for that long, in milliseconds.
-    void draw(int milliseconds = 300)
-    {
-        QElapsedTimer shown;
-        shown.start();
-        while (shown.elapsed() < milliseconds) {
-            m_window.update();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-    }
+    void draw(int milliseconds = 300) { m_scene.pass(milliseconds); }
 
-    QQuickItem& item(const QString& name) const { return *m_scene->findChild<QQuickItem*>(name); }
-
-    QByteArray text() const
-    {
-        QFile file(m_folder.filePath("timeline"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QQuickItem& item(const QString& name) const { return m_scene.item(name); }
+    QByteArray text() const { return m_scene.read("timeline"); }
 
     // How many lines of that record name the item.
     int count(const QString& record, const QString& name) const
@@ -72,10 +44,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_folder;
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_scene;
+    SceneWindow m_scene;
     std::unique_ptr<FrameTimeline> m_timeline;
 };
 
