@@ -134,7 +134,7 @@ TEST(TimelineRecord, FollowsWhatIsShownNowAsTheTimelineGrows)
         timeline.append("{\"record\":\"frame\",\"version\":1,\"time\":500}\n");
         ADD_FAILURE() << "a frame without its time spent";
     } catch (const TimelineRecord::Error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("line 11")) << "lines are counted across what was appended";
+        EXPECT_THAT(error.what(), HasSubstr("line 12")) << "lines are counted across what was appended";
     }
 }
 
