@@ -153,7 +153,7 @@ bool Bench::waitUntil(const std::function<bool()>& condition, std::chrono::milli
     return ::waitUntil(condition, limit, [this] { checkAlive(); });
 }
 
-void Bench::click(const QString& name, int attempt)
+Micros Bench::click(const QString& name, int attempt)
 {
     // A control that slides or grows in is clicked once it has come to rest: where it is in two looks a moment apart.
     // The timeline writes its grips again whenever it moves.
@@ -168,15 +168,17 @@ void Bench::click(const QString& name, int attempt)
             break;
         pause(100ms);
     }
+    const auto given = wallNow();
     if (!before.isEmpty()) {
         m_display->clickAt(before[attempt % before.size()]);
-        return;
+        return given;
     }
     // An offer or reminder that went before it could be pressed is answered as every dialog is, by going back.
     if (!buttons.contains(name))
         throw DriverError(name + " was not shown to be clicked");
     std::fprintf(stderr, "bench: %s was not shown to be clicked, and is answered by Escape\n", qPrintable(name));
     m_display->press("Escape");
+    return given;
 }
 
 // Presses whichever of the buttons is shown, naming it in m_pressed; false when none is.
@@ -320,8 +322,8 @@ double Bench::openPages()
 {
     double stall = 0;
     for (const auto& page : pages) {
-        const auto clicked = wallNow();
-        click(page);
+        // From the click itself: the looks that find the control at rest, on a home where nothing moves, draw nothing.
+        const auto clicked = click(page);
         if (!waitUntil([&] { return !showing("home"); }, 5s))
             throw DriverError(page + " did not open");
         pause(1500ms);

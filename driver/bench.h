@@ -5,6 +5,7 @@
 #pragma once
 
 #include "driver/local_server.h"
+#include "driver/wall_clock.h"
 #include "driver/x_display.h"
 #include "hostview/record/timeline_record.h"
 
@@ -40,8 +41,9 @@ private:
     void checkAlive();
     bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
     bool showing(const QString& name) { return timeline().showing(name); }
-    // Clicks the control of that name once it has come to rest; `attempt` chooses among the items of that name.
-    void click(const QString& name, int attempt = 0);
+    // Clicks the control of that name once it has come to rest, and says when; `attempt` chooses among the items of
+    // that name.
+    Micros click(const QString& name, int attempt = 0);
 
     bool pressShownButton();
     void reach(std::chrono::milliseconds limit, const QString& name);
