@@ -4,7 +4,6 @@
 #include "driver/driver_error.h"
 #include "driver/figures.h"
 #include "driver/files.h"
-#include "driver/record_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,17 +13,21 @@
 
 namespace {
 
-// What a measured run presses when it shows, by the name of the item watched for: the reminder to register a mobile
-// number, at every start; the welcome gift, once; what a level is, once; the offer before each match; the result; the
-// result again, on home; the personal offer, after every third match.
+// What a run presses when it shows, by the name of the item watched for: the reminder to register a mobile number, at
+// every start; the welcome gift, once; what a level is, once; the offer before each match; the result; the result
+// again, on home; the personal offer, after every third match.
 const QStringList buttons{"later", "claimGift", "gotIt", "startGame", "exitMatch", "acknowledgeResult", "decline"};
-const QString watched =
-    QStringList{"home", "levels", "hokmPlayScreen", "yourTurnHint", "handWonHint", "handLostHint", "leaveDialog"}.join(
-        ',')
-    + ',' + buttons.join(',');
 
 // The pages that home opens.
 const QStringList pages{"menu-shop", "menu-profile", "menu-ranking", "menu-union", "menu-settings", "header-avatar"};
+
+// What a run waits for, and the controls it presses on the way: the timeline says when each is shown and where a click
+// reaches it.
+const QString watched =
+    (QStringList{"home", "levels", "hokmPlayScreen", "yourTurnHint", "handWonHint", "handLostHint", "leaveDialog",
+                 "hokm_game", "level-beginner", "handCard", "dropZone", "leaveTable", "yes"}
+     + buttons + pages)
+        .join(',');
 
 const auto returningPlayer = R"({"terms_religious_accepted_v1": true, "terms_usage_accepted_v1": true,
  "hokm_onboarding_welcome_seen": true, "welcome_reward_claimed": true, "auth_method": "guest",
@@ -35,12 +38,25 @@ const auto returningPlayer = R"({"terms_religious_accepted_v1": true, "terms_usa
 // A program under measurement: when it started, what it has drawn, what it holds and what it has spent.
 class Bench::Program {
 public:
-    Program(std::unique_ptr<ChildProcess> process, Micros start, QString timeline, QString record)
+    Program(std::unique_ptr<ChildProcess> process, Micros start, const QString& timeline)
         : process(std::move(process))
         , start(start)
-        , timeline(std::move(timeline))
-        , record(std::move(record))
+        , m_file(timeline)
     {
+    }
+
+    // What its timeline has said so far, read on from where the last look stopped: a run looks many times a second,
+    // and its timeline grows by a line a frame.
+    const TimelineRecord::Timeline& timeline()
+    {
+        if (!m_file.isOpen() && !m_file.open(QIODevice::ReadOnly))
+            throw DriverError("cannot read " + m_file.fileName());
+        try {
+            m_read.append(m_file.readAll());
+        } catch (const TimelineRecord::Error& error) {
+            throw DriverError(m_file.fileName() + " breaks the timeline's schema: " + error.what());
+        }
+        return m_read;
     }
 
     qint64 residentKib() const
@@ -63,35 +79,15 @@ public:
 
     std::unique_ptr<ChildProcess> process;
     Micros start;
-    QString timeline;
-    QString record; // empty when its scene is not watched
-};
-
-// Where each control has been seen at rest, from the scene records of the watched runs.
-class Bench::Places {
-public:
-    void learn(const QString& name, const QList<QPoint>& grips)
-    {
-        auto& known = m_known[name];
-        // Of a row of items of one name, as the cards of a hand, the longest row seen.
-        if (grips.size() > 1) {
-            if (grips.size() > known.size())
-                known = grips;
-        } else if (!known.contains(grips.first())) {
-            known.append(grips.first());
-        }
-    }
-
-    QList<QPoint> of(const QString& name) const { return m_known.value(name); }
 
 private:
-    QHash<QString, QList<QPoint>> m_known;
+    QFile m_file;
+    TimelineRecord::Timeline m_read;
 };
 
 Bench::Bench(Options options)
     : m_options(std::move(options))
     , m_work(madeFolder("/tmp/hokm-bench.XXXXXX"))
-    , m_places(std::make_unique<Places>())
     , m_kept(m_options.keep)
 {
 }
@@ -122,23 +118,17 @@ int Bench::run()
     }
 }
 
-void Bench::launch(const QString& label, const QString& names, const QString& program, const QStringList& arguments,
-                   bool record)
+void Bench::launch(const QString& label, const QString& names, const QString& program, const QStringList& arguments)
 {
     const auto timeline = m_work + '/' + label;
     QFile(timeline).open(QIODevice::WriteOnly | QIODevice::Truncate);
     auto environment = m_environment;
     environment.insert("HOKM_TIMELINE", timeline);
     environment.insert("HOKM_TIMELINE_WATCH", names);
-    const auto folder = record ? m_work + "/scene-" + label : QString();
-    if (record) {
-        QDir().mkpath(folder);
-        environment.insert(RecordFolder::variable(), folder);
-    }
     const auto start = wallNow();
     auto process = ChildProcess::start(
         program, {.arguments = arguments, .environment = environment, .log = m_work + "/programs.log"});
-    m_program = std::make_unique<Program>(std::move(process), start, timeline, folder);
+    m_program = std::make_unique<Program>(std::move(process), start, timeline);
 }
 
 void Bench::finish()
@@ -147,9 +137,9 @@ void Bench::finish()
         m_program->process->end();
 }
 
-FrameRecord Bench::timeline() const
+const TimelineRecord::Timeline& Bench::timeline()
 {
-    return FrameRecord::read(m_program->timeline);
+    return m_program->timeline();
 }
 
 void Bench::checkAlive()
@@ -163,43 +153,32 @@ bool Bench::waitUntil(const std::function<bool()>& condition, std::chrono::milli
     return ::waitUntil(condition, limit, [this] { checkAlive(); });
 }
 
-void Bench::click(const QString& name, int attempt)
+Micros Bench::click(const QString& name, int attempt)
 {
-    if (!m_program->record.isEmpty()) {
-        // A control that slides or grows in is clicked, and its place learned, once it has come to rest: where it is
-        // in two looks a moment apart. The record is written after the same frame as the timeline, and may come a
-        // moment later.
-        const RecordFolder record(m_program->record);
-        const Deadline limit(2s);
-        QList<QPoint> before;
-        for (;;) {
-            QList<QPoint> grips;
-            for (const auto& item : record.latest().named(name))
-                grips.append(item.grip);
-            if (!grips.isEmpty() && grips == before) {
-                m_places->learn(name, grips);
-                break;
-            }
-            before = grips;
-            if (limit.passed())
-                break;
-            pause(100ms);
-        }
-        if (!before.isEmpty()) {
-            m_display->clickAt(before[attempt % before.size()]);
-            return;
-        }
+    // A control that slides or grows in is clicked once it has come to rest: where it is in two looks a moment apart.
+    // The timeline writes its grips again whenever it moves.
+    const Deadline limit(2s);
+    QList<QPoint> before;
+    for (;;) {
+        const auto grips = timeline().grips(name);
+        if (!grips.isEmpty() && grips == before)
+            break;
+        before = grips;
+        if (limit.passed())
+            break;
+        pause(100ms);
     }
-    const auto places = m_places->of(name);
-    if (!places.isEmpty()) {
-        m_display->clickAt(places[attempt % places.size()]);
-        return;
+    const auto given = wallNow();
+    if (!before.isEmpty()) {
+        m_display->clickAt(before[attempt % before.size()]);
+        return given;
     }
-    // An offer or reminder that the watched runs never met is answered as every dialog is, by going back.
+    // An offer or reminder that went before it could be pressed is answered as every dialog is, by going back.
     if (!buttons.contains(name))
-        throw DriverError("no place is known for " + name);
-    std::fprintf(stderr, "bench: %s was never seen in a watched run, and is answered by Escape\n", qPrintable(name));
+        throw DriverError(name + " was not shown to be clicked");
+    std::fprintf(stderr, "bench: %s was not shown to be clicked, and is answered by Escape\n", qPrintable(name));
     m_display->press("Escape");
+    return given;
 }
 
 // Presses whichever of the buttons is shown, naming it in m_pressed; false when none is.
@@ -238,9 +217,9 @@ bool Bench::settle(std::chrono::milliseconds limit)
         checkAlive();
         if (pressShownButton())
             continue;
-        const auto count = timeline().frames.size();
+        const auto count = timeline().frames().size();
         pause(1s);
-        if (timeline().frames.size() == count)
+        if (timeline().frames().size() == count)
             return true;
     }
     return false;
@@ -343,12 +322,12 @@ double Bench::openPages()
 {
     double stall = 0;
     for (const auto& page : pages) {
-        const auto clicked = wallNow();
-        click(page);
+        // From the click itself: the looks that find the control at rest, on a home where nothing moves, draw nothing.
+        const auto clicked = click(page);
         if (!waitUntil([&] { return !showing("home"); }, 5s))
             throw DriverError(page + " did not open");
         pause(1500ms);
-        const double opened = Figures::longestStall(timeline().frames, clicked, 1500ms);
+        const double opened = Figures::longestStall(timeline().frames(), clicked, 1500ms);
         if (m_options.keep)
             std::fprintf(stderr, "bench: %s stalled for %s frames\n", qPrintable(page),
                          qPrintable(QString::number(opened, 'f', 1)));
@@ -387,15 +366,15 @@ void Bench::measure()
                      {"QT_QUICK_BACKEND", std::nullopt},
                      {"QSG_RHI_BACKEND", std::nullopt}};
 
-    // --- two first runs, watched: one makes the account, the next answers what a new player is asked once. They also
-    // open the pages and play a hand, so that every control the measured runs press has been seen.
-    launch("first", watched, client, {}, true);
+    // --- two first runs: one makes the account, the next answers what a new player is asked once, on home, on each
+    // page, at a table and through three matches, so that the measured runs meet only what a returning player meets.
+    launch("first", watched, client);
     reach(120s, "home");
     finish();
     control("skip_tutorial");
     control("vip", {{"days", 0}});
     control("account", {{"coins", 10000000}, {"display_name", "Sohrab"}, {"avatar_id", "avatar-man"}});
-    launch("second", watched, client, {}, true);
+    launch("second", watched, client);
     reach(120s, "home");
     settle(30s);
     openPages();
@@ -420,7 +399,7 @@ void Bench::measure()
         const auto bareFirst = *timeline().firstFrame() - m_program->start;
         pause(2s);
         const auto bareMemory = m_program->residentKib();
-        const auto bareRenderer = timeline().renderer;
+        const auto bareRenderer = timeline().renderer();
         finish();
 
         launch(QString("cards.%1").arg(run), {}, references + "/bench_card_scene", {assets});
@@ -428,8 +407,8 @@ void Bench::measure()
             throw DriverError("the card scene drew nothing");
         pause(10s);
         const auto cards = timeline();
-        const auto cardsP99 = Figures::frameTimeP99(cards.frames, *cards.firstFrame(), wallNow());
-        const auto cardsRenderer = cards.renderer;
+        const auto cardsP99 = Figures::frameTimeP99(cards.frames(), *cards.firstFrame(), wallNow());
+        const auto cardsRenderer = cards.renderer();
         finish();
 
         launch(QString("client.%1").arg(run), watched, client);
@@ -439,13 +418,13 @@ void Bench::measure()
         const auto started = timeline();
         const auto clientFirst = *started.firstFrame() - m_program->start;
         figures["first_frame_ratio"] << Figures::ratio(clientFirst.count(), bareFirst.count());
-        figures["home_ratio"] << Figures::ratio((started.shownSince["home"] - m_program->start).count(),
+        figures["home_ratio"] << Figures::ratio((started.shownSince("home").value() - m_program->start).count(),
                                                 bareFirst.count());
         // Ratios over programs that drew otherwise would mean nothing.
-        if (started.renderer != bareRenderer || bareRenderer != cardsRenderer)
+        if (started.renderer() != bareRenderer || bareRenderer != cardsRenderer)
             throw DriverError(QString("the client drew with %1, the references with %2 and %3")
-                                  .arg(started.renderer, bareRenderer, cardsRenderer));
-        measuredRenderer = started.renderer;
+                                  .arg(started.renderer(), bareRenderer, cardsRenderer));
+        measuredRenderer = started.renderer();
         if (m_options.keep)
             std::fprintf(stderr, "bench: first frame in %lld ms bare, %lld ms for the client\n",
                          static_cast<long long>(bareFirst.count() / 1000),
@@ -453,7 +432,7 @@ void Bench::measure()
 
         // Still: home once its entry has played and its questions are answered, then the window minimised.
         settle(30s);
-        const auto count = timeline().frames.size();
+        const auto count = timeline().frames().size();
         auto coresSince = [&](Micros cpu, Micros wall) {
             return QString::number(double((m_program->cpuTime() - cpu).count()) / double((wallNow() - wall).count()),
                                    'f', 3);
@@ -468,19 +447,19 @@ void Bench::measure()
             throw DriverError("the client's window was not found");
         m_display->unmap(window);
         pause(10s);
-        figures["still_frames"] << QString::number(timeline().frames.size() - count);
+        figures["still_frames"] << QString::number(timeline().frames().size() - count);
         m_display->map(window);
         settle(10s);
 
         figures["page_open_frames"] << QString::number(openPages(), 'f', 1);
 
         joinTable();
-        const auto tableOpened = timeline().shownSince.value("hokmPlayScreen");
+        const auto tableOpened = timeline().shownSince("hokmPlayScreen").value_or(Micros());
         const auto tableCpu = m_program->cpuTime();
         const auto tableWall = wallNow();
         playHand();
         figures["table_cpu_cores"] << coresSince(tableCpu, tableWall);
-        const auto tableP99 = Figures::frameTimeP99(timeline().frames, tableOpened, wallNow());
+        const auto tableP99 = Figures::frameTimeP99(timeline().frames(), tableOpened, wallNow());
         figures["table_frame_ratio"] << Figures::ratio(tableP99.count(), cardsP99.count());
         figures["match_memory_mib"] << QString::number((m_program->residentKib() - bareMemory) / 1024);
         finish();

@@ -1,17 +1,15 @@
 // The bench: measures the release client beside two reference programs on one display, and prints `name value` lines,
-// each the median of its runs. The client is driven by clicks on its controls, found by name: the runs that only
-// prepare the account are watched, and the place of every control they press is learned from the scene record; the
-// measured runs carry no scene watch, whose walk of the scene after every frame would be charged to the frames, and
-// press the places learned.
+// each the median of its runs. The client is driven by clicks on its controls, found by name in the timeline of the run
+// itself, which says where a click reaches each watched item; no run carries the scene watch, whose walk of the scene
+// after every frame would be charged to the frames measured.
 #pragma once
 
-#include "driver/frame_record.h"
 #include "driver/local_server.h"
+#include "driver/wall_clock.h"
 #include "driver/x_display.h"
+#include "hostview/record/timeline_record.h"
 
-#include <QHash>
 #include <QMap>
-#include <QPoint>
 
 #include <memory>
 
@@ -33,19 +31,19 @@ public:
 
 private:
     class Program;
-    class Places;
 
     void measure();
-    // Starts a program under measurement; `record` also watches its scene, to learn where its controls are.
-    void launch(const QString& label, const QString& watched, const QString& program, const QStringList& arguments = {},
-                bool record = false);
+    // Starts a program under measurement, its timeline watching for the items of those names.
+    void launch(const QString& label, const QString& watched, const QString& program,
+                const QStringList& arguments = {});
     void finish();
-    FrameRecord timeline() const;
+    const TimelineRecord::Timeline& timeline();
     void checkAlive();
     bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
     bool showing(const QString& name) { return timeline().showing(name); }
-    // Clicks the control of that name; `attempt` chooses among the places that it has been seen at.
-    void click(const QString& name, int attempt = 0);
+    // Clicks the control of that name once it has come to rest, and says when; `attempt` chooses among the items of
+    // that name.
+    Micros click(const QString& name, int attempt = 0);
 
     bool pressShownButton();
     void reach(std::chrono::milliseconds limit, const QString& name);
@@ -61,7 +59,6 @@ private:
     QString m_work;
     std::unique_ptr<XDisplay> m_display;
     std::unique_ptr<LocalServer> m_server;
-    std::unique_ptr<Places> m_places;
     std::unique_ptr<Program> m_program;
     QMap<QString, std::optional<QString>> m_environment;
     QString m_pressed;

@@ -11,7 +11,7 @@ constexpr double frameAt60Hz = 1'000'000.0 / 60;
 
 } // namespace
 
-double longestStall(const QList<FrameRecord::Frame>& frames, Micros from, std::chrono::milliseconds span)
+double longestStall(const QList<TimelineRecord::Frame>& frames, Micros from, std::chrono::milliseconds span)
 {
     const Micros to = from + span;
     Micros last = from;
@@ -27,7 +27,7 @@ double longestStall(const QList<FrameRecord::Frame>& frames, Micros from, std::c
     return double(longest.count()) / frameAt60Hz;
 }
 
-Micros frameTimeP99(const QList<FrameRecord::Frame>& frames, Micros from, Micros to)
+Micros frameTimeP99(const QList<TimelineRecord::Frame>& frames, Micros from, Micros to)
 {
     std::vector<Micros> spent;
     for (const auto& frame : frames)

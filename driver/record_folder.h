@@ -3,7 +3,7 @@
 #pragma once
 
 #include "driver/wall_clock.h"
-#include "support/scene_record.h"
+#include "hostview/record/scene_record.h"
 
 #include <QSet>
 #include <QString>

@@ -6,9 +6,9 @@
 
 namespace {
 
-QList<FrameRecord::Frame> framesAt(std::initializer_list<qint64> times, qint64 spent = 0)
+QList<TimelineRecord::Frame> framesAt(std::initializer_list<qint64> times, qint64 spent = 0)
 {
-    QList<FrameRecord::Frame> frames;
+    QList<TimelineRecord::Frame> frames;
     for (const auto at : times)
         frames.append({Micros(at), Micros(spent ? spent : at % 1000)});
     return frames;
@@ -21,7 +21,7 @@ TEST(Figures, LongestStallInSixtiethsOfASecond)
     const Micros from(10'000'000);
     const struct {
         const char* what;
-        QList<FrameRecord::Frame> frames;
+        QList<TimelineRecord::Frame> frames;
         double stall;
     } cases[] = {
         {"steady frames", framesAt({9'990'000, 10'016'667, 10'033'334, 10'050'001}), 1.0},
@@ -37,7 +37,7 @@ TEST(Figures, LongestStallInSixtiethsOfASecond)
 
 TEST(Figures, NinetyNinthPercentileOfTheFramesBetween)
 {
-    QList<FrameRecord::Frame> hundred;
+    QList<TimelineRecord::Frame> hundred;
     for (int i = 1; i <= 100; ++i)
         hundred.append({Micros(1000 + i), Micros(101 - i)}); // spent: 100 down to 1
     hundred.append({Micros(5000), Micros(999'999)}); // after the span

@@ -1,8 +1,7 @@
-// What the driver reads of the engine's records and writes into them: the faults it finds itself, beside the engine's,
-// and the timeline of a measured run.
+// What the driver reads of the engine's scene record and writes into it: the faults it finds itself, beside the
+// engine's.
 #include "driver/driver_error.h"
 #include "driver/fault_log.h"
-#include "driver/frame_record.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -65,28 +64,4 @@ TEST(RecordFolder, StopsTheRunOnARecordThatBreaksItsSchema)
     ASSERT_TRUE(findIn(frame, "startGame"));
     EXPECT_EQ(findIn(frame, "startGame")->grip, QPoint(4, 5));
     EXPECT_FALSE(shows(frame, "home"));
-}
-
-TEST(FrameRecord, FollowsWhatIsShownNow)
-{
-    const auto record = FrameRecord::parse("frame 100 7\n"
-                                           "renderer software\n"
-                                           "shown home 100\n"
-                                           "frame 200 9\n"
-                                           "shown levels 200\n"
-                                           "hidden home 300\n"
-                                           "frame 300 4\n"
-                                           "renderer gpu\n"
-                                           "shown home 400\n"
-                                           "hidden levels 400\n"
-                                           "frame 4");
-
-    EXPECT_EQ(record.frames.size(), 3) << "a frame cut off as it was written is not counted";
-    EXPECT_EQ(record.frames[1].spent, Micros(9));
-    EXPECT_EQ(record.firstFrame(), Micros(100));
-    EXPECT_EQ(record.renderer, "software") << "the renderer is the one that drew the first frame";
-    EXPECT_TRUE(record.showing("home"));
-    EXPECT_EQ(record.shownSince["home"], Micros(400)) << "since it last appeared";
-    EXPECT_FALSE(record.showing("levels"));
-    EXPECT_FALSE(FrameRecord::parse("").firstFrame());
 }

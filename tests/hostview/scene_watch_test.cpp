@@ -1,14 +1,9 @@
 #include "hostview/engine/scene_watch.h"
 #include "hostview/raster_stand_in.h"
-#include "support/scene_record.h"
+#include "hostview/record/scene_record.h"
+#include "hostview/scene_window.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 using namespace std::chrono_literals;
@@ -61,57 +56,28 @@ public:
             m_judge = judge.get();
             return judge;
         });
-        qputenv("HOKM_WATCH", m_folder.filePath("watch").toLocal8Bit());
-        m_watch = SceneWatch::attachIfAsked(m_window, m_channels);
+        qputenv("HOKM_WATCH", m_scene.path("watch").toLocal8Bit());
+        m_watch = SceneWatch::attachIfAsked(m_scene.window(), m_channels);
         qunsetenv("HOKM_WATCH");
-
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport Watched\nItem { anchors.fill: parent\n" + items + "\n}",
-                          QUrl::fromLocalFile(m_folder.filePath("Scene.qml")));
-        m_scene.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!m_scene)
-            throw std::runtime_error(component.errorString().toStdString());
-        m_scene->setParentItem(m_window.contentItem());
-        m_window.resize(400, 300);
-        m_window.show();
+        m_scene.show(items, "import Watched\n");
     }
 
     // Long enough, in milliseconds, for every fault to have been judged.
-    void watch(int milliseconds = 600) { pass(milliseconds, true); }
+    void watch(int milliseconds = 600) { m_scene.pass(milliseconds); }
     // As long, with no frame drawn, as on a window where nothing moves.
-    void stayStill(int milliseconds) { pass(milliseconds, false); }
+    void stayStill(int milliseconds) { m_scene.pass(milliseconds, false); }
 
-    QQuickItem& item(const QString& name) const { return *m_scene->findChild<QQuickItem*>(name); }
+    QQuickItem& item(const QString& name) const { return m_scene.item(name); }
 
-    QByteArray events() const { return read("watch/events"); }
-    QByteArray names() const { return read("watch/names"); }
-    QByteArray state() const { return read("watch/state"); }
+    QByteArray events() const { return m_scene.read("watch/events"); }
+    QByteArray names() const { return m_scene.read("watch/names"); }
+    QByteArray state() const { return m_scene.read("watch/state"); }
     const NamingJudge& judge() const { return *m_judge; }
 
 private:
-    void pass(int milliseconds, bool drawing)
-    {
-        QElapsedTimer shown;
-        shown.start();
-        while (shown.elapsed() < milliseconds) {
-            if (drawing)
-                m_window.update();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-    }
-
-    QByteArray read(const QString& name) const
-    {
-        QFile file(m_folder.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir m_folder;
+    SceneWindow m_scene;
     PlatformChannels m_channels;
     NamingJudge* m_judge = nullptr;
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_scene;
     std::unique_ptr<SceneWatch> m_watch;
 };
 

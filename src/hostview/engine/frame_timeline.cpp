@@ -1,5 +1,10 @@
 #include "hostview/engine/frame_timeline.h"
 
+#include "hostview/engine/item_grips.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -14,16 +19,6 @@ qint64 microseconds(clockid_t clock)
     timespec time{};
     clock_gettime(clock, &time);
     return qint64(time.tv_sec) * 1'000'000 + time.tv_nsec / 1'000;
-}
-
-void collectShown(const QQuickItem& item, const QSet<QString>& watched, QSet<QString>& shown)
-{
-    if (!item.isVisible() || item.opacity() <= 0)
-        return;
-    if (watched.contains(item.objectName()))
-        shown.insert(item.objectName());
-    for (const auto* child : item.childItems())
-        collectShown(*child, watched, shown);
 }
 
 } // namespace
@@ -62,7 +57,7 @@ void FrameTimeline::onFrameSwapped()
     const auto now = microseconds(CLOCK_REALTIME);
     const auto interfaceTime = microseconds(m_interfaceClock);
     const auto spent = interfaceTime - std::exchange(m_lastInterfaceTime, interfaceTime) - m_ownTime.exchange(0);
-    write("frame " + QByteArray::number(now) + ' ' + QByteArray::number(spent));
+    write({{"record", "frame"}, {"time", now}, {"spent", spent}});
     m_lastFrameTime = now;
 }
 
@@ -71,25 +66,54 @@ void FrameTimeline::afterFrame()
     // Whatever was asked for, the renderer is the one that drew the frame.
     if (!std::exchange(m_rendererNamed, true)) {
         const bool software = m_window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-        write(QByteArray("renderer ") + (software ? "software" : "gpu"));
+        write({{"record", "renderer"}, {"name", software ? "software" : "gpu"}});
     }
     if (m_watched.isEmpty())
         return;
     const auto started = microseconds(m_interfaceClock);
-    QSet<QString> shown;
-    collectShown(*m_window.contentItem(), m_watched, shown);
-    const auto stamp = ' ' + QByteArray::number(m_lastFrameTime);
-    for (const auto& name : shown - m_shown)
-        write("shown " + name.toUtf8() + stamp);
-    for (const auto& name : m_shown - shown)
-        write("hidden " + name.toUtf8() + stamp);
-    m_shown = std::move(shown);
+    QHash<QString, Row> shown;
+    collect(*m_window.contentItem(), shown);
+    const qint64 time = m_lastFrameTime;
+    QHash<QString, QList<QRectF>> areas;
+    for (const auto& [name, row] : shown.asKeyValueRange()) {
+        const auto before = m_shown.constFind(name);
+        if (before == m_shown.cend())
+            write({{"record", "shown"}, {"name", name}, {"time", time}});
+        // A row that is where it was has the grips it had: only what moved, grew or changed its number is asked again.
+        if (before == m_shown.cend() || *before != row.areas) {
+            QJsonArray grips;
+            for (const auto grip : gripsOf(row.items))
+                grips.append(QJsonObject{{"x", qRound(grip.x())}, {"y", qRound(grip.y())}});
+            write({{"record", "grips"}, {"name", name}, {"time", time}, {"grips", grips}});
+        }
+        areas.insert(name, row.areas);
+    }
+    for (const auto& name : m_shown.keys()) {
+        if (!shown.contains(name))
+            write({{"record", "hidden"}, {"name", name}, {"time", time}});
+    }
+    m_shown = std::move(areas);
     m_ownTime += microseconds(m_interfaceClock) - started;
 }
 
-void FrameTimeline::write(const QByteArray& line)
+void FrameTimeline::collect(const QQuickItem& item, QHash<QString, Row>& shown) const
 {
+    if (!item.isVisible() || item.opacity() <= 0)
+        return;
+    if (m_watched.contains(item.objectName())) {
+        auto& row = shown[item.objectName()];
+        row.items.append(&item);
+        row.areas.append(item.mapRectToScene(QRectF(QPointF(), item.size())));
+    }
+    for (const auto* child : inDrawingOrder(item))
+        collect(*child, shown);
+}
+
+void FrameTimeline::write(QJsonObject line)
+{
+    line["version"] = recordVersion;
+    const auto text = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
     const QMutexLocker lock(&m_writing);
-    std::fputs((line + '\n').constData(), m_file);
+    std::fputs(text.constData(), m_file);
     std::fflush(m_file);
 }

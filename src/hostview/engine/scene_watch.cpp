@@ -1,5 +1,7 @@
 #include "hostview/engine/scene_watch.h"
 
+#include "hostview/engine/item_grips.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -80,20 +82,6 @@ bool acceptsClicks(const QQuickItem& item)
     return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
         return child->isEnabled() && child->acceptedMouseButtons() != Qt::NoButton;
     });
-}
-
-// The children in the order they are drawn, the last on top.
-QList<QQuickItem*> inDrawingOrder(const QQuickItem& item)
-{
-    auto children = item.childItems();
-    // Of equal z, the later child is drawn over the earlier.
-    QHash<const QQuickItem*, qsizetype> order;
-    for (qsizetype i = 0; i < children.size(); ++i)
-        order.insert(children[i], i);
-    std::sort(children.begin(), children.end(), [&order](const QQuickItem* a, const QQuickItem* b) {
-        return a->z() != b->z() ? a->z() < b->z() : order[a] < order[b];
-    });
-    return children;
 }
 
 // The item that a click at that point of the scene would reach, as Qt Quick delivers it.
@@ -322,23 +310,6 @@ void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF
     fail(now, item, "text", fault + ": \"" + text.left(60) + '"');
 }
 
-// A point of the item that no later item of the same name covers, as on an item of a fanned row; else its middle.
-QPointF SceneWatch::gripOn(const QQuickItem& item, const QList<const QQuickItem*>& over) const
-{
-    constexpr int steps = 6;
-    for (int row = 1; row < steps; ++row) {
-        for (int column = 1; column < steps; ++column) {
-            const QPointF local(item.width() * column / steps, item.height() * row / steps);
-            const QPointF point = item.mapToScene(local);
-            const bool covered = std::ranges::any_of(
-                over, [&](const QQuickItem* other) { return other->contains(other->mapFromScene(point)); });
-            if (!covered)
-                return point;
-        }
-    }
-    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-}
-
 QByteArray SceneWatch::describeNamed(const QQuickItem& item, const QRectF& area, QPointF grip) const
 {
     const bool clickable = item.isEnabled() && acceptsClicks(item);
@@ -408,14 +379,14 @@ void SceneWatch::writeState(Microseconds now)
     QHash<QString, QList<const QQuickItem*>> byName;
     for (const auto& [item, area] : m_named)
         byName[item->objectName()].append(item);
-    for (const auto& [item, area] : m_named) {
-        // Those of the same name drawn over it, as the later items of a fanned row.
-        QList<const QQuickItem*> over;
-        for (const auto* other : byName[item->objectName()])
-            if (other != item && other->parentItem() == item->parentItem() && other->z() > item->z())
-                over.append(other);
-        state += describeNamed(*item, area, gripOn(*item, over));
+    QHash<const QQuickItem*, QPointF> grips;
+    for (const auto& row : std::as_const(byName)) {
+        const auto points = gripsOf(row);
+        for (qsizetype i = 0; i < row.size(); ++i)
+            grips.insert(row[i], points[i]);
     }
+    for (const auto& [item, area] : m_named)
+        state += describeNamed(*item, area, grips.value(item));
 
     const auto path = QDir(m_folder).filePath("state");
     QFile file(path + ".new");

@@ -62,7 +62,6 @@ private:
     void checkPicture(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now);
     void checkText(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now);
     void markCovered();
-    QPointF gripOn(const QQuickItem& item, const QList<const QQuickItem*>& over) const;
     QByteArray describeNamed(const QQuickItem& item, const QRectF& area, QPointF grip) const;
     void fail(Microseconds now, const QQuickItem& item, const QString& kind, const QString& detail);
     QString coverOf(const QQuickItem& item, QPointF point) const;

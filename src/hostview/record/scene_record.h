@@ -2,6 +2,8 @@
 // checked against their schema, for whatever drives the real program and reads what it shows.
 #pragma once
 
+#include "hostview/record/record_lines.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -9,18 +11,13 @@
 #include <QStringList>
 
 #include <optional>
-#include <stdexcept>
 
 namespace SceneRecord {
 
 // The version that this reader knows; a record of another is refused, not guessed at.
 inline constexpr int version = 1;
 
-// A line that breaks the schema, with its number, counted from 1.
-class Error : public std::runtime_error {
-public:
-    using runtime_error::runtime_error;
-};
+using Error = RecordError;
 
 // A named item on screen.
 struct Item {
