@@ -137,6 +137,27 @@ TEST_F(Matchmaking, KeepsItsLobbyThroughADroppedSocket)
     EXPECT_EQ(results.back().matchId, lobby);
 }
 
+TEST(MatchmakingFormats, ReadsWhyTheQueueTurnedThePlayerAway)
+{
+    struct Case {
+        const char* reply;
+        bool insufficientCoins, lockedOut, stalled;
+    };
+    for (const auto& [reply, insufficientCoins, lockedOut, stalled] : {
+             Case{R"({"status": "failed", "message": "insufficient_coins"})", true, false, false},
+             Case{R"({"status": "failed", "message": "gameplay_locked_other_device"})", false, true, false},
+             Case{R"({"status": "failed", "message": "lobby_stalled"})", false, false, true},
+             Case{R"({"status": "stalled"})", false, false, true},
+             Case{R"({"status": "failed", "message": "no seat is free"})", false, false, false},
+         }) {
+        const auto result = MatchmakingQueueResult::fromJson(jsonOf(reply));
+        EXPECT_TRUE(result.isFailed()) << reply;
+        EXPECT_EQ(result.isInsufficientCoins(), insufficientCoins) << reply;
+        EXPECT_EQ(result.isLockedOut(), lockedOut) << reply;
+        EXPECT_EQ(result.isStalled(), stalled) << reply;
+    }
+}
+
 TEST_F(Matchmaking, ReplacesALobbyThatDiedSilentlyAndExcludesIt)
 {
     const auto dead = joinLobby();

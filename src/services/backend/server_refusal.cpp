@@ -63,6 +63,8 @@ constexpr Words spoken[]{
     {matchGone, "match not ready"},
     {matchGone, "not in match"},
     {matchGone, "not_found"},
+    {insufficientCoins, "insufficient_coins"},
+    {lobbyStalled, "lobby_stalled"},
 
     {insufficient, "insufficient"},
     {nameRequired, "name required"},

@@ -64,6 +64,10 @@ enum class ServerRefusal {
     notFound,
     // The match of a join has ended, never was, or will not take this player.
     matchGone,
+    // A ranked queue turned the player away for want of the level's fee.
+    insufficientCoins,
+    // The lobby stopped filling its seats.
+    lobbyStalled,
 
     // Unions.
     insufficient,

@@ -21,7 +21,8 @@ MatchmakingQueueResult MatchmakingQueueResult::fromJson(const Json& reply)
         .lobbyEndUnix = reply["lobby_end_unix"].optional<qint64>(),
         .entryFee = reply["entry_fee"].optional<qint64>(),
         .coins = reply["balances"]["coins"].ifType<qint64>(),
-        .message = reply["message"].text(),
+        // Read for the words that the reason holds, never as a refused procedure's one word: hence no status.
+        .refusals = ServerRefusals::read(0, reply["message"].text()).named,
         .isPlaying = reply["phase"].text() == "playing",
     };
 }
@@ -33,6 +34,5 @@ bool MatchmakingQueueResult::isFailed() const
 
 bool MatchmakingQueueResult::isLockedOut() const
 {
-    return status == MatchmakingStatus::locked
-        || ServerRefusals::read(0, message).named.contains(ServerRefusal::gameplayLocked);
+    return status == MatchmakingStatus::locked || refusals.contains(ServerRefusal::gameplayLocked);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hokm/matching_player_slot.h"
+#include "services/backend/server_refusal.h"
 
 #include <chrono>
 
@@ -21,8 +22,8 @@ struct MatchmakingQueueResult {
     std::optional<qint64> entryFee;
     // The player's balance, when the server reports it.
     std::optional<qint64> coins;
-    // A reason, in the server's words.
-    QString message;
+    // Why the queue turned the player away, read from the server's words.
+    std::set<ServerRefusal> refusals;
     // The match has left its lobby.
     bool isPlaying = false;
 
@@ -35,6 +36,9 @@ struct MatchmakingQueueResult {
     bool isReconnecting() const { return status == MatchmakingStatus::reconnecting; }
     bool isFailed() const;
     bool isLockedOut() const;
-    bool isStalled() const { return status == MatchmakingStatus::stalled || message == "lobby_stalled"; }
-    bool isInsufficientCoins() const { return message == "insufficient_coins"; }
+    bool isStalled() const
+    {
+        return status == MatchmakingStatus::stalled || refusals.contains(ServerRefusal::lobbyStalled);
+    }
+    bool isInsufficientCoins() const { return refusals.contains(ServerRefusal::insufficientCoins); }
 };

@@ -156,7 +156,7 @@ Task<> RankedMatchmakingSession::pollQueue()
     else if (reply)
         AppLogger::warn("queue poll failed", logContext(), result.error().logText());
     else if (reply.error().names(ServerRefusal::gameplayLocked))
-        publish({.status = Status::locked, .message = "gameplay_locked_other_device"});
+        publish({.status = Status::locked});
 }
 
 Task<> RankedMatchmakingSession::takeQueueReply(MatchmakingQueueResult reply)
@@ -306,7 +306,7 @@ Task<> RankedMatchmakingSession::dropFinishedAssignment(QString matchId)
     co_await abandon(matchId);
     if (++m_recycleCount > recycleLimit) {
         m_queue.stop();
-        publish({.status = Status::stalled, .slots = m_slots, .message = "lobby_stalled"});
+        publish({.status = Status::stalled, .slots = m_slots});
     } else {
         publish(Status::searching);
         m_queue.start(pollPeriod);
