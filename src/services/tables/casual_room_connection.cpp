@@ -117,9 +117,9 @@ void CasualRoomConnection::onSnapshot(const Json& body)
 void CasualRoomConnection::onClosedMessage(const Json& body)
 {
     const bool cancelled = body["cancelled"].ifType<bool>() == true;
-    const auto reason = body["reason"].ifType<QString>();
-    if (cancelled || reason == "host_left")
-        emitClosed(tableClosureOf(reason.value_or("closed")));
+    const auto closure = tableClosureOf(body["reason"].ifType<QString>().value_or("closed"));
+    if (cancelled || closure == TableClosure::hostLeft)
+        emitClosed(closure);
 }
 
 void CasualRoomConnection::emitClosed(TableClosure closure)
