@@ -25,6 +25,17 @@ auto readThrough(const QString& path, Read read) -> decltype(read(QByteArray()))
     }
 }
 
+// The engine appends to the faults and the names while they are read: a last line without its newline is still being
+// written, and is read on the next look. The latest frame is put in place whole.
+template <class Read>
+auto wholeLinesThrough(Read read)
+{
+    return [read](QByteArray text) {
+        text.truncate(text.lastIndexOf('\n') + 1);
+        return read(text);
+    };
+}
+
 } // namespace
 
 const SceneRecord::Item* findIn(const SceneRecord::Frame& frame, const QString& name)
@@ -47,13 +58,13 @@ SceneRecord::Frame RecordFolder::latest() const
 
 QSet<QString> RecordFolder::everSeen() const
 {
-    const auto names = readThrough(QDir(m_folder).filePath("names"), SceneRecord::readNames);
+    const auto names = readThrough(QDir(m_folder).filePath("names"), wholeLinesThrough(SceneRecord::readNames));
     return {names.begin(), names.end()};
 }
 
 QList<SceneRecord::Fault> RecordFolder::faults() const
 {
-    return readThrough(QDir(m_folder).filePath("events"), SceneRecord::readEvents);
+    return readThrough(QDir(m_folder).filePath("events"), wholeLinesThrough(SceneRecord::readEvents));
 }
 
 void RecordFolder::forgetLatest() const
