@@ -10,6 +10,6 @@ class QQuickItem;
 // The children in the order they are drawn, the last on top.
 QList<QQuickItem*> inDrawingOrder(const QQuickItem& item);
 
-// For items of one name in drawing order, as the cards of a fanned hand, a point of each in the scene that no later
+// For items of one name in drawing order, as a row of overlapping tiles, a point of each in the scene that no later
 // item of the row covers; else its middle.
 QList<QPointF> gripsOf(const QList<const QQuickItem*>& row);
