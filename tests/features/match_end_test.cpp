@@ -80,6 +80,17 @@ TEST(MatchResult, ShowsWhatEachPlayerGainsOrLoses)
     }
 }
 
+TEST(MatchResult, CountsEachSidesHandsInTheFormsOfTheLanguage)
+{
+    appLanguage().set(Language::en);
+    const GameEndViewModel result({.rules = {.teamScores = {1, 3}, .matchHumanWon = false}},
+                                  {.level = GameplayLevel::builtIn(GameplayLevelId::beginner)});
+    QStringList hands;
+    for (const auto& team : result.teams())
+        hands << team.value<TeamResult>().hands;
+    EXPECT_EQ(hands, QStringList({"1 hand", "3 hands"}));
+}
+
 TEST(MatchResult, EveryCoinFliesWithoutAJumpAndVanishesInTheAvatar)
 {
     PrizeCoins coins;
