@@ -65,7 +65,7 @@ void UnionFormViewModel::open(UnionViewModel* screen)
 
 QString UnionFormViewModel::deleteNotice() const
 {
-    return UnionTexts::deletingIn(m_deleteCountdown, QString::number(m_deleteCountdown));
+    return UnionTexts::deletingIn(m_deleteCountdown);
 }
 
 bool UnionFormViewModel::canDelete() const
