@@ -1,4 +1,5 @@
 #include "core/text/bounded_int_input_formatter.h"
+#include "core/text/counted_text.h"
 #include "core/text/formats.h"
 #include "core/text/outside_text.h"
 #include "support/test_environment.h"
@@ -58,6 +59,32 @@ TEST(Formats, RemainingTimesAreClampedAndSplitIntoUnits)
     EXPECT_EQ(format(395 * 24h + 2h, Language::en), "Time remaining: 1 year and 1 month and 5 days and 2 hours");
     EXPECT_EQ(format(25h, Language::fa), "زمان باقی مانده : ۱ روز و ۱ ساعت");
     EXPECT_EQ(format(-400 * 24h, Language::en), "Time remaining: 0 minutes");
+}
+
+TEST(CountedText, GivesTheNounTheFormThatItTakesAfterThatNumber)
+{
+    constexpr CountedText hands{
+        .fa = "%1 دست",
+        .en = {.one = "%1 hand", .other = "%1 hands"},
+        .ar = {.one = "%1 جولة", .two = "%1 جولتان", .few = "%1 جولات", .many = "%1 جولة", .other = "%1 جولة"},
+        .tr = "%1 el",
+    };
+    const struct {
+        qint64 count;
+        Language language;
+        const char* form;
+    } cases[]{
+        {1, Language::en, "%1 hand"},    {0, Language::en, "%1 hands"},  {-1, Language::en, "%1 hand"},
+        {21, Language::en, "%1 hands"},  {1, Language::fa, "%1 دست"},    {7, Language::tr, "%1 el"},
+        {1, Language::ar, "%1 جولة"},    {2, Language::ar, "%1 جولتان"}, {3, Language::ar, "%1 جولات"},
+        {110, Language::ar, "%1 جولات"}, {11, Language::ar, "%1 جولة"},  {99, Language::ar, "%1 جولة"},
+        {100, Language::ar, "%1 جولة"},  {102, Language::ar, "%1 جولة"}, {0, Language::ar, "%1 جولة"},
+    };
+    for (const auto& [count, language, form] : cases)
+        EXPECT_EQ(hands.form(count, language), form) << count << ' ' << languageCodes.nameOf(language).toStdString();
+    EXPECT_EQ(SubscriptionRemainingFormatter::format(60s, Language::en), "Time remaining: 1 minute");
+    EXPECT_EQ(SubscriptionRemainingFormatter::format(48h, Language::ar),
+              "الوقت المتبقي: " + formatWithThousandsSeparator(2, Language::ar) + " يومان");
 }
 
 TEST(BoundedIntInputFormatter, TakesWhatCanStillEndWithinTheBounds)

@@ -118,7 +118,7 @@ TEST_F(Settings, SignOutAnswersOnlyAfterItsCountdown)
     EXPECT_TRUE(rig.showsText("12 seconds"));
     rig.wait(11s);
     rig.click("yes");
-    EXPECT_TRUE(rig.showsText("1 seconds"));
+    EXPECT_TRUE(rig.showsText("1 second") && !rig.showsText("1 seconds"));
     EXPECT_TRUE(NakamaClientService::hasSession());
     rig.wait(1s);
     EXPECT_TRUE(rig.showsText("0 seconds"));

@@ -59,7 +59,7 @@ TEST_F(Support, APlayerWaitsForTheAnswerAndReadsIt)
     rig.server().control("staff_reply", {{"body", "Here we are."}});
     rig.click("back");
     rig.item("unreadBadge");
-    EXPECT_TRUE(rig.showsText("1 conversations"));
+    EXPECT_TRUE(rig.showsText("1 conversation") && !rig.showsText("1 conversations"));
     rig.click("conversations");
     rig.click("conversation");
     rig.item("message");

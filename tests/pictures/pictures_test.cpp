@@ -116,3 +116,33 @@ TEST(Pictures, EveryPictureThatTheSourcesNameInFullIsDrawn)
     for (const QString& name : names)
         EXPECT_FALSE(picture(name).isNull()) << name.toStdString();
 }
+
+// A result tilts the first place's crown by a seventh of a half turn either way; a 1 without a foot, turned to the
+// right, reads as a 7.
+TEST(Pictures, TheFirstPlacesNumeralStandsOnAFoot)
+{
+    const QImage crown = picture("assets/images/icons/crown_number_1.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(crown.isNull());
+    // The numeral is the white on the plate, below the pearls of the crown's points.
+    const auto inkAcross = [&](int y) {
+        int ink = 0;
+        for (int x = crown.width() * 3 / 10; x < crown.width() * 7 / 10; ++x) {
+            const QColor colour = crown.pixelColor(x, y);
+            ink += colour.alpha() > 200 && std::min({colour.red(), colour.green(), colour.blue()}) > 235;
+        }
+        return ink;
+    };
+    int top = -1;
+    int bottom = -1;
+    for (int y = crown.height() / 2; y < crown.height() * 9 / 10; ++y) {
+        if (inkAcross(y) > 0) {
+            bottom = y;
+            if (top < 0)
+                top = y;
+        }
+    }
+    ASSERT_GT(bottom - top, crown.height() / 8);
+    const int stem = inkAcross(top + (bottom - top) * 6 / 10);
+    const int foot = inkAcross(bottom - (bottom - top) / 20);
+    EXPECT_GE(foot, 2 * stem) << "stem " << stem << ", foot " << foot;
+}

@@ -86,7 +86,8 @@ TEST(RoomEntryLock, ASecondEntryIsDroppedAndAFailureFreesTheLock)
     EXPECT_TRUE(RoomEntryLock::run(enter).isDone());
     entry.fail(std::make_exception_ptr(std::logic_error("refused")));
     EXPECT_THROW(await(first), std::logic_error);
-    guarded(RoomEntryLock::run(enter));
+    // The failure is the test's own, so it is awaited: an uncaught one in the log is a fault.
+    EXPECT_THROW(await(RoomEntryLock::run(enter)), std::logic_error);
     EXPECT_EQ(entries, 2);
 }
 

@@ -212,9 +212,10 @@ TEST(PasswordLock, IsToldInWholeMinutesOrHours)
     appLanguage().set(Language::en);
     const auto server = std::make_shared<RefusingServer>();
     Http::setTransport(server);
-    for (const auto& [seconds, shown] : {std::pair("0", "in 1 min"),
+    for (const auto& [seconds, shown] : {std::pair("0", "in 1 minute."),
                                          {"90", "in 2 min"},
                                          {"3599", "in 59 min"},
+                                         {"3600", "for 1 hour."},
                                          {"7200", "2 hours"},
                                          {"86400", "5 hours"}}) {
         server->message = QByteArray("Auth locked: ") + seconds;

@@ -1,4 +1,5 @@
 #include "core/data/json.h"
+#include "core/logging/app_logger.h"
 #include "server/online_test.h"
 #include "server/test_player.h"
 #include "services/backend/nakama_client_service.h"
@@ -145,6 +146,30 @@ TEST_F(PrivateTableRoom, AHostWhoGoesBeforeTheLobbyOpensGetsTheSeatAndTheStakeBa
     EXPECT_EQ(coins(), before);
     EXPECT_EQ(server.calls("exclusive_table_close").size(), 1);
     EXPECT_TRUE(await(CasualTableEntry::create(PeriodTableDraft{})));
+}
+
+// A room slow to describe itself is a case that each caller has a rule for, and no fault of the client.
+TEST_F(PrivateTableRoom, AHostWhoseLobbyIsLateComesInWithTheSeatsOfTheDraftAndAJoinerIsTurnedAway)
+{
+    std::vector<QByteArray> records;
+    const auto logged = AppLogger::records().subscribe([&](const QByteArray& record) { records.push_back(record); });
+    server.dropMessages([](const QByteArray& message) { return message.contains(R"("op_code":"13")"); });
+
+    const auto created = await(CasualTableEntry::create(PeriodTableDraft{}));
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->session.occupiedCount(), 1) << "the host alone, in the seats of the draft";
+    await(created->connection->dispose(true));
+    const auto code = friendOfHost.rpc("period_room_create", {{"hand_count", 3}})["room_code"].toString();
+    EXPECT_FALSE(await(CasualTableEntry::join(CasualTableKind::friendly, code)));
+
+    EXPECT_EQ(std::ranges::count_if(records,
+                                    [](const QByteArray& record) {
+                                        return record.contains("no lobby snapshot in time")
+                                            && record.contains(R"("level":"WARN")");
+                                    }),
+              2);
+    for (const auto& record : records)
+        EXPECT_FALSE(record.contains("uncaught") || record.contains(R"("level":"ERROR")")) << record.constData();
 }
 
 // The server seats a player at the call, before the match is joined: one who is turned away after it must get up again.

@@ -36,13 +36,21 @@ void drawShowcaseCard(Canvas& c, Suit suit)
     });
 }
 
+// A result tilts the first place's crown either way, and a plain 1 turned to the right reads as a 7: its foot keeps it
+// a 1 at any tilt.
+Shape footedOne()
+{
+    return svg("M-3 5H3V27H8V31H-8V27H-3V12L-8 15V10Z");
+}
+
 void drawPlaceCrown(Canvas& c, int place)
 {
     const Material metal = std::array{Metal::gold, Metal::silver, Metal::copper}[place - 1];
     const QColor velvet = std::array{crimson, lapis, emerald}[place - 1];
     c.at({0, -6}, [&] { drawCrown(c, metal, velvet); });
     drawPlate(c, circle({0, 18}, 25), velvet, 4, metal);
-    c.fill(lettering(QString::number(place), centred({0, 18}, 30, 30)), white);
+    const QRectF box = centred({0, 18}, 30, 30);
+    c.fill(place == 1 ? fitted(footedOne(), box) : lettering(QString::number(place), box), white);
 }
 
 void drawMark(Canvas& c, QColor colour, const Shape& sign)

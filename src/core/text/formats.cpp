@@ -1,5 +1,6 @@
 #include "core/text/formats.h"
 
+#include "core/text/counted_text.h"
 #include "core/text/localized_text.h"
 
 #include <QCalendar>
@@ -12,16 +13,36 @@ constexpr LocalizedText datePattern{.fa = "d MMMM yyyy", .en = "MMM d, yyyy", .a
 
 struct TimeUnit {
     Milliseconds length;
-    LocalizedText name;
+    CountedText amount;
 };
 
 // Subscriptions are sold in months of 30 days and years of 360.
 constexpr std::array<TimeUnit, 5> subscriptionUnits{{
-    {std::chrono::days(360), {.fa = "سال", .en = "year", .ar = "سنة", .tr = "yıl"}},
-    {std::chrono::days(30), {.fa = "ماه", .en = "month", .ar = "شهر", .tr = "ay"}},
-    {24h, {.fa = "روز", .en = "day", .ar = "يوم", .tr = "gün"}},
-    {1h, {.fa = "ساعت", .en = "hour", .ar = "ساعة", .tr = "saat"}},
-    {1min, {.fa = "دقیقه", .en = "minute", .ar = "دقيقة", .tr = "dakika"}},
+    {std::chrono::days(360),
+     {.fa = "%1 سال",
+      .en = {.one = "%1 year", .other = "%1 years"},
+      .ar = {.one = "%1 سنة", .two = "%1 سنتان", .few = "%1 سنوات", .many = "%1 سنة", .other = "%1 سنة"},
+      .tr = "%1 yıl"}},
+    {std::chrono::days(30),
+     {.fa = "%1 ماه",
+      .en = {.one = "%1 month", .other = "%1 months"},
+      .ar = {.one = "%1 شهر", .two = "%1 شهران", .few = "%1 أشهر", .many = "%1 شهرًا", .other = "%1 شهر"},
+      .tr = "%1 ay"}},
+    {24h,
+     {.fa = "%1 روز",
+      .en = {.one = "%1 day", .other = "%1 days"},
+      .ar = {.one = "%1 يوم", .two = "%1 يومان", .few = "%1 أيام", .many = "%1 يومًا", .other = "%1 يوم"},
+      .tr = "%1 gün"}},
+    {1h,
+     {.fa = "%1 ساعت",
+      .en = {.one = "%1 hour", .other = "%1 hours"},
+      .ar = {.one = "%1 ساعة", .two = "%1 ساعتان", .few = "%1 ساعات", .many = "%1 ساعة", .other = "%1 ساعة"},
+      .tr = "%1 saat"}},
+    {1min,
+     {.fa = "%1 دقیقه",
+      .en = {.one = "%1 minute", .other = "%1 minutes"},
+      .ar = {.one = "%1 دقيقة", .two = "%1 دقيقتان", .few = "%1 دقائق", .many = "%1 دقيقة", .other = "%1 دقيقة"},
+      .tr = "%1 dakika"}},
 }};
 
 constexpr LocalizedText conjunction{.fa = " و ", .en = " and ", .ar = " و ", .tr = " ve "};
@@ -34,8 +55,7 @@ constexpr LocalizedText remainingPrefix{
 
 QString amountOf(qint64 count, const TimeUnit& unit, Language language)
 {
-    const bool takesPluralS = language == Language::en && count != 1;
-    return formatWithThousandsSeparator(count, language) + ' ' + unit.name.in(language) + (takesPluralS ? "s" : "");
+    return unit.amount.form(count, language).arg(formatWithThousandsSeparator(count, language));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The texts of the academy that are chosen or filled in by its view-models. Their numbers are in Latin digits.
 #pragma once
 
+#include "core/text/counted_text.h"
 #include "core/text/localized_text.h"
 
 namespace AcademyStrings {
@@ -41,17 +42,26 @@ inline constexpr LocalizedText lessonsCompletedCount{
     .ar = "%1 / %2",
     .tr = "%1 / %2",
 };
-inline constexpr LocalizedText lessonsCompleted{
+// Counted by %2, the number of lessons.
+inline constexpr CountedText lessonsCompleted{
     .fa = "%1 از %2 درس تکمیل شده",
-    .en = "%1 of %2 lessons completed",
-    .ar = "اكتمل %1 من %2 درساً",
+    .en = {.one = "%1 of %2 lesson completed", .other = "%1 of %2 lessons completed"},
+    .ar = {.one = "اكتمل %1 من %2 درس",
+           .two = "اكتمل %1 من %2 درسين",
+           .few = "اكتمل %1 من %2 دروس",
+           .many = "اكتمل %1 من %2 درساً",
+           .other = "اكتمل %1 من %2 درس"},
     .tr = "%2 dersten %1 tanesi tamamlandı",
 };
 inline constexpr LocalizedText percent{.fa = "٪%1", .en = "%1%", .ar = "%1٪", .tr = "%%1"};
-inline constexpr LocalizedText readMinutes{
+inline constexpr CountedText readMinutes{
     .fa = "%1 دقیقه مطالعه",
-    .en = "%1 min read",
-    .ar = "%1 دقيقة قراءة",
+    .en = {.one = "%1 min read", .other = "%1 min read"},
+    .ar = {.one = "%1 دقيقة قراءة",
+           .two = "%1 دقيقتا قراءة",
+           .few = "%1 دقائق قراءة",
+           .many = "%1 دقيقة قراءة",
+           .other = "%1 دقيقة قراءة"},
     .tr = "%1 dk okuma",
 };
 inline constexpr LocalizedText readMinutesShort{.fa = "%1 دقیقه", .en = "%1 min", .ar = "%1 د", .tr = "%1 dk"};

@@ -2,6 +2,7 @@
 
 #include "core/async/waiting.h"
 #include "core/data/preferences.h"
+#include "core/text/counted_text.h"
 #include "core/text/formats.h"
 #include "core/text/localized_text.h"
 #include "services/audio/one_shot_sounds.h"
@@ -13,10 +14,14 @@ namespace {
 constexpr auto feeNoticePause = 350ms;
 
 // The marks keep the minus sign in front of the number in a right-to-left line.
-constexpr LocalizedText feeDeductedText{
+constexpr CountedText feeDeductedText{
     .fa = "\u2066-%1\u2069 سکه کسر شد",
-    .en = "-%1 coins deducted",
-    .ar = "تم خصم %1 عملة",
+    .en = {.one = "-%1 coin deducted", .other = "-%1 coins deducted"},
+    .ar = {.one = "تم خصم %1 عملة",
+           .two = "تم خصم %1 عملتين",
+           .few = "تم خصم %1 عملات",
+           .many = "تم خصم %1 عملة",
+           .other = "تم خصم %1 عملة"},
     .tr = "-%1 jeton kesildi",
 };
 
@@ -49,6 +54,6 @@ Task<> GameplayRewardService::presentEntryFeeBeforeMatching(GameplayLevel level)
     CoinSoundService::playEntryDeduction();
     if (canEnter(level))
         UserCoinService::applyFromServer(UserCoinService::balance().value() - level.entryFee);
-    AppTopToast::show(feeDeductedText(formatWithThousandsSeparator(level.entryFee)), {.icon = ToastIcon::coins});
+    AppTopToast::show(feeDeductedText(level.entryFee), {.icon = ToastIcon::coins});
     co_await sleepFor(feeNoticePause);
 }

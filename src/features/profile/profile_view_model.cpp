@@ -1,5 +1,6 @@
 #include "features/profile/profile_view_model.h"
 
+#include "core/text/counted_text.h"
 #include "core/text/formats.h"
 #include "core/text/localized_text.h"
 #include "services/navigation/navigator.h"
@@ -18,10 +19,14 @@
 
 namespace {
 
-constexpr LocalizedText freeChanges{
+constexpr CountedText freeChanges{
     .fa = "%1 تغییر رایگان باقی مانده است.",
-    .en = "%1 free changes left.",
-    .ar = "تبقّى %1 من التغييرات المجانية.",
+    .en = {.one = "%1 free change left.", .other = "%1 free changes left."},
+    .ar = {.one = "تبقّى %1 تغيير مجاني.",
+           .two = "تبقّى %1 تغييران مجانيان.",
+           .few = "تبقّى %1 من التغييرات المجانية.",
+           .many = "تبقّى %1 من التغييرات المجانية.",
+           .other = "تبقّى %1 من التغييرات المجانية."},
     .tr = "%1 ücretsiz değişiklik kaldı.",
 };
 constexpr LocalizedText paidChange{
@@ -83,7 +88,7 @@ ProfileViewModel::ProfileViewModel()
 QString ProfileViewModel::nameChangeNote() const
 {
     const int left = DisplayNameEditService::freeEditsRemaining().value();
-    return left > 0 ? freeChanges(formatWithThousandsSeparator(left)) : paidChange();
+    return left > 0 ? freeChanges(left) : paidChange();
 }
 
 double ProfileViewModel::levelProgress() const

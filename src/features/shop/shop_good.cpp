@@ -29,7 +29,7 @@ QString titleOf(const ShopItem& item)
 {
     switch (item.kind) {
     case coins:
-        return CommonTexts::coinsCount(number(item.amount));
+        return CommonTexts::coinsCount(item.amount);
     case as:
         return ShopTexts::as(number(item.amount));
     case cardDeck:
@@ -49,7 +49,7 @@ QString titleOf(const ShopItem& item)
 QString durationOf(const ShopItem& item)
 {
     if (item.hours > 0)
-        return ShopTexts::hours(number(item.hours));
+        return ShopTexts::hours(item.hours);
     if (item.days == 1)
         return ShopTexts::oneDay();
     return item.days > 0 ? ShopTexts::days(number(item.days)) : QString();
@@ -101,7 +101,7 @@ ShopGood ShopGood::of(FreeRewardKind kind)
     const auto invitation = daily ? ShopTexts::claim() : CommonTexts::watchVideo();
     return {.id = daily ? "daily-reward" : "video-reward",
             .title = daily ? ShopTexts::dailyReward() : ShopTexts::videoReward(),
-            .detail = reward.coins > 0 ? CommonTexts::coinsCount(number(reward.coins)) : QString(),
+            .detail = reward.coins > 0 ? CommonTexts::coinsCount(reward.coins) : QString(),
             .picture = daily ? "assets/images/shop/daily_reward.png" : "assets/images/shop/video_reward.png",
             .action = reward.wait > 0s ? formatRemainingDuration(reward.wait) : invitation,
             .available = reward.available};

@@ -1,6 +1,7 @@
 // The names of the shop's tabs and goods, and what it tells the player.
 #pragma once
 
+#include "core/text/counted_text.h"
 #include "core/text/localized_text.h"
 
 namespace ShopTexts {
@@ -64,7 +65,12 @@ inline constexpr LocalizedText videoReward{
     .ar = "مكافأة الفيديو",
     .tr = "Video ödülü",
 };
-inline constexpr LocalizedText hours{.fa = "%1 ساعت", .en = "%1 hours", .ar = "%1 ساعة", .tr = "%1 saat"};
+inline constexpr CountedText hours{
+    .fa = "%1 ساعت",
+    .en = {.one = "%1 hour", .other = "%1 hours"},
+    .ar = {.one = "%1 ساعة", .two = "%1 ساعتان", .few = "%1 ساعات", .many = "%1 ساعة", .other = "%1 ساعة"},
+    .tr = "%1 saat",
+};
 inline constexpr LocalizedText oneDay{.fa = "۱ روز", .en = "1 day", .ar = "يوم واحد", .tr = "1 gün"};
 inline constexpr LocalizedText days{
     .fa = "%1 روز",
@@ -134,10 +140,14 @@ inline constexpr LocalizedText otherSpeedPack{
     .ar = "هناك حزمة سرعة أخرى ما زالت نشطة.",
     .tr = "Başka bir hız paketi hâlâ etkin.",
 };
-inline constexpr LocalizedText coinsReceived{
+inline constexpr CountedText coinsReceived{
     .fa = "%1 سکه دریافت کردید.",
-    .en = "You received %1 coins.",
-    .ar = "حصلت على %1 عملة.",
+    .en = {.one = "You received %1 coin.", .other = "You received %1 coins."},
+    .ar = {.one = "حصلت على %1 عملة.",
+           .two = "حصلت على %1 عملتين.",
+           .few = "حصلت على %1 عملات.",
+           .many = "حصلت على %1 عملة.",
+           .other = "حصلت على %1 عملة."},
     .tr = "%1 jeton aldın.",
 };
 inline constexpr LocalizedText claimFailed{

@@ -1,6 +1,7 @@
 // The texts of the help desk that are chosen or filled in by its view-models.
 #pragma once
 
+#include "core/text/counted_text.h"
 #include "core/text/formats.h"
 #include "core/text/localized_text.h"
 
@@ -18,10 +19,10 @@ inline constexpr LocalizedText conversations{
     .ar = "محادثات الدعم",
     .tr = "Destek konuşmaları",
 };
-inline constexpr LocalizedText conversationCount{
+inline constexpr CountedText conversationCount{
     .fa = "%1 گفتگو",
-    .en = "%1 conversations",
-    .ar = "%1 محادثة",
+    .en = {.one = "%1 conversation", .other = "%1 conversations"},
+    .ar = {.one = "%1 محادثة", .two = "%1 محادثتان", .few = "%1 محادثات", .many = "%1 محادثة", .other = "%1 محادثة"},
     .tr = "%1 konuşma",
 };
 inline constexpr LocalizedText cooldown{

@@ -33,8 +33,9 @@ int SupportViewModel::expandedCategory() const
 
 QString SupportViewModel::conversationCount() const
 {
-    return m_tickets.tickets.empty() ? QString()
-                                     : SupportTexts::conversationCount(QString::number(m_tickets.tickets.size()));
+    return m_tickets.tickets.empty()
+        ? QString()
+        : SupportTexts::conversationCount(m_tickets.tickets.size(), QString::number(m_tickets.tickets.size()));
 }
 
 QString SupportViewModel::cooldownNotice() const

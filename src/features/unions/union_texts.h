@@ -1,9 +1,21 @@
 // The texts of the union screen that depend on its state.
 #pragma once
 
+#include "core/text/counted_text.h"
 #include "core/text/localized_text.h"
 
 namespace UnionTexts {
+
+inline constexpr CountedText deletingIn{
+    .fa = "حذف اتحاد تا %1 ثانیه دیگر…",
+    .en = {.one = "Deleting union in %1 second…", .other = "Deleting union in %1 seconds…"},
+    .ar = {.one = "حذف الاتحاد خلال %1 ثانية…",
+           .two = "حذف الاتحاد خلال %1 ثانيتين…",
+           .few = "حذف الاتحاد خلال %1 ثوانٍ…",
+           .many = "حذف الاتحاد خلال %1 ثانية…",
+           .other = "حذف الاتحاد خلال %1 ثانية…"},
+    .tr = "Birlik %1 saniye içinde silinecek…",
+};
 
 inline constexpr LocalizedText myUnion{
     .fa = "اتحاد من",

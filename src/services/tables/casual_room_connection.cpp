@@ -1,6 +1,7 @@
 #include "services/tables/casual_room_connection.h"
 
 #include "core/async/waiting.h"
+#include "core/logging/app_logger.h"
 #include "services/audio/one_shot_sounds.h"
 #include "services/backend/nakama_websocket_service.h"
 #include "services/match/match_opcode.h"
@@ -150,14 +151,16 @@ Task<> CasualRoomConnection::deliver()
     m_delivering = false;
 }
 
-Task<> CasualRoomConnection::waitForLobbySnapshot()
+Task<bool> CasualRoomConnection::waitForLobbySnapshot()
 {
     if (m_latest)
-        co_return;
+        co_return true;
     const Completer<> heard;
     const auto subscription = m_lobby.subscribe([heard](const CasualLobbySnapshot&) { heard.complete(); });
-    if (!co_await withTimeout(heard.task(), lobbySnapshotTimeout))
-        throw std::runtime_error("no lobby snapshot in time");
+    if (co_await withTimeout(heard.task(), lobbySnapshotTimeout))
+        co_return true;
+    AppLogger::warn("no lobby snapshot in time", {.matchId = matchId(), .component = "CasualRoom"});
+    co_return false;
 }
 
 PeriodSeats CasualRoomConnection::waitingSeats(int maxPlayers)

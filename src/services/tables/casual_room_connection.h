@@ -47,8 +47,9 @@ public:
     // The seats of the last ready snapshot that had any.
     const std::optional<MatchingSlots>& matchedSlots() const { return m_matchedSlots; }
 
-    // Ends when a snapshot has come; throws when none comes in time.
-    Task<> waitForLobbySnapshot();
+    // Whether a snapshot has come, within lobbySnapshotTimeout. Each caller has its own rule for a room that is slow to
+    // describe itself.
+    Task<bool> waitForLobbySnapshot();
     CasualTableSession toTableSession() const;
     static PeriodSeats slotsFromMatching(const MatchingSlots& slots, int maxPlayers);
     // The seats of a table before its lobby has spoken: the host in their own, the others open.

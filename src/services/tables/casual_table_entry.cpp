@@ -90,7 +90,8 @@ Task<TableEntryResult> routeToCreated(Task<Connected> creating)
     const auto connection = co_await creating;
     if (!connection)
         co_return connection.error();
-    co_await guarded((*connection)->waitForLobbySnapshot());
+    // A host whose room is slow to describe itself comes in with the seats that the table was made with.
+    co_await (*connection)->waitForLobbySnapshot();
     co_return CasualPlayRouteArgs{.session = (*connection)->toTableSession(), .connection = *connection};
 }
 
@@ -149,15 +150,7 @@ Task<TableEntryResult> CasualTableEntry::join(CasualTableKind kind, QString type
     if (!joined)
         co_return joined.error();
     const auto connection = *joined;
-    bool heard = true;
-    try {
-        co_await connection->waitForLobbySnapshot();
-    } catch (const TaskCancelled&) {
-        throw;
-    } catch (...) {
-        heard = false;
-    }
-    if (!heard) {
+    if (!co_await connection->waitForLobbySnapshot()) {
         // Told, so that the seat that the server gave, and a stake, are not kept for a player who was turned away.
         co_await connection->dispose(true);
         co_return failed;

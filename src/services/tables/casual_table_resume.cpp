@@ -20,7 +20,7 @@ public:
             m_connection->dispose();
     }
 
-    Task<> waitForLobbySnapshot() override { return m_connection->waitForLobbySnapshot(); }
+    Task<> waitForLobbySnapshot() override { co_await m_connection->waitForLobbySnapshot(); }
 
     void open(const ActiveMatchSnapshot& match, const ActiveMatchStatus& status) override
     {

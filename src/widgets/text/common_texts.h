@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/net/http.h"
+#include "core/text/counted_text.h"
 #include "core/text/localized_text.h"
 #include "services/backend/failure_text.h"
 #include "services/game/entry_texts.h"
@@ -304,7 +305,12 @@ public:
         .tr = "Videoyu izle",
     };
     static constexpr LocalizedText free{.fa = "رایگان", .en = "Free", .ar = "مجاني", .tr = "Ücretsiz"};
-    static constexpr LocalizedText coinsCount{.fa = "%1 سکه", .en = "%1 coins", .ar = "%1 عملة", .tr = "%1 jeton"};
+    static constexpr CountedText coinsCount{
+        .fa = "%1 سکه",
+        .en = {.one = "%1 coin", .other = "%1 coins"},
+        .ar = {.one = "%1 عملة", .two = "%1 عملتان", .few = "%1 عملات", .many = "%1 عملة", .other = "%1 عملة"},
+        .tr = "%1 jeton",
+    };
 
     // Why the server cannot be reached, as far as the client can tell.
     static QString linkTrouble() { return Http::identityRefused().value() ? unverifiedServer() : weakLink(); }

@@ -36,7 +36,7 @@ QString AcademyLessonViewModel::levelLabel() const
 
 QString AcademyLessonViewModel::readingTime() const
 {
-    return AcademyStrings::readMinutes(QString::number(m_lesson.readMinutes));
+    return AcademyStrings::readMinutes(m_lesson.readMinutes, QString::number(m_lesson.readMinutes));
 }
 
 bool AcademyLessonViewModel::bookmarked() const
@@ -51,8 +51,9 @@ bool AcademyLessonViewModel::completed() const
 
 QString AcademyLessonViewModel::completedCount() const
 {
-    return AcademyStrings::lessonsCompleted(QString::number(Progress::completedCount()),
-                                            QString::number(AcademyLessonsData::lessons().size()));
+    const auto lessons = AcademyLessonsData::lessons().size();
+    return AcademyStrings::lessonsCompleted.form(lessons).arg(QString::number(Progress::completedCount()),
+                                                              QString::number(lessons));
 }
 
 QString AcademyLessonViewModel::nextLabel() const

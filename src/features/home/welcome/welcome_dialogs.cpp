@@ -1,5 +1,6 @@
 #include "features/home/welcome/welcome_dialogs.h"
 
+#include "core/text/counted_text.h"
 #include "core/text/formats.h"
 #include "core/text/localized_text.h"
 #include "services/navigation/navigator.h"
@@ -8,16 +9,24 @@
 
 namespace {
 
-constexpr LocalizedText giftTicketsRow{
+constexpr CountedText giftTicketsRow{
     .fa = "%1 آس هدیه",
-    .en = "%1 welcome tickets",
-    .ar = "%1 تذكرة ترحيب",
+    .en = {.one = "%1 welcome ticket", .other = "%1 welcome tickets"},
+    .ar = {.one = "%1 تذكرة ترحيب",
+           .two = "%1 تذكرتا ترحيب",
+           .few = "%1 تذاكر ترحيب",
+           .many = "%1 تذكرة ترحيب",
+           .other = "%1 تذكرة ترحيب"},
     .tr = "%1 hoş geldin bileti",
 };
-constexpr LocalizedText vipDaysRow{
+constexpr CountedText vipDaysRow{
     .fa = "%1 روز اشتراک رایگان VIP",
-    .en = "%1 days free VIP",
-    .ar = "%1 يوم VIP مجاناً",
+    .en = {.one = "%1 day free VIP", .other = "%1 days free VIP"},
+    .ar = {.one = "%1 يوم VIP مجاناً",
+           .two = "%1 يومان VIP مجاناً",
+           .few = "%1 أيام VIP مجاناً",
+           .many = "%1 يومًا VIP مجاناً",
+           .other = "%1 يوم VIP مجاناً"},
     .tr = "%1 gün ücretsiz VIP",
 };
 
@@ -65,16 +74,16 @@ WelcomeRewardViewModel::WelcomeRewardViewModel(WelcomeRewardOffer offer)
 
 QString WelcomeRewardViewModel::coins() const
 {
-    return CommonTexts::coinsCount(formatWithThousandsSeparator(m_offer.coins));
+    return CommonTexts::coinsCount(m_offer.coins);
 }
 
 QString WelcomeRewardViewModel::giftTickets() const
 {
-    return giftTicketsRow(formatWithThousandsSeparator(m_offer.giftTickets));
+    return giftTicketsRow(m_offer.giftTickets);
 }
 
 QString WelcomeRewardViewModel::vipDays() const
 {
     // Days are written in plain digits in every language, unlike the amounts above them.
-    return vipDaysRow(QString::number(m_offer.vipDays));
+    return vipDaysRow(m_offer.vipDays, QString::number(m_offer.vipDays));
 }

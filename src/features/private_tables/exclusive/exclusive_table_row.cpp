@@ -31,7 +31,7 @@ QString ExclusiveTableRow::hittingText() const
 QString ExclusiveTableRow::seatsText() const
 {
     if (!full())
-        return ExclusiveTexts::spotsLeft(formatWithThousandsSeparator(listing.remainingSpots()));
+        return ExclusiveTexts::spotsLeft(listing.remainingSpots());
     return ExclusiveTexts::seatsTaken(formatWithThousandsSeparator(listing.humansFound),
                                       formatWithThousandsSeparator(listing.maxPlayers));
 }

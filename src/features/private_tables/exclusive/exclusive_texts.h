@@ -1,6 +1,7 @@
 // The words of the exclusive hub, its list and its creation form that C++ chooses or fills in.
 #pragma once
 
+#include "core/text/counted_text.h"
 #include "core/text/localized_text.h"
 
 namespace ExclusiveTexts {
@@ -50,10 +51,14 @@ inline constexpr LocalizedText hittingNotAllowed{
 };
 
 // %1 is the number of free seats.
-inline constexpr LocalizedText spotsLeft{
+inline constexpr CountedText spotsLeft{
     .fa = "%1 جای خالی",
-    .en = "%1 spots left",
-    .ar = "%1 مقاعد شاغرة",
+    .en = {.one = "%1 spot left", .other = "%1 spots left"},
+    .ar = {.one = "%1 مقعد شاغر",
+           .two = "%1 مقعدان شاغران",
+           .few = "%1 مقاعد شاغرة",
+           .many = "%1 مقعدًا شاغرًا",
+           .other = "%1 مقعد شاغر"},
     .tr = "%1 boş yer",
 };
 

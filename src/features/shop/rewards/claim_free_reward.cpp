@@ -18,5 +18,5 @@ Task<> claimFreeReward(FreeRewardKind kind)
     if (!coins)
         co_return AppTopToast::show(ShopTexts::claimFailed(), {.icon = ToastIcon::failure});
     CoinSoundService::playFreeRewardClaim();
-    AppTopToast::show(ShopTexts::coinsReceived(formatWithThousandsSeparator(*coins)), {.icon = ToastIcon::reward});
+    AppTopToast::show(ShopTexts::coinsReceived(*coins), {.icon = ToastIcon::reward});
 }

@@ -1,5 +1,6 @@
 #include "features/table/result/game_end_view_model.h"
 
+#include "core/text/counted_text.h"
 #include "core/text/localized_text.h"
 #include "hokm/hokm_match_result.h"
 #include "services/audio/one_shot_sounds.h"
@@ -10,7 +11,12 @@ constexpr LocalizedText yourTeam{.fa = "تیم شما", .en = "Your team", .ar =
 constexpr LocalizedText opponentTeam{.fa = "تیم حریف", .en = "Opponent team", .ar = "فريق الخصم", .tr = "Rakip takım"};
 constexpr LocalizedText win{.fa = "برنده", .en = "Win", .ar = "فوز", .tr = "Galibiyet"};
 constexpr LocalizedText loss{.fa = "باخت", .en = "Loss", .ar = "خسارة", .tr = "Mağlubiyet"};
-constexpr LocalizedText handCount{.fa = "%1 دست", .en = "%1 hands", .ar = "%1 جولة", .tr = "%1 el"};
+constexpr CountedText handCount{
+    .fa = "%1 دست",
+    .en = {.one = "%1 hand", .other = "%1 hands"},
+    .ar = {.one = "%1 جولة", .two = "%1 جولتان", .few = "%1 جولات", .many = "%1 جولة", .other = "%1 جولة"},
+    .tr = "%1 el",
+};
 
 struct Scorecard {
     const HokmGameState& state;
@@ -19,11 +25,15 @@ struct Scorecard {
         ? options.level.coinPrize
         : HokmMatchResult::prizePerWinner(state, options.level.coinPrize);
 
+    // What the match did to a player's coins, as the balance shows it from before the match to after: the fee went at
+    // the seating, and a winner's payout brings it back with the prize.
     qint64 coinDelta(bool won) const
     {
         if (options.hideDeltas)
             return 0;
-        return won ? prize : -options.level.entryFee;
+        if (!won)
+            return -options.level.entryFee;
+        return prize < 1 ? 0 : prize - options.level.entryFee;
     }
 
     qint64 cupDelta(HokmSeat seat, bool won) const
@@ -56,8 +66,9 @@ struct Scorecard {
     {
         const int index = teamIndex(first);
         const bool won = HokmMatchResult::winningTeamIndex(state) == index;
+        const int hands = state.rules.teamScores[index];
         return QVariant::fromValue(TeamResult{.label = side() + " · " + (won ? win() : loss()),
-                                              .hands = handCount(QString::number(state.rules.teamScores[index])),
+                                              .hands = handCount(hands, QString::number(hands)),
                                               .players = {player(first, won), player(second, won)}});
     }
 

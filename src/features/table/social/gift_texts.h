@@ -1,6 +1,7 @@
 // What the player reads about the limits on gifts.
 #pragma once
 
+#include "core/text/counted_text.h"
 #include "core/text/localized_text.h"
 
 namespace GiftTexts {
@@ -19,11 +20,16 @@ inline constexpr LocalizedText dailyLimit{
     .tr = "Günde en fazla 12 hediye gönderebilirsin.",
 };
 
-inline constexpr LocalizedText dailyQuotaResetsIn{
+inline constexpr CountedText dailyQuotaResetsIn{
     .fa =
         "سهمیه روزانه ۱۲ هدیه شما تمام شده است؛ حدود %1 ساعت دیگر (نیمه‌شب) دوباره فعال می‌شود.",
-    .en = "You've used all 12 daily gifts. Your quota resets in about %1 hours (at midnight).",
-    .ar = "استخدمت كل هداياك اليومية الـ12. يتجدّد الرصيد بعد نحو %1 ساعة (عند منتصف الليل).",
+    .en = {.one = "You've used all 12 daily gifts. Your quota resets in about %1 hour (at midnight).",
+           .other = "You've used all 12 daily gifts. Your quota resets in about %1 hours (at midnight)."},
+    .ar = {.one = "استخدمت كل هداياك اليومية الـ12. يتجدّد الرصيد بعد نحو %1 ساعة (عند منتصف الليل).",
+           .two = "استخدمت كل هداياك اليومية الـ12. يتجدّد الرصيد بعد نحو %1 ساعتين (عند منتصف الليل).",
+           .few = "استخدمت كل هداياك اليومية الـ12. يتجدّد الرصيد بعد نحو %1 ساعات (عند منتصف الليل).",
+           .many = "استخدمت كل هداياك اليومية الـ12. يتجدّد الرصيد بعد نحو %1 ساعة (عند منتصف الليل).",
+           .other = "استخدمت كل هداياك اليومية الـ12. يتجدّد الرصيد بعد نحو %1 ساعة (عند منتصف الليل)."},
     .tr = "Günlük 12 hediyenin hepsini kullandın. Kotan yaklaşık %1 saat sonra (gece yarısı) yenilenir.",
 };
 

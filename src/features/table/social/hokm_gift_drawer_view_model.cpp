@@ -47,7 +47,9 @@ QString HokmGiftDrawerViewModel::blockedReason() const
 {
     if (m_matchCapReached)
         return GiftTexts::matchLimit();
-    return m_quota.dailyBlocked ? GiftTexts::dailyQuotaResetsIn(QString::number(m_quota.hoursUntilReset())) : QString();
+    return m_quota.dailyBlocked
+        ? GiftTexts::dailyQuotaResetsIn(m_quota.hoursUntilReset(), QString::number(m_quota.hoursUntilReset()))
+        : QString();
 }
 
 void HokmGiftDrawerViewModel::choose(const QString& giftId, QPointF tileCentre)

@@ -30,12 +30,7 @@ ColumnLayout {
 
         ScaledText {
             anchors { fill: parent; margins: 8 }
-            text: Lang.pick({
-                fa: "حذف اتحاد تا %1 ثانیه دیگر…",
-                en: "Deleting union in %1 seconds…",
-                ar: "حذف الاتحاد خلال %1 ثانية…",
-                tr: "Birlik %1 saniye içinde silinecek…"
-            }).arg(root.editor.deleteCountdown)
+            text: root.editor.deleteNotice
             size: 13
         }
     }

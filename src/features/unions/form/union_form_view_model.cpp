@@ -63,6 +63,11 @@ void UnionFormViewModel::open(UnionViewModel* screen)
     Q_EMIT changed();
 }
 
+QString UnionFormViewModel::deleteNotice() const
+{
+    return UnionTexts::deletingIn(m_deleteCountdown);
+}
+
 bool UnionFormViewModel::canDelete() const
 {
     return m_editing && UnionService::snapshot().value().isOwner;

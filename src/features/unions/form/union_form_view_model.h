@@ -23,6 +23,7 @@ class UnionFormViewModel : public ViewModel {
     Q_PROPERTY(bool canDelete READ canDelete NOTIFY changed)
     // The seconds until the union is deleted; 0 while it is not going to be.
     Q_PROPERTY(int deleteCountdown READ deleteCountdown NOTIFY changed)
+    Q_PROPERTY(QString deleteNotice READ deleteNotice NOTIFY changed)
 
 public:
     UnionViewModel* screen() const { return m_screen; }
@@ -39,6 +40,7 @@ public:
     bool busy() const { return m_busy; }
     bool canDelete() const;
     int deleteCountdown() const { return m_deleteCountdown; }
+    QString deleteNotice() const;
 
     Q_INVOKABLE void pickFlag() { openFlagPicker(); }
     Q_INVOKABLE void setMembershipOpen(bool open) { update(m_form.membershipOpen, open); }
