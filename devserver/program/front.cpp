@@ -71,6 +71,8 @@ public:
             return;
         m_socket->sendTextMessage(QString::fromUtf8(text));
         m_unsentEnds.push_back(m_written + m_transport->bytesToWrite());
+        // What the system takes has gone, so that only what the peer leaves unread counts, and not a burst of replies.
+        m_transport->flush();
         if (m_unsentEnds.size() == 1)
             m_writeWait.start(m_limits.writeWait);
         if (std::ssize(m_unsentEnds) > m_limits.mostUnsentMessages)

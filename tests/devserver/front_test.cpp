@@ -46,6 +46,8 @@ QByteArray clientFrame(int opcode, const QByteArray& payload, bool isFinal = tru
     QByteArray frame(1, char((isFinal ? 0x80 : 0) | opcode));
     if (length < 126) {
         frame.append(char(0x80 | length));
+    } else if (length < 65'536) {
+        frame.append(char(0x80 | 126)).append(char(length >> 8)).append(char(length & 0xff));
     } else {
         frame.append(char(0x80 | 127));
         for (int shift = 56; shift >= 0; shift -= 8)
@@ -249,6 +251,22 @@ const std::vector<HostilePeer> hostilePeers{
          const auto answers = test.exchange(*socket, pings, [](const QByteArray&) { return false; });
          EXPECT_LE(answers.count("pong"), 50);
          EXPECT_TRUE(answers.endsWith(QByteArray("\x88\x00", 2))) << "closed as a bad message is";
+     }},
+    {"UnreadMessages",
+     {.messageBurst = 100'000, .longestClosing = 1s},
+     [](Loopback& test) {
+         const auto socket = test.openSocket(test.token());
+         socket->setReadBufferSize(1);
+         // Each pong carries the ping's long cid back.
+         const auto ping = clientFrame(0x1, R"({"cid":")" + QByteArray(3000, 'c') + R"(","ping":{}})");
+         for (int round = 0; round < 2000; ++round)
+             socket->write(ping);
+         EXPECT_TRUE(test.bystander());
+         // The peer reads nothing, so it learns of the close by writing.
+         EXPECT_TRUE(waitFor([&] {
+             socket->write(ping);
+             return socket->state() != QAbstractSocket::ConnectedState;
+         }));
      }},
     {"PipelinedCutAnywhere",
      {},
