@@ -90,7 +90,6 @@ void HttpConnection::readRequests()
 
 void HttpConnection::answer(const FramedRequest& framed)
 {
-    m_phase = Phase::replying;
     if (const auto path = streamedFileOf(m_server, framed.request); !path.isEmpty()) {
         auto file = std::make_unique<QFile>(path);
         if (file->open(QFile::ReadOnly)) {
