@@ -271,18 +271,33 @@ const std::vector<HostilePeer> hostilePeers{
     {"PipelinedCutAnywhere",
      {},
      [](Loopback& test) {
-         for (qsizetype cut = 1; cut < pipelined.size(); ++cut) {
-             const auto peer = test.connectPeer();
-             peer->write(pipelined.left(cut));
-             peer->flush();
-             QTest::qWait(1);
-             const auto replies = test.exchange(*peer, pipelined.mid(cut), [](const QByteArray& received) {
-                 return received.count("HTTP/1.1 ") == 4 && received.endsWith("{}");
+         // A few connections at a time, each cut at its own place, within what the listener holds unaccepted.
+         constexpr qsizetype together = 32;
+         for (qsizetype first = 1; first < pipelined.size(); first += together) {
+             const auto cuts = std::views::iota(first, std::min(first + together, pipelined.size()));
+             std::map<qsizetype, std::unique_ptr<QTcpSocket>> peers;
+             for (const auto cut : cuts) {
+                 peers[cut] = test.connectPeer();
+                 peers[cut]->write(pipelined.left(cut));
+             }
+             // The server reads each first part on its own.
+             QTest::qWait(20);
+             std::map<qsizetype, QByteArray> replies;
+             for (const auto cut : cuts)
+                 peers[cut]->write(pipelined.mid(cut));
+             waitFor([&] {
+                 return std::ranges::all_of(cuts, [&](qsizetype cut) {
+                     auto& received = replies[cut] += peers[cut]->readAll();
+                     return received.count("HTTP/1.1 ") == 4 && received.endsWith("{}");
+                 });
              });
-             ASSERT_EQ(replies.count("HTTP/1.1 200 OK"), 4) << "cut at " << cut << ": " << replies.toStdString();
-             const auto second = replies.indexOf("HTTP/1.1", 1), third = replies.indexOf("HTTP/1.1", second + 1);
-             const auto token = replies.indexOf("\"token\"");
-             ASSERT_TRUE(second < token && token < third) << "cut at " << cut << ": the sign-in is answered second";
+             for (const auto cut : cuts) {
+                 const auto& received = replies[cut];
+                 ASSERT_EQ(received.count("HTTP/1.1 200 OK"), 4) << "cut at " << cut << ": " << received.toStdString();
+                 const auto second = received.indexOf("HTTP/1.1", 1), third = received.indexOf("HTTP/1.1", second + 1);
+                 const auto token = received.indexOf("\"token\"");
+                 ASSERT_TRUE(second < token && token < third) << "cut at " << cut << ": the sign-in is answered second";
+             }
          }
      }},
     {"ManySocketsOfOneAccount",
