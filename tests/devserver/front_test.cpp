@@ -3,7 +3,6 @@
 #include "core/data/json.h"
 #include "devserver/program/front.h"
 #include "devserver/server.h"
-#include "support/test_environment.h"
 
 #include <QNetworkProxy>
 #include <QTcpSocket>
