@@ -243,6 +243,7 @@ TEST(WireCost, SendingToAMatchWalksOnlyTheSocketsInIt)
         realtime.send(matchId, ali.userId(), 99, {});
     EXPECT_EQ(received - before, 2000);
     EXPECT_LT(timer.elapsed(), 500) << "walked every socket";
+    realtime.closed(socket);
 }
 
 TEST_F(Wire, TheSocketAnswersGoodEnvelopesAndClosesOnBadOnes)
