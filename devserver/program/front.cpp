@@ -1,35 +1,29 @@
 #include "devserver/program/front.h"
 
+#include "devserver/program/http_connection.h"
 #include "devserver/server.h"
+#include "devserver/wire/pace.h"
 #include "devserver/wire/realtime.h"
-#include "devserver/wire/request_framing.h"
 
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QMetaEnum>
 #include <QNetworkProxy>
-#include <QPointer>
-#include <QTcpServer>
 #include <QTimer>
 #include <QWebSocket>
+
+#include <deque>
+#include <sys/resource.h>
 
 namespace devserver {
 namespace {
 
-constexpr auto pingPeriod = 15s;
-constexpr auto longestSilence = 25s;
-constexpr auto longestClosing = 5s;
-constexpr auto lingerAfterRefusal = 1s;
 // A server's frames are not masked.
 constexpr std::array<char, 2> emptyCloseFrame{char(0x88), 0x00};
 
-HttpRequest plainRequest(const QHttpServerRequest& request)
+qsizetype descriptorLimit()
 {
-    const QByteArray method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
-    return {.method = method.toUpper(),
-            .url = request.url(),
-            .headers = {{"Authorization", request.value("Authorization")}},
-            .body = request.body()};
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<int>::max();
+    return static_cast<qsizetype>(limit.rlim_cur);
 }
 
 // One client's socket, living as long as its QWebSocket. The game server's plain close frame carries no status code,
@@ -37,16 +31,29 @@ HttpRequest plainRequest(const QHttpServerRequest& request)
 // goes out after a close.
 class Connection final : public QObject {
 public:
-    Connection(QWebSocket* socket, QTcpSocket* transport)
+    Connection(QWebSocket* socket, QTcpSocket* transport, const FrontLimits& limits)
         : QObject(socket)
         , m_socket(socket)
         , m_transport(transport)
+        , m_limits(limits)
+        , m_messages(limits.messageBurst, limits.messagePeriod)
     {
         m_ping.callOnTimeout(socket, [socket] { socket->ping(); });
-        m_ping.start(pingPeriod);
+        m_ping.start(m_limits.pingPeriod);
         m_silence.callOnTimeout(this, [this] { close(SocketPeer::Closing::plain); });
-        m_silence.start(longestSilence);
+        m_silence.start(m_limits.longestSilence);
         connect(socket, &QWebSocket::pong, &m_silence, qOverload<>(&QTimer::start));
+        m_writeWait.setSingleShot(true);
+        m_writeWait.callOnTimeout(this, [this] { close(SocketPeer::Closing::plain); });
+        connect(transport, &QIODevice::bytesWritten, this, [this](qint64 written) {
+            m_written += written;
+            while (!m_unsentEnds.empty() && m_unsentEnds.front() <= m_written)
+                m_unsentEnds.pop_front();
+            if (m_unsentEnds.empty())
+                m_writeWait.stop();
+            else
+                m_writeWait.start(m_limits.writeWait);
+        });
     }
 
     SocketPeer peer()
@@ -55,10 +62,21 @@ public:
                 .close = [this](SocketPeer::Closing why) { close(why); }};
     }
 
+    // Whether one more message from the client keeps within its budget.
+    bool admitsMessage() { return m_messages.take() == Pace::Verdict::allowed; }
+
     void send(const QByteArray& text)
     {
-        if (!m_isClosing)
-            m_socket->sendTextMessage(QString::fromUtf8(text));
+        if (m_isClosing)
+            return;
+        m_socket->sendTextMessage(QString::fromUtf8(text));
+        m_unsentEnds.push_back(m_written + m_transport->bytesToWrite());
+        // What the system takes has gone, so that only what the peer leaves unread counts, and not a burst of replies.
+        m_transport->flush();
+        if (m_unsentEnds.size() == 1)
+            m_writeWait.start(m_limits.writeWait);
+        if (std::ssize(m_unsentEnds) > m_limits.mostUnsentMessages)
+            close(SocketPeer::Closing::plain);
     }
 
     // From the event loop, since the server may not be called back before `SocketPeer::close` returns.
@@ -68,6 +86,7 @@ public:
             return;
         m_ping.stop();
         m_silence.stop();
+        m_writeWait.stop();
         QTimer::singleShot(0, this, [this, why] {
             if (why == SocketPeer::Closing::messageTooLong)
                 m_socket->close(QWebSocketProtocol::CloseCodeTooMuchData);
@@ -88,114 +107,111 @@ private:
         // Closes once the frame has gone, and QWebSocket then reports the disconnection. A client that reads nothing
         // more may not keep its seat by it.
         m_transport->disconnectFromHost();
-        QTimer::singleShot(longestClosing, m_transport.get(), &QTcpSocket::abort);
+        QTimer::singleShot(m_limits.longestClosing, m_transport.get(), &QTcpSocket::abort);
     }
 
     QWebSocket* m_socket;
     QPointer<QTcpSocket> m_transport;
+    const FrontLimits& m_limits;
     QTimer m_ping;
     QTimer m_silence;
+    QTimer m_writeWait;
+    Pace m_messages;
+    // Of the bytes written to the connection, how many have gone, and where each message not yet gone ends.
+    qint64 m_written = 0;
+    std::deque<qint64> m_unsentEnds;
     bool m_isClosing = false;
 };
 
-QByteArray reasonOf(int status)
-{
-    static const std::map<int, QByteArray> reasons{
-        {400, "Bad Request"}, {431, "Request Header Fields Too Large"}, {501, "Not Implemented"}};
-    return reasons.contains(status) ? reasons.at(status) : "Error";
-}
-
-// Sees each connection's bytes before the HTTP parser reads them, which it does whole on every arrival, so that a
-// request whose framing is refused is answered and closed at once: the parser would keep reading a broken chunked
-// body, and it holds a connection whose head it cannot take without an answer.
-class FramingWatch final : public QObject {
+// Hands each connection to the front as it comes, before anything is read from it.
+class Listener final : public QTcpServer {
 public:
-    explicit FramingWatch(QTcpSocket* socket)
-        : QObject(socket)
+    explicit Listener(std::function<void(qintptr)> accept)
+        : m_accept(std::move(accept))
     {
-        // The parser connects later, so this comes first. Once a socket takes the connection over, nothing is
-        // connected here any more.
-        connect(socket, &QIODevice::readyRead, this, [this, socket] {
-            if (const auto refusal = m_framing.read(socket->peek(socket->bytesAvailable())))
-                refuse(*socket, *refusal);
-        });
     }
+
+protected:
+    void incomingConnection(qintptr descriptor) override { m_accept(descriptor); }
 
 private:
-    // The reply says that the connection closes. What the client still sends is read and dropped for a moment
-    // first, since a connection closed with unread bytes is reset, and a reset can take the reply with it.
-    static void refuse(QTcpSocket& socket, const HttpResponse& refusal)
-    {
-        // The parser sees none of these bytes, nor any that follow.
-        QObject::disconnect(&socket, &QIODevice::readyRead, nullptr, nullptr);
-        const auto drop = [&socket] { socket.skip(socket.bytesAvailable()); };
-        drop();
-        connect(&socket, &QIODevice::readyRead, &socket, drop);
-        socket.write("HTTP/1.1 " + QByteArray::number(refusal.status) + ' ' + reasonOf(refusal.status)
-                     + "\r\nContent-Type: application/json\r\nContent-Length: "
-                     + QByteArray::number(refusal.body.size()) + "\r\nConnection: close\r\n\r\n" + refusal.body);
-        QTimer::singleShot(lingerAfterRefusal, &socket, &QTcpSocket::disconnectFromHost);
-        QTimer::singleShot(lingerAfterRefusal + longestClosing, &socket, &QTcpSocket::abort);
-    }
-
-    RequestFraming m_framing;
-};
-
-class Listener final : public QTcpServer {
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto* socket = new QTcpSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        new FramingWatch(socket);
-        addPendingConnection(socket);
-    }
+    std::function<void(qintptr)> m_accept;
 };
 
 } // namespace
 
-Front::Front(Server& server)
+Front::Front(Server& server, FrontLimits limits)
     : m_server(server)
+    , m_limits(limits)
+    , m_mostConnections(std::max<qsizetype>(1, descriptorLimit() - limits.descriptorReserve))
+    , m_handshakes(QString(), QWebSocketServer::NonSecureMode)
 {
-    connect(this, &Front::newWebSocketConnection, [this] {
-        while (hasPendingWebSocketConnections())
-            adopt(nextPendingWebSocketConnection().release());
+    connect(&m_handshakes, &QWebSocketServer::newConnection, this, [this] {
+        while (m_handshakes.hasPendingConnections())
+            adopt(m_handshakes.nextPendingConnection());
     });
 }
 
 quint16 Front::start(quint16 port)
 {
-    auto listener = std::make_unique<Listener>();
-    listener->setProxy(QNetworkProxy::NoProxy);
-    if (!listener->listen(QHostAddress::LocalHost, port)) {
-        const auto reason = listener->errorString().toStdString();
+    m_listener = std::make_unique<Listener>([this](qintptr descriptor) { accept(descriptor); });
+    m_listener->setProxy(QNetworkProxy::NoProxy);
+    if (!m_listener->listen(QHostAddress::LocalHost, port)) {
+        const auto reason = m_listener->errorString().toStdString();
         throw std::runtime_error("cannot listen on port " + std::to_string(port) + ": " + reason);
     }
-    const auto taken = listener->serverPort();
-    bind(listener.release());
-    return taken;
+    return m_listener->serverPort();
 }
 
-bool Front::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+void Front::accept(qintptr descriptor)
 {
-    const auto plain = plainRequest(request);
-    const bool isUpgrade = request.value("Upgrade").toLower() == "websocket";
-    const auto response = isUpgrade ? m_server.realtime().objectionTo(plain) : m_server.handle(plain);
-    if (!response) {
-        if (isUpgrade)
-            m_upgrades.emplace_back(socket);
-        return true;
+    auto* transport = new QTcpSocket(this);
+    if (!transport->setSocketDescriptor(descriptor)) {
+        delete transport;
+        return;
     }
-    makeResponder(request, socket)
-        .write(response->body, isUpgrade ? "text/plain; charset=utf-8" : "application/json",
-               QHttpServerResponder::StatusCode(response->status));
-    // What follows a refused upgrade was meant for a socket, and would be read as requests.
-    if (isUpgrade)
-        socket->disconnectFromHost();
-    return !isUpgrade;
+    const auto peer = transport->peerAddress();
+    if (!makeRoomFor(peer)) {
+        transport->abort();
+        transport->deleteLater();
+        return;
+    }
+    auto* http = new HttpConnection(*transport, m_server, m_limits, [this](QTcpSocket& socket) { upgrade(socket); });
+    m_links.push_back({.transport = transport, .peer = peer, .http = http});
+}
+
+bool Front::makeRoomFor(const QHostAddress& peer)
+{
+    std::erase_if(m_links, [](const Link& link) {
+        return !link.transport || link.transport->state() != QAbstractSocket::ConnectedState;
+    });
+    const auto isFromPeer = [&peer](const Link& link) { return link.peer == peer; };
+    if (std::ranges::count_if(m_links, isFromPeer) >= m_limits.connectionsPerAddress && !shedOne(isFromPeer))
+        return false;
+    return std::ssize(m_links) < m_mostConnections || shedOne([](const Link&) { return true; });
+}
+
+bool Front::shedOne(const std::function<bool(const Link&)>& among)
+{
+    const auto waits = [&](const Link& link) { return link.http && link.http->isWaiting() && among(link); };
+    auto longest = m_links.end();
+    for (auto link = m_links.begin(); link != m_links.end(); ++link) {
+        if (waits(*link) && (longest == m_links.end() || link->http->lastHeard() < longest->http->lastHeard()))
+            longest = link;
+    }
+    if (longest == m_links.end())
+        return false;
+    longest->transport->abort();
+    m_links.erase(longest);
+    return true;
+}
+
+void Front::upgrade(QTcpSocket& transport)
+{
+    m_upgrades.emplace_back(&transport);
+    m_handshakes.handleConnection(&transport);
+    // The handshake's bytes have come already.
+    QMetaObject::invokeMethod(&transport, &QIODevice::readyRead, Qt::QueuedConnection);
 }
 
 QTcpSocket* Front::takeTransportOf(const QWebSocket& socket)
@@ -215,12 +231,15 @@ QTcpSocket* Front::takeTransportOf(const QWebSocket& socket)
 void Front::adopt(QWebSocket* socket)
 {
     socket->setParent(this);
+    // Checked as each frame arrives, so that an oversized one is closed with 1009 before the rest of it is read.
+    socket->setMaxAllowedIncomingFrameSize(m_limits.longestMessage);
+    socket->setMaxAllowedIncomingMessageSize(m_limits.longestMessage);
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater, Qt::QueuedConnection);
     // A socket whose plain close cannot be written is not served.
     auto* transport = takeTransportOf(*socket);
     if (!transport)
         return socket->abort();
-    auto* connection = new Connection(socket, transport);
+    auto* connection = new Connection(socket, transport, m_limits);
     auto& realtime = m_server.realtime();
     const HttpRequest upgrade{.url = socket->requestUrl(),
                               .headers = {{"Authorization", socket->request().rawHeader("Authorization")}}};
@@ -229,8 +248,16 @@ void Front::adopt(QWebSocket* socket)
         return connection->close(SocketPeer::Closing::plain);
 
     const auto id = realtime.open(upgrade, connection->peer());
-    connect(socket, &QWebSocket::textMessageReceived, this,
-            [&realtime, id](const QString& text) { realtime.receive(id, text.toUtf8()); });
+    // The account's oldest sockets give way to its newest.
+    for (const auto& sockets = realtime.socketsOf(realtime.userOf(id));
+         std::ssize(sockets) > m_limits.socketsPerAccount;)
+        realtime.close(sockets.front());
+    connect(socket, &QWebSocket::textMessageReceived, this, [&realtime, connection, id](const QString& text) {
+        if (connection->admitsMessage())
+            realtime.receive(id, text.toUtf8());
+        else
+            realtime.close(id);
+    });
     connect(socket, &QWebSocket::binaryMessageReceived, connection,
             [connection] { connection->close(SocketPeer::Closing::plain); });
     connect(socket, &QObject::destroyed, this, [&realtime, id] { realtime.closed(id); });

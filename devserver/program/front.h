@@ -1,30 +1,54 @@
-// Puts the server on a loopback port: HTTP and the socket on the same one.
+// Puts the server on a loopback port, HTTP and the socket on the same one, and holds every peer to the budgets of
+// `FrontLimits` where its connections are accepted and its sockets adopted.
 #pragma once
 
-#include <QAbstractHttpServer>
+#include "devserver/program/front_limits.h"
+
+#include <QHostAddress>
 #include <QPointer>
+#include <QTcpServer>
+#include <QWebSocketServer>
 
 #include <vector>
 
 namespace devserver {
 
+class HttpConnection;
 class Server;
 
-class Front final : public QAbstractHttpServer {
+class Front final : public QObject {
 public:
-    explicit Front(Server& server);
+    explicit Front(Server& server, FrontLimits limits = {});
 
     // Port 0 takes any free one. Gives the port; throws std::runtime_error when it cannot be had.
     quint16 start(quint16 port);
 
 private:
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+    struct Link {
+        QPointer<QTcpSocket> transport;
+        QHostAddress peer;
+        // Until the connection is upgraded to a socket.
+        QPointer<HttpConnection> http;
+    };
+
+    void accept(qintptr descriptor);
+    // Whether a connection from `peer` fits, once the one that has waited longest for a request is closed if need be.
+    bool makeRoomFor(const QHostAddress& peer);
+    bool shedOne(const std::function<bool(const Link&)>& among);
+    void upgrade(QTcpSocket& transport);
     // The TCP connection beneath a socket that has just been upgraded, which the socket does not show.
     QTcpSocket* takeTransportOf(const QWebSocket& socket);
     void adopt(QWebSocket* socket);
 
     Server& m_server;
+    const FrontLimits m_limits;
+    // Below the process's descriptor limit by the reserve.
+    qsizetype m_mostConnections;
+    std::unique_ptr<QTcpServer> m_listener;
+    // Reads the handshakes of the connections handed to it; it listens on nothing itself.
+    QWebSocketServer m_handshakes;
+    // Every connection open, in the order they came.
+    std::vector<Link> m_links;
     // Upgrades that a socket has not yet been adopted for.
     std::vector<QPointer<QTcpSocket>> m_upgrades;
 };

@@ -144,6 +144,8 @@ QJsonObject answerRoute(Server& server, const HttpRequest& request)
     return route->withToken(server, account, parsed(request.body));
 }
 
+constexpr QLatin1String sampleVideoPath("/media/sample_video.avi");
+
 HttpResponse sampleVideo(const Server& server)
 {
     QFile file(server.options().sampleVideoFile);
@@ -158,13 +160,18 @@ HttpResponse answerRequest(Server& server, const HttpRequest& request)
 {
     if (request.url.path().startsWith(rpcPrefix))
         return answerRpc(server, request);
-    if (request.url.path() == "/media/sample_video.avi")
+    if (request.url.path() == sampleVideoPath)
         return sampleVideo(server);
     try {
         return {.status = 200, .body = encodeJson(strictly([&] { return answerRoute(server, request); }))};
     } catch (const Refusal& refusal) {
         return refused(refusal);
     }
+}
+
+QString streamedFileOf(const Server& server, const HttpRequest& request)
+{
+    return request.url.path() == sampleVideoPath ? server.options().sampleVideoFile : QString();
 }
 
 QByteArray bearerTokenOf(const HttpRequest& request)

@@ -12,6 +12,9 @@ struct Account;
 inline constexpr qsizetype largestBody = 256 * 1024;
 
 HttpResponse answerRequest(Server& server, const HttpRequest& request);
+// The file that a request asks for whole, which a front sends a piece at a time rather than read at once; empty when
+// the request asks for something else.
+QString streamedFileOf(const Server& server, const HttpRequest& request);
 
 // Empty when the request has none.
 QByteArray bearerTokenOf(const HttpRequest& request);

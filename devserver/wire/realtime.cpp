@@ -13,7 +13,6 @@
 namespace devserver {
 namespace {
 
-constexpr qsizetype longestMessage = 4096;
 // A client joins a match on its way to the table and again after a lost link; a script joins in a loop.
 constexpr int joinBurst = 10;
 constexpr auto joinPeriod = 1s;
@@ -68,11 +67,35 @@ std::optional<HttpResponse> Realtime::objectionTo(const HttpRequest& upgrade) co
 SocketId Realtime::open(const HttpRequest& upgrade, SocketPeer peer)
 {
     const auto& account = accountOf(m_server, upgrade);
-    m_sockets[++m_lastId] = {
+    ++m_lastId;
+    m_sockets[m_lastId] = {
+        .id = m_lastId,
         .userId = account.id,
         .presence = {{"user_id", account.id}, {"session_id", newUuid(m_server.random())}, {"username", account.handle}},
         .peer = std::move(peer)};
+    m_socketsOfUser[account.id].push_back(m_lastId);
     return m_lastId;
+}
+
+const std::vector<SocketId>& Realtime::socketsOf(const QString& userId) const
+{
+    static const std::vector<SocketId> none;
+    const auto found = m_socketsOfUser.find(userId);
+    return found == m_socketsOfUser.end() ? none : found->second;
+}
+
+QString Realtime::userOf(SocketId id) const
+{
+    const auto socket = m_sockets.find(id);
+    return socket == m_sockets.end() ? QString() : socket->second.userId;
+}
+
+void Realtime::close(SocketId id)
+{
+    if (const auto socket = m_sockets.find(id); socket != m_sockets.end()) {
+        socket->second.peer.close(SocketPeer::Closing::plain);
+        closed(id);
+    }
 }
 
 void Realtime::receive(SocketId id, const QByteArray& text)
@@ -97,7 +120,12 @@ void Realtime::closed(SocketId id)
         return;
     for (const auto matchIds = socket->second.matchIds; const auto& matchId : matchIds)
         leave(socket->second, matchId);
+    const auto userId = socket->second.userId;
     m_sockets.erase(socket);
+    auto& ofUser = m_socketsOfUser[userId];
+    std::erase(ofUser, id);
+    if (ofUser.empty())
+        m_socketsOfUser.erase(userId);
     m_server.commit();
 }
 
@@ -158,6 +186,7 @@ void Realtime::join(Socket& socket, const Envelope& envelope)
         // The others see no change when the player was there already, on another socket.
         const bool wasThere = hasJoined(matchId, socket.userId);
         socket.matchIds.append(matchId);
+        m_members[matchId].insert(socket.id);
         match->second->onJoined(socket.userId);
         if (!wasThere)
             announce(matchId, "joins", socket);
@@ -168,7 +197,14 @@ void Realtime::join(Socket& socket, const Envelope& envelope)
 
 void Realtime::leave(Socket& socket, const QString& matchId)
 {
-    if (!socket.matchIds.removeOne(matchId) || hasJoined(matchId, socket.userId))
+    if (!socket.matchIds.removeOne(matchId))
+        return;
+    if (const auto members = m_members.find(matchId); members != m_members.end()) {
+        members->second.erase(socket.id);
+        if (members->second.empty())
+            m_members.erase(members);
+    }
+    if (hasJoined(matchId, socket.userId))
         return;
     announce(matchId, "leaves", socket);
     m_matches.at(matchId)->onLeft(socket.userId);
@@ -194,9 +230,9 @@ void Realtime::announce(const QString& matchId, const char* change, const Socket
 std::vector<const Realtime::Socket*> Realtime::socketsIn(const QString& matchId) const
 {
     std::vector<const Socket*> present;
-    for (const auto& [id, socket] : m_sockets) {
-        if (socket.matchIds.contains(matchId))
-            present.push_back(&socket);
+    if (const auto members = m_members.find(matchId); members != m_members.end()) {
+        for (const auto id : members->second)
+            present.push_back(&m_sockets.at(id));
     }
     return present;
 }
@@ -209,9 +245,13 @@ void Realtime::host(const QString& matchId, MatchHandler& handler)
 void Realtime::unhost(const QString& matchId)
 {
     m_matches.erase(matchId);
-    std::erase_if(m_joins, [&](const auto& pace) { return pace.first.first == matchId; });
-    for (auto& [id, socket] : m_sockets)
-        socket.matchIds.removeOne(matchId);
+    const auto joins = m_joins.lower_bound({matchId, QString()});
+    m_joins.erase(joins,
+                  std::find_if(joins, m_joins.end(), [&](const auto& pace) { return pace.first.first != matchId; }));
+    if (const auto members = m_members.extract(matchId)) {
+        for (const auto id : members.mapped())
+            m_sockets.at(id).matchIds.removeOne(matchId);
+    }
 }
 
 bool Realtime::hasJoined(const QString& matchId, const QString& userId) const
@@ -239,10 +279,8 @@ void Realtime::notify(const QString& userId, int code, const QString& subject)
                                    {"code", code},
                                    {"sender_id", QUuid().toString(QUuid::WithoutBraces)},
                                    {"create_time", isoTime(Clock::now())}};
-    for (const auto& [id, socket] : m_sockets) {
-        if (socket.userId == userId)
-            push(socket.peer, {{"notifications", QJsonObject{{"notifications", QJsonArray{notification}}}}});
-    }
+    for (const auto id : socketsOf(userId))
+        push(m_sockets.at(id).peer, {{"notifications", QJsonObject{{"notifications", QJsonArray{notification}}}}});
 }
 
 } // namespace devserver

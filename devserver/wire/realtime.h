@@ -7,6 +7,8 @@
 
 #include <QRandomGenerator>
 
+#include <set>
+
 namespace devserver {
 
 class Server;
@@ -34,6 +36,9 @@ struct SocketPeer {
 
 using SocketId = quint64;
 
+// The game server's limit of a socket message, the whole envelope.
+inline constexpr qsizetype longestMessage = 4096;
+
 class Realtime {
 public:
     explicit Realtime(Server& server);
@@ -43,7 +48,12 @@ public:
     // Only for a request that meets no objection.
     SocketId open(const HttpRequest& upgrade, SocketPeer peer);
     void receive(SocketId id, const QByteArray& text);
+    // Closes the socket as a bad message would.
+    void close(SocketId id);
     void closed(SocketId id);
+    // An account's sockets, the oldest first.
+    const std::vector<SocketId>& socketsOf(const QString& userId) const;
+    QString userOf(SocketId id) const;
 
     void host(const QString& matchId, MatchHandler& handler);
     void unhost(const QString& matchId);
@@ -54,6 +64,7 @@ public:
 
 private:
     struct Socket {
+        SocketId id;
         QString userId;
         QJsonObject presence;
         SocketPeer peer;
@@ -71,6 +82,9 @@ private:
     // Apart from the server's own, so that the cards of a seed do not depend on how often players join.
     QRandomGenerator m_joinOrder;
     std::map<SocketId, Socket> m_sockets;
+    // Who is where, so that sending to a match or a player walks only their own sockets.
+    std::map<QString, std::set<SocketId>> m_members;
+    std::map<QString, std::vector<SocketId>> m_socketsOfUser;
     std::map<QString, MatchHandler*> m_matches;
     // Of the joins of each player to each match they may join, since each is told to the others at the table and
     // brings a view to each of them. A leave needs a join before it, so this paces the leaves too.

@@ -12,29 +12,29 @@ constexpr qsizetype longestChunkSizeLine = 256;
 // Sixteen hexadecimal digits already reach past any body that is taken.
 constexpr qsizetype mostChunkSizeDigits = 15;
 
-HttpResponse refusal(int status, Refusal::Code code, const char* message)
+HttpResponse refusalWith(int status, Refusal::Code code, const char* message)
 {
     return {.status = status, .body = encodeJson(QJsonObject{{"code", code}, {"message", message}})};
 }
 
 HttpResponse bodyTooLarge()
 {
-    return refusal(400, Refusal::invalidArgument, "http: request body too large");
+    return refusalWith(400, Refusal::invalidArgument, "http: request body too large");
 }
 
 HttpResponse brokenChunks()
 {
-    return refusal(400, Refusal::invalidArgument, "http: malformed chunked body");
+    return refusalWith(400, Refusal::invalidArgument, "http: malformed chunked body");
 }
 
 HttpResponse brokenHead()
 {
-    return refusal(400, Refusal::invalidArgument, "http: malformed request head");
+    return refusalWith(400, Refusal::invalidArgument, "http: malformed request head");
 }
 
 HttpResponse headTooLarge()
 {
-    return refusal(431, Refusal::invalidArgument, "http: request header fields too large");
+    return refusalWith(431, Refusal::invalidArgument, "http: request header fields too large");
 }
 
 bool isDigit(char one)
@@ -86,58 +86,79 @@ bool mayBeginChunkSize(QByteArrayView partial)
 
 } // namespace
 
+qsizetype RequestFraming::take(QByteArrayView bytes)
+{
+    const auto given = bytes.size();
+    while (!bytes.isEmpty() && !m_request && m_part != Part::upgraded && m_part != Part::refused)
+        step(bytes);
+    return given - bytes.size();
+}
+
 std::optional<HttpResponse> RequestFraming::read(QByteArrayView bytes)
 {
-    auto refused = [this](HttpResponse response) {
+    while (!bytes.isEmpty() && !m_refusal && !isUpgraded()) {
+        bytes = bytes.sliced(take(bytes));
+        m_request.reset();
+    }
+    return m_refusal;
+}
+
+void RequestFraming::step(QByteArrayView& bytes)
+{
+    auto refuse = [this](HttpResponse response) {
         m_part = Part::refused;
         m_text.clear();
-        return std::optional(std::move(response));
+        m_reading = {};
+        m_refusal = std::move(response);
     };
-    while (!bytes.isEmpty()) {
-        switch (m_part) {
-        case Part::head:
-            if (auto response = readHead(bytes))
-                return refused(*response);
-            break;
-        case Part::body:
-            skipBody(bytes);
-            if (m_left == 0)
-                m_part = Part::head;
-            break;
-        case Part::chunkSize:
-            if (!takeLine(bytes, longestChunkSizeLine))
-                return refused(brokenChunks());
-            if (auto response = readChunkSize())
-                return refused(*response);
-            break;
-        case Part::chunk:
-            skipBody(bytes);
-            if (m_left == 0)
-                m_part = Part::chunkEnd;
-            break;
-        case Part::chunkEnd:
-            // The only line that may follow a chunk is an empty one.
-            if (!takeLine(bytes, 2) || (m_text != "\r" && m_text != "\n" && m_text != "\r\n"))
-                return refused(brokenChunks());
-            if (m_text.endsWith('\n')) {
-                m_text.clear();
-                m_part = Part::chunkSize;
-            }
-            break;
-        case Part::trailer:
-            if (!takeLine(bytes, largestHead))
-                return refused(headTooLarge());
-            if (m_text.endsWith("\n\n") || m_text.endsWith("\n\r\n") || m_text == "\r\n" || m_text == "\n") {
-                m_text.clear();
-                m_part = Part::head;
-            }
-            break;
-        case Part::upgraded:
-        case Part::refused:
-            return std::nullopt;
+    switch (m_part) {
+    case Part::head:
+        if (auto response = readHead(bytes))
+            refuse(*response);
+        break;
+    case Part::body:
+        takeBody(bytes);
+        if (m_left == 0)
+            endRequest();
+        break;
+    case Part::chunkSize:
+        if (!takeLine(bytes, longestChunkSizeLine))
+            refuse(brokenChunks());
+        else if (auto response = readChunkSize())
+            refuse(*response);
+        break;
+    case Part::chunk:
+        takeBody(bytes);
+        if (m_left == 0)
+            m_part = Part::chunkEnd;
+        break;
+    case Part::chunkEnd:
+        // The only line that may follow a chunk is an empty one.
+        if (!takeLine(bytes, 2) || (m_text != "\r" && m_text != "\n" && m_text != "\r\n")) {
+            refuse(brokenChunks());
+        } else if (m_text.endsWith('\n')) {
+            m_text.clear();
+            m_part = Part::chunkSize;
         }
+        break;
+    case Part::trailer:
+        if (!takeLine(bytes, m_limits.largestHead)) {
+            refuse(headTooLarge());
+        } else if (m_text.endsWith("\n\n") || m_text.endsWith("\n\r\n") || m_text == "\r\n" || m_text == "\n") {
+            m_text.clear();
+            endRequest();
+        }
+        break;
+    case Part::upgraded:
+    case Part::refused:
+        break;
     }
-    return std::nullopt;
+}
+
+void RequestFraming::endRequest()
+{
+    m_part = Part::head;
+    m_request = std::exchange(m_reading, {});
 }
 
 bool RequestFraming::takeLine(QByteArrayView& bytes, qsizetype longest)
@@ -162,7 +183,7 @@ std::optional<HttpResponse> RequestFraming::readHead(QByteArrayView& bytes)
         if (bytes.isEmpty())
             return std::nullopt;
     }
-    if (!takeLine(bytes, largestHead))
+    if (!takeLine(bytes, m_limits.largestHead))
         return headTooLarge();
     // The head ends with its first empty line.
     if (m_text.endsWith("\n\n") || m_text.endsWith("\n\r\n"))
@@ -174,8 +195,17 @@ std::optional<HttpResponse> RequestFraming::endHead()
 {
     const auto head = std::exchange(m_text, {});
     std::optional<qint64> length;
-    bool isChunked = false, asksUpgrade = false, connectionUpgrades = false;
+    bool isChunked = false, asksUpgrade = false, connectionUpgrades = false, asksClose = false, asksKeepAlive = false;
     const auto lines = head.split('\n');
+    const auto requestLine = withoutLineEnd(lines[0]).toByteArray().split(' ');
+    if (requestLine.size() != 3 || requestLine[0].isEmpty() || !requestLine[2].startsWith("HTTP/1."))
+        return brokenHead();
+    const auto& target = requestLine[1];
+    auto& request = m_reading.request;
+    request.method = requestLine[0];
+    request.url = QUrl::fromEncoded(target.startsWith('/') ? "http://127.0.0.1" + target : target);
+    if (!request.url.isValid() || request.url.scheme() != "http")
+        return brokenHead();
     for (qsizetype index = 1; index < lines.size(); ++index) {
         const auto line = withoutLineEnd(lines[index]);
         if (line.isEmpty())
@@ -193,29 +223,41 @@ std::optional<HttpResponse> RequestFraming::endHead()
             length = given;
         } else if (name.compare("transfer-encoding", Qt::CaseInsensitive) == 0) {
             if (value.compare("chunked", Qt::CaseInsensitive) != 0 || isChunked)
-                return refusal(501, Refusal::unimplemented, "http: unsupported transfer coding");
+                return refusalWith(501, Refusal::unimplemented, "http: unsupported transfer coding");
             isChunked = true;
         } else if (name.compare("upgrade", Qt::CaseInsensitive) == 0) {
             asksUpgrade = true;
         } else if (name.compare("connection", Qt::CaseInsensitive) == 0) {
-            connectionUpgrades = connectionUpgrades || value.toByteArray().toLower().contains("upgrade");
+            const auto options = value.toByteArray().toLower();
+            connectionUpgrades = connectionUpgrades || options.contains("upgrade");
+            asksClose = asksClose || options.contains("close");
+            asksKeepAlive = asksKeepAlive || options.contains("keep-alive");
+        } else if (name.compare("authorization", Qt::CaseInsensitive) == 0) {
+            request.headers["Authorization"] = value.toByteArray();
         }
     }
+    m_reading.closesAfter = asksClose || (requestLine[2] == "HTTP/1.0" && !asksKeepAlive);
     // A body framed both ways is read one way by one parser and the other by the next.
     if (isChunked && length)
         return brokenHead();
-    // The parser beneath hands a connection over only when both headers ask for it, and reads a body first: with
-    // either missing, or a body, what follows is still requests, and is followed here.
+    // A connection is handed over only when both headers ask for it, and without a body: with either missing, or a
+    // body, what follows is still requests.
     if (asksUpgrade && connectionUpgrades && !isChunked && length.value_or(0) == 0) {
         m_part = Part::upgraded;
+        m_reading.isUpgrade = true;
+        m_request = std::exchange(m_reading, {});
     } else if (isChunked) {
         m_bodySize = 0;
         m_part = Part::chunkSize;
-    } else if (length.value_or(0) > largestBody) {
+    } else if (length.value_or(0) > m_limits.largestBody) {
         return bodyTooLarge();
     } else {
         m_left = length.value_or(0);
-        m_part = m_left > 0 ? Part::body : Part::head;
+        m_reading.request.body.reserve(m_left);
+        if (m_left > 0)
+            m_part = Part::body;
+        else
+            endRequest();
     }
     return std::nullopt;
 }
@@ -229,18 +271,17 @@ std::optional<HttpResponse> RequestFraming::readChunkSize()
     if (!size)
         return brokenChunks();
     m_bodySize += *size;
-    if (m_bodySize > largestBody)
+    if (m_bodySize > m_limits.largestBody)
         return bodyTooLarge();
     m_left = *size;
     m_part = m_left > 0 ? Part::chunk : Part::trailer;
     return std::nullopt;
 }
 
-void RequestFraming::skipBody(QByteArrayView& bytes)
+void RequestFraming::takeBody(QByteArrayView& bytes)
 {
     const auto taken = std::min<qint64>(m_left, bytes.size());
-    if (m_body)
-        m_body(bytes.first(taken));
+    m_reading.request.body.append(bytes.first(taken));
     bytes = bytes.sliced(taken);
     m_left -= taken;
 }

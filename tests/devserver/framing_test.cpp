@@ -74,6 +74,8 @@ TEST(RequestFraming, RefusesBrokenOrOversizedRequestsAsSoonAsTheirBytesShowIt)
               400, "http: malformed chunked body", 100},
              {"an upgrade that the connection does not ask for",
               "GET / HTTP/1.1\r\nUpgrade: x\r\n\r\n" + chunkedHead + junk, 400, "http: malformed chunked body", 200},
+             {"a request line without its version", "GET /healthcheck\r\nHost: h\r\n\r\n", 400,
+              "http: malformed request head", 0},
              {"a coding other than chunked", "POST / HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", 501,
               "http: unsupported transfer coding", 0},
          }) {
@@ -96,13 +98,18 @@ TEST(RequestFraming, LeavesWhatFollowsAnUpgradeToTheSocket)
 
 TEST(RequestFraming, HandsOnTheBodyItRead)
 {
-    QByteArray body;
     RequestFraming framing;
-    framing.keepBodies([&](QByteArrayView piece) { body.append(piece); });
     const auto bytes = chunkedHead + chunk("{\"id\":") + chunk("\"device-aaaa-0001\"}") + "0\r\n\r\n";
-    for (const char one : bytes)
-        ASSERT_FALSE(framing.read(QByteArrayView(&one, 1)));
-    EXPECT_EQ(body, R"({"id":"device-aaaa-0001"})");
+    std::optional<devserver::FramedRequest> framed;
+    for (const char one : bytes) {
+        ASSERT_EQ(framing.take(QByteArrayView(&one, 1)), 1);
+        ASSERT_FALSE(framing.refusal());
+        ASSERT_FALSE(framed);
+        framed = framing.takeRequest();
+    }
+    ASSERT_TRUE(framed);
+    EXPECT_EQ(framed->request.body, R"({"id":"device-aaaa-0001"})");
+    EXPECT_EQ(framed->request.url.path(), "/v2/account/authenticate/device");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "devserver/wire/realtime.h"
 #include "server/test_player.h"
 #include "server/test_server.h"
+#include "support/thread_timer.h"
 #include "table_fixture.h"
 
 namespace {
@@ -219,6 +220,30 @@ TEST(WireOrder, TheFirstDataOfAMatchComesBeforeOrAfterTheJoinReplyByTheSeed)
         realtime.closed(socket);
     }
     EXPECT_EQ(orders.size(), 2u);
+}
+
+// A crowd of sockets elsewhere costs what goes to a match nothing.
+TEST(WireCost, SendingToAMatchWalksOnlyTheSocketsInIt)
+{
+    TestServer server;
+    TestPlayer ali(server, "ali"), crowd(server, "crowd");
+    const auto matchId = ali.rpc("matchmaking_queue", {{"level_id", "beginner"}})["match_id"].toString();
+    auto& realtime = server.core().realtime();
+    for (int socket = 0; socket < 10'000; ++socket)
+        realtime.open({.url = QUrl("ws://server/ws?token=" + crowd.token())},
+                      {.send = [](const QByteArray&) {}, .close = [](auto) {}});
+    int received = 0;
+    const auto socket = realtime.open({.url = QUrl("ws://server/ws?token=" + ali.token())},
+                                      {.send = [&](const QByteArray&) { ++received; }, .close = [](auto) {}});
+    realtime.receive(socket, encodeJson(QJsonObject{{"match_join", QJsonObject{{"match_id", matchId}}}}));
+
+    const auto before = received;
+    ThreadTimer timer;
+    for (int round = 0; round < 2000; ++round)
+        realtime.send(matchId, ali.userId(), 99, {});
+    EXPECT_EQ(received - before, 2000);
+    EXPECT_LT(timer.elapsed(), 500) << "walked every socket";
+    realtime.closed(socket);
 }
 
 TEST_F(Wire, TheSocketAnswersGoodEnvelopesAndClosesOnBadOnes)

@@ -34,13 +34,13 @@ QByteArray stretched(const QByteArray& body, qsizetype run)
 std::optional<QByteArray> framed(const QByteArray& head, const QByteArray& body, bool isChunked)
 {
     devserver::RequestFraming framing;
-    QByteArray read;
-    framing.keepBodies([&](QByteArrayView piece) { read.append(piece); });
     const auto header =
         isChunked ? QByteArray("Transfer-Encoding: chunked") : "Content-Length: " + QByteArray::number(body.size());
-    if (framing.read(head + header + "\r\n\r\n" + body))
+    framing.take(head + header + "\r\n\r\n" + body);
+    const auto request = framing.takeRequest();
+    if (framing.refusal() || !request)
         return std::nullopt;
-    return read;
+    return request->request.body;
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+// Every budget that the front holds a peer to, in bytes, time, connections, sockets and messages, each with its
+// reason. The defaults are the game server's own where it has one; a test gives smaller ones, never another path.
+#pragma once
+
+#include "core/async/clock.h"
+#include "devserver/wire/http_api.h"
+#include "devserver/wire/realtime.h"
+#include "devserver/wire/request_framing.h"
+
+namespace devserver {
+
+struct FrontLimits {
+    // Requests.
+
+    // Far above any token or key that a client sends.
+    qsizetype largestHead = devserver::largestHead;
+    // The game server's default, and what keeps one request from filling the memory.
+    qsizetype largestBody = devserver::largestBody;
+    // From a connection's start, or the first byte of a head, to the head's end: a peer that sends a byte now and then
+    // holds a descriptor for nothing.
+    Milliseconds headDeadline = 10s;
+    // From a head's end to its body's: the game server's read time-out.
+    Milliseconds bodyDeadline = 10s;
+    // Between the end of a reply and the next request on a kept-alive connection.
+    Milliseconds idleTimeout = 60s;
+    // A reply of which no byte goes for this long is not read by its peer: the game server's write time-out.
+    Milliseconds writeTimeout = 10s;
+    // Replies unsent past this stop the connection being read, so that requests wait in the peer's own buffers and
+    // not in the server's memory.
+    qint64 mostUnsentBytes = 64 * 1024;
+    // What one read takes off a connection; the rest waits in the system's buffers.
+    qint64 readPiece = 64 * 1024;
+
+    // Connections.
+
+    // A client keeps a few connections and a socket; a machine that runs several, as the watch does, stays far below.
+    // A peer at the cap makes room by its own connection that has waited longest for a request.
+    int connectionsPerAddress = 256;
+    // Descriptors left over at the process's limit for the state file, the sample video and one more peer, so that a
+    // crowd of silent connections makes room for a newcomer rather than stop the server accepting.
+    int descriptorReserve = 64;
+
+    // Sockets.
+
+    // Past this, a new socket of an account closes that account's oldest one: a client keeps one, and two while it
+    // finds a lost link again.
+    int socketsPerAccount = 8;
+    // The game server's message limit, checked as each frame arrives: 1009 once a frame's header or a message's
+    // fragments pass it, before the rest is read.
+    qsizetype longestMessage = devserver::longestMessage;
+    // A client sends a few messages a second at most (chat, view requests, cards, pings); a socket that sends more
+    // than this burst at once, and then one a period, is closed.
+    int messageBurst = 100;
+    Milliseconds messagePeriod = 50ms;
+    // Messages to a socket that are not yet sent past this close it, as the game server's outgoing queue does.
+    int mostUnsentMessages = 64;
+    // A message that waits to go for this long closes its socket: its peer reads nothing.
+    Milliseconds writeWait = 5s;
+    // The game server's keep-alive: an empty ping every period, and a close once no pong has come for longest silence.
+    Milliseconds pingPeriod = 15s;
+    Milliseconds longestSilence = 25s;
+    // A close frame that its peer does not take in this time ends the connection without it.
+    Milliseconds longestClosing = 5s;
+    // After a refused request, what the peer still sends is dropped for this long before the connection closes, since
+    // a connection closed with unread bytes is reset, and a reset can take the refusal with it.
+    Milliseconds lingerAfterRefusal = 1s;
+};
+
+} // namespace devserver

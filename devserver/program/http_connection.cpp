@@ -1,0 +1,187 @@
+#include "devserver/program/http_connection.h"
+
+#include "devserver/server.h"
+#include "devserver/wire/realtime.h"
+
+namespace devserver {
+namespace {
+
+quint64 heardSoFar = 0;
+
+QByteArray reasonOf(int status)
+{
+    static const std::map<int, QByteArray> reasons{{200, "OK"},
+                                                   {400, "Bad Request"},
+                                                   {401, "Unauthorized"},
+                                                   {403, "Forbidden"},
+                                                   {404, "Not Found"},
+                                                   {409, "Conflict"},
+                                                   {429, "Too Many Requests"},
+                                                   {431, "Request Header Fields Too Large"},
+                                                   {501, "Not Implemented"},
+                                                   {503, "Service Unavailable"}};
+    return reasons.contains(status) ? reasons.at(status) : "Error";
+}
+
+} // namespace
+
+HttpConnection::HttpConnection(QTcpSocket& socket, Server& server, const FrontLimits& limits, Upgrade upgrade)
+    : QObject(&socket)
+    , m_socket(socket)
+    , m_server(server)
+    , m_limits(limits)
+    , m_upgrade(std::move(upgrade))
+    , m_framing({.largestHead = limits.largestHead, .largestBody = limits.largestBody})
+    , m_lastHeard(++heardSoFar)
+{
+    // Past this the system holds what the peer sends, and in the end the peer itself.
+    m_socket.setReadBufferSize(m_limits.readPiece + m_limits.largestHead);
+    m_deadline.setSingleShot(true);
+    m_deadline.callOnTimeout(this, [this] {
+        // A peer that does not take its reply gets nothing more; one that sends no request has nothing to wait for.
+        if (m_phase == Phase::replying || m_phase == Phase::ending)
+            m_socket.abort();
+        else
+            m_socket.disconnectFromHost();
+    });
+    connect(&m_socket, &QAbstractSocket::disconnected, this, [this] { m_socket.deleteLater(); });
+    connect(&m_socket, &QIODevice::readyRead, this, &HttpConnection::readRequests);
+    connect(&m_socket, &QIODevice::bytesWritten, this, [this] {
+        m_lastHeard = ++heardSoFar;
+        // Progress: the write time-out starts again.
+        if (m_phase == Phase::replying)
+            m_deadline.start(m_limits.writeTimeout);
+        if (m_file)
+            streamFile();
+        readRequests();
+    });
+    m_deadline.start(m_limits.headDeadline);
+}
+
+bool HttpConnection::isWaiting() const
+{
+    return (m_phase == Phase::firstHead || m_phase == Phase::idle || m_phase == Phase::head)
+        && m_socket.bytesToWrite() == 0;
+}
+
+void HttpConnection::readRequests()
+{
+    while (m_phase != Phase::ending && !m_file && m_socket.bytesToWrite() < m_limits.mostUnsentBytes) {
+        // The head of an upgrade is read again by the socket's handshake.
+        if (m_framing.isBetweenRequests() && !m_socket.isTransactionStarted())
+            m_socket.startTransaction();
+        const auto bytes = m_socket.peek(std::min(m_socket.bytesAvailable(), m_limits.readPiece));
+        if (bytes.isEmpty())
+            break;
+        m_socket.skip(m_framing.take(bytes));
+        m_lastHeard = ++heardSoFar;
+        if (const auto& refusal = m_framing.refusal())
+            return refuse(*refusal, "application/json");
+        auto framed = m_framing.takeRequest();
+        if (framed && framed->isUpgrade)
+            return upgrade(*framed);
+        if (!m_framing.isInHead() && m_socket.isTransactionStarted())
+            m_socket.commitTransaction();
+        if (framed)
+            answer(*framed);
+    }
+    keepDeadline();
+}
+
+void HttpConnection::answer(const FramedRequest& framed)
+{
+    if (const auto path = streamedFileOf(m_server, framed.request); !path.isEmpty()) {
+        auto file = std::make_unique<QFile>(path);
+        if (file->open(QFile::ReadOnly)) {
+            reply(200, "video/x-msvideo", file->size(), framed.closesAfter);
+            m_file = std::move(file);
+            return streamFile();
+        }
+    }
+    const auto response = m_server.handle(framed.request);
+    reply(response.status, "application/json", response.body.size(), framed.closesAfter);
+    m_socket.write(response.body);
+    if (m_closesAfterReply)
+        end();
+}
+
+void HttpConnection::upgrade(const FramedRequest& framed)
+{
+    // What follows a refused upgrade was meant for a socket, and would be read as requests.
+    if (const auto objection = m_server.realtime().objectionTo(framed.request))
+        return refuse(*objection, "text/plain; charset=utf-8");
+    m_socket.rollbackTransaction();
+    m_socket.disconnect(this);
+    m_deadline.stop();
+    m_upgrade(m_socket);
+    deleteLater();
+}
+
+void HttpConnection::reply(int status, QByteArrayView contentType, qint64 length, bool closesAfter)
+{
+    m_closesAfterReply = closesAfter;
+    m_socket.write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status) + "\r\nContent-Type: "
+                   + contentType.toByteArray() + "\r\nContent-Length: " + QByteArray::number(length)
+                   + (closesAfter ? "\r\nConnection: close" : "") + "\r\n\r\n");
+}
+
+void HttpConnection::refuse(const HttpResponse& refusal, QByteArrayView contentType)
+{
+    m_phase = Phase::ending;
+    if (m_socket.isTransactionStarted())
+        m_socket.commitTransaction();
+    reply(refusal.status, contentType, refusal.body.size(), true);
+    m_socket.write(refusal.body);
+    // What the peer still sends is dropped for a moment first: a connection closed with unread bytes is reset, and
+    // a reset can take the reply with it.
+    const auto drop = [this] { m_socket.skip(m_socket.bytesAvailable()); };
+    drop();
+    disconnect(&m_socket, &QIODevice::readyRead, this, nullptr);
+    disconnect(&m_socket, &QIODevice::bytesWritten, this, nullptr);
+    connect(&m_socket, &QIODevice::readyRead, this, drop);
+    QTimer::singleShot(m_limits.lingerAfterRefusal, &m_socket, &QTcpSocket::disconnectFromHost);
+    m_deadline.start(m_limits.lingerAfterRefusal + m_limits.longestClosing);
+}
+
+void HttpConnection::streamFile()
+{
+    while (m_file && m_socket.bytesToWrite() < m_limits.mostUnsentBytes) {
+        const auto piece = m_file->read(m_limits.readPiece);
+        if (!piece.isEmpty())
+            m_socket.write(piece);
+        if (m_file->atEnd() || piece.isEmpty()) {
+            m_file.reset();
+            if (m_closesAfterReply)
+                end();
+        }
+    }
+}
+
+void HttpConnection::keepDeadline()
+{
+    const auto phase = m_phase == Phase::ending ? Phase::ending
+        : m_file || m_socket.bytesToWrite() > 0 ? Phase::replying
+        : m_framing.isInHead()                  ? Phase::head
+        : !m_framing.isBetweenRequests()        ? Phase::body
+        : m_phase == Phase::firstHead           ? Phase::firstHead
+                                                : Phase::idle;
+    // A reply's time-out starts again only as its bytes go, never as the peer sends more.
+    if (std::exchange(m_phase, phase) == phase)
+        return;
+    static const std::map<Phase, Milliseconds FrontLimits::*> deadlines{{Phase::firstHead, &FrontLimits::headDeadline},
+                                                                        {Phase::idle, &FrontLimits::idleTimeout},
+                                                                        {Phase::head, &FrontLimits::headDeadline},
+                                                                        {Phase::body, &FrontLimits::bodyDeadline},
+                                                                        {Phase::replying, &FrontLimits::writeTimeout}};
+    if (const auto deadline = deadlines.find(phase); deadline != deadlines.end())
+        m_deadline.start(m_limits.*deadline->second);
+}
+
+void HttpConnection::end()
+{
+    m_phase = Phase::ending;
+    m_socket.disconnectFromHost();
+    m_deadline.start(m_limits.writeTimeout);
+}
+
+} // namespace devserver

@@ -1,0 +1,345 @@
+// The server's front on real loopback sockets, held to each of its budgets by a small hostile peer, while a bystander
+// on a new connection is still answered.
+#include "core/data/json.h"
+#include "devserver/program/front.h"
+#include "devserver/server.h"
+
+#include <QNetworkProxy>
+#include <QTcpSocket>
+#include <QTemporaryFile>
+#include <QTest>
+
+namespace {
+
+using devserver::FrontLimits;
+
+constexpr auto patience = 5s;
+const QByteArray key = "Basic " + QByteArray("k:").toBase64();
+const QByteArray healthcheck = "GET /healthcheck HTTP/1.1\r\nHost: h\r\n\r\n";
+// A chunked body and one of a given length, so that every part of a request is cut somewhere.
+const QByteArray pipelined = healthcheck + "POST /v2/account/authenticate/device HTTP/1.1\r\nAuthorization: " + key
+    + "\r\nContent-Length: 25\r\n\r\n{\"id\":\"device-aaaa-0001\"}"
+      "POST /healthcheck HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{\r\n1;x=y\r\n}\r\n0\r\n\r\n"
+    + healthcheck;
+
+bool waitFor(const std::function<bool()>& condition, Milliseconds within = patience)
+{
+    return QTest::qWaitFor(condition, int(within.count()));
+}
+
+qint64 residentBytes()
+{
+    QFile status("/proc/self/status");
+    status.open(QFile::ReadOnly);
+    for (const auto& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.simplified().split(' ')[1].toLongLong() * 1024;
+    }
+    return 0;
+}
+
+// A client frame, masked by the zero key so that its payload stands as written.
+QByteArray clientFrame(int opcode, const QByteArray& payload, bool isFinal = true, qint64 announced = -1)
+{
+    const auto length = announced < 0 ? payload.size() : announced;
+    QByteArray frame(1, char((isFinal ? 0x80 : 0) | opcode));
+    if (length < 126) {
+        frame.append(char(0x80 | length));
+    } else if (length < 65'536) {
+        frame.append(char(0x80 | 126)).append(char(length >> 8)).append(char(length & 0xff));
+    } else {
+        frame.append(char(0x80 | 127));
+        for (int shift = 56; shift >= 0; shift -= 8)
+            frame.append(char((length >> shift) & 0xff));
+    }
+    return frame.append(4, '\0') + payload;
+}
+
+// The server behind its front, and the peers that speak to it.
+class Loopback {
+public:
+    explicit Loopback(FrontLimits limits)
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        video.open();
+        video.write(QByteArray(4 << 20, 'v'));
+        video.flush();
+        server = std::make_unique<devserver::Server>(
+            devserver::ServerOptions{.clientKey = "k", .sampleVideoFile = video.fileName()});
+        front = std::make_unique<devserver::Front>(*server, limits);
+        port = front->start(0);
+    }
+
+    std::unique_ptr<QTcpSocket> connectPeer()
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost("127.0.0.1", port);
+        EXPECT_TRUE(socket->waitForConnected(int(patience.count())));
+        return socket;
+    }
+
+    // Sends and gives what came back once `enough` holds of it, or the connection closed.
+    QByteArray exchange(QTcpSocket& socket, const QByteArray& bytes,
+                        const std::function<bool(const QByteArray&)>& enough)
+    {
+        socket.write(bytes);
+        QByteArray received;
+        waitFor([&] {
+            received += socket.readAll();
+            return enough(received) || socket.state() != QAbstractSocket::ConnectedState;
+        });
+        return received + socket.readAll();
+    }
+
+    bool closes(QTcpSocket& socket, Milliseconds within)
+    {
+        return waitFor(
+            [&] {
+                socket.readAll();
+                return socket.state() == QAbstractSocket::UnconnectedState;
+            },
+            within);
+    }
+
+    // A new connection's /healthcheck, in the time it took.
+    std::optional<Milliseconds> bystander()
+    {
+        QElapsedTimer took;
+        took.start();
+        const auto peer = connectPeer();
+        const auto reply =
+            exchange(*peer, healthcheck, [](const QByteArray& received) { return received.endsWith("{}"); });
+        if (!reply.startsWith("HTTP/1.1 200 OK"))
+            return std::nullopt;
+        return Milliseconds(took.elapsed());
+    }
+
+    QByteArray token()
+    {
+        const auto session = server->handle({.method = "POST",
+                                             .url = QUrl("/v2/account/authenticate/device"),
+                                             .headers = {{"Authorization", key}},
+                                             .body = R"({"id":"device-aaaa-0002"})"});
+        return Json::parse(session.body).value()["token"].text().toUtf8();
+    }
+
+    // A socket of the account, spoken to in frames.
+    std::unique_ptr<QTcpSocket> openSocket(const QByteArray& token)
+    {
+        auto socket = connectPeer();
+        const auto handshake = exchange(*socket,
+                                        "GET /ws?token=" + token
+                                            + " HTTP/1.1\r\nHost: h\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                              "Sec-WebSocket-Version: 13\r\n\r\n",
+                                        [](const QByteArray& received) { return received.contains("\r\n\r\n"); });
+        EXPECT_TRUE(handshake.startsWith("HTTP/1.1 101")) << handshake.left(40).toStdString();
+        return socket;
+    }
+
+private:
+    QTemporaryFile video;
+    std::unique_ptr<devserver::Server> server;
+    std::unique_ptr<devserver::Front> front;
+    quint16 port = 0;
+};
+
+struct HostilePeer {
+    std::string name;
+    // The budget that holds the peer, made small enough for a test.
+    FrontLimits limits;
+    // Does what the peer does, beside the bystander, and checks that the budget held.
+    void (*act)(Loopback&);
+};
+
+// Sockets close in a moment, and connections within their deadline and a second more.
+constexpr auto soon = 2s;
+
+const std::vector<HostilePeer> hostilePeers{
+    {"SlowHead",
+     {.headDeadline = 1s},
+     [](Loopback& test) {
+         const auto peer = test.connectPeer();
+         QElapsedTimer took;
+         took.start();
+         for (const char one : QByteArray("GET /healthcheck HTTP/1.1\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaa")) {
+             peer->write(&one, 1);
+             if (test.closes(*peer, 100ms))
+                 break;
+         }
+         EXPECT_TRUE(test.closes(*peer, soon));
+         EXPECT_LT(took.elapsed(), 1000 + 2000);
+     }},
+    {"SilentAndHalfAHead",
+     {.headDeadline = 1s},
+     [](Loopback& test) {
+         const auto silent = test.connectPeer();
+         const auto half = test.connectPeer();
+         half->write("GET /healthcheck HTTP/1.1\r\nHo");
+         EXPECT_TRUE(test.bystander());
+         EXPECT_TRUE(test.closes(*silent, 1s + soon));
+         EXPECT_TRUE(test.closes(*half, soon));
+     }},
+    {"BodyThatNeverEnds",
+     {.bodyDeadline = 1s},
+     [](Loopback& test) {
+         const auto peer = test.connectPeer();
+         peer->write("PUT /v2/account HTTP/1.1\r\nContent-Length: 100\r\n\r\n{\"display");
+         EXPECT_TRUE(test.closes(*peer, 1s + soon));
+     }},
+    {"KeptAliveAndIdle",
+     {.idleTimeout = 1s},
+     [](Loopback& test) {
+         const auto peer = test.connectPeer();
+         const auto reply =
+             test.exchange(*peer, healthcheck, [](const QByteArray& received) { return received.endsWith("{}"); });
+         EXPECT_TRUE(reply.startsWith("HTTP/1.1 200 OK"));
+         EXPECT_FALSE(test.closes(*peer, 500ms)) << "kept alive for a moment";
+         EXPECT_TRUE(test.closes(*peer, soon));
+     }},
+    {"UnreadReplies",
+     {.writeTimeout = 1s},
+     [](Loopback& test) {
+         const auto before = residentBytes();
+         const auto peer = test.connectPeer();
+         peer->setReadBufferSize(64 * 1024);
+         // Each asks for the whole video, 1.6 GiB in all.
+         QByteArray requests;
+         for (int request = 0; request < 400; ++request)
+             requests += "GET /media/sample_video.avi HTTP/1.1\r\nHost: h\r\n\r\n";
+         peer->write(requests);
+         EXPECT_TRUE(test.bystander());
+         // The peer reads nothing, so it learns of the close by writing.
+         EXPECT_TRUE(waitFor(
+             [&] {
+                 peer->write("\r\n");
+                 return peer->state() != QAbstractSocket::ConnectedState;
+             },
+             1s + soon));
+         EXPECT_LT(residentBytes() - before, 50 << 20);
+     }},
+    {"HugeMessage",
+     {},
+     [](Loopback& test) {
+         const auto socket = test.openSocket(test.token());
+         const auto closing =
+             test.exchange(*socket, clientFrame(0x1, QByteArray(64 * 1024, 'x'), true, qint64(1) << 30),
+                           [](const QByteArray& received) { return received.contains('\x88'); });
+         EXPECT_EQ(closing.mid(closing.indexOf('\x88') + 2, 2).toHex(), "03f1") << "1009";
+         EXPECT_TRUE(test.closes(*socket, soon));
+     }},
+    {"MessageInTinyFragments",
+     {},
+     [](Loopback& test) {
+         const auto socket = test.openSocket(test.token());
+         QByteArray fragments = clientFrame(0x1, QByteArray(16, 'x'), false);
+         for (int fragment = 1; fragment < 65'536; ++fragment)
+             fragments += clientFrame(0x0, QByteArray(16, 'x'), false);
+         const auto closing =
+             test.exchange(*socket, fragments, [](const QByteArray& received) { return received.contains('\x88'); });
+         EXPECT_EQ(closing.mid(closing.indexOf('\x88') + 2, 2).toHex(), "03f1") << "1009";
+         EXPECT_TRUE(test.closes(*socket, soon));
+     }},
+    {"Flood",
+     {.messageBurst = 50},
+     [](Loopback& test) {
+         const auto socket = test.openSocket(test.token());
+         QByteArray pings;
+         for (int ping = 0; ping < 1000; ++ping)
+             pings += clientFrame(0x1, R"({"cid":"1","ping":{}})");
+         const auto answers = test.exchange(*socket, pings, [](const QByteArray&) { return false; });
+         EXPECT_LE(answers.count("pong"), 50);
+         EXPECT_TRUE(answers.endsWith(QByteArray("\x88\x00", 2))) << "closed as a bad message is";
+     }},
+    {"UnreadMessages",
+     {.messageBurst = 100'000, .longestClosing = 1s},
+     [](Loopback& test) {
+         const auto socket = test.openSocket(test.token());
+         socket->setReadBufferSize(1);
+         // Each pong carries the ping's long cid back.
+         const auto ping = clientFrame(0x1, R"({"cid":")" + QByteArray(3000, 'c') + R"(","ping":{}})");
+         for (int round = 0; round < 2000; ++round)
+             socket->write(ping);
+         EXPECT_TRUE(test.bystander());
+         // The peer reads nothing, so it learns of the close by writing.
+         EXPECT_TRUE(waitFor([&] {
+             socket->write(ping);
+             return socket->state() != QAbstractSocket::ConnectedState;
+         }));
+     }},
+    {"PipelinedCutAnywhere",
+     {},
+     [](Loopback& test) {
+         // A few connections at a time, each cut at its own place, within what the listener holds unaccepted.
+         constexpr qsizetype together = 32;
+         for (qsizetype first = 1; first < pipelined.size(); first += together) {
+             const auto cuts = std::views::iota(first, std::min(first + together, pipelined.size()));
+             std::map<qsizetype, std::unique_ptr<QTcpSocket>> peers;
+             for (const auto cut : cuts) {
+                 peers[cut] = test.connectPeer();
+                 peers[cut]->write(pipelined.left(cut));
+             }
+             // The server reads each first part on its own.
+             QTest::qWait(20);
+             std::map<qsizetype, QByteArray> replies;
+             for (const auto cut : cuts)
+                 peers[cut]->write(pipelined.mid(cut));
+             waitFor([&] {
+                 return std::ranges::all_of(cuts, [&](qsizetype cut) {
+                     auto& received = replies[cut] += peers[cut]->readAll();
+                     return received.count("HTTP/1.1 ") == 4 && received.endsWith("{}");
+                 });
+             });
+             for (const auto cut : cuts) {
+                 const auto& received = replies[cut];
+                 ASSERT_EQ(received.count("HTTP/1.1 200 OK"), 4) << "cut at " << cut << ": " << received.toStdString();
+                 const auto second = received.indexOf("HTTP/1.1", 1), third = received.indexOf("HTTP/1.1", second + 1);
+                 const auto token = received.indexOf("\"token\"");
+                 ASSERT_TRUE(second < token && token < third) << "cut at " << cut << ": the sign-in is answered second";
+             }
+         }
+     }},
+    {"ManySocketsOfOneAccount",
+     {.socketsPerAccount = 3},
+     [](Loopback& test) {
+         const auto token = test.token();
+         std::vector<std::unique_ptr<QTcpSocket>> sockets;
+         for (int socket = 0; socket < 10; ++socket)
+             sockets.push_back(test.openSocket(token));
+         for (int socket = 0; socket < 7; ++socket)
+             EXPECT_TRUE(test.closes(*sockets[socket], soon)) << "the oldest give way";
+         for (int socket = 7; socket < 10; ++socket)
+             EXPECT_EQ(sockets[socket]->state(), QAbstractSocket::ConnectedState);
+     }},
+    {"ManyConnectionsOfOnePeer",
+     {.connectionsPerAddress = 20},
+     [](Loopback& test) {
+         std::vector<std::unique_ptr<QTcpSocket>> crowd;
+         for (int peer = 0; peer < 40; ++peer)
+             crowd.push_back(test.connectPeer());
+         EXPECT_TRUE(test.bystander());
+         QTest::qWait(200);
+         const auto open = std::ranges::count_if(crowd, [](const auto& peer) {
+             peer->readAll();
+             return peer->state() == QAbstractSocket::ConnectedState;
+         });
+         EXPECT_LE(open, 20);
+         EXPECT_EQ(crowd.back()->state(), QAbstractSocket::ConnectedState) << "the newest stay, the longest silent go";
+     }},
+};
+
+class HostilePeers : public testing::TestWithParam<HostilePeer> {};
+
+TEST_P(HostilePeers, AreHeldToTheirBudgetWhileABystanderIsAnswered)
+{
+    Loopback loopback(GetParam().limits);
+    GetParam().act(loopback);
+    const auto answered = loopback.bystander();
+    ASSERT_TRUE(answered);
+    EXPECT_LT(answered->count(), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostilePeers, testing::ValuesIn(hostilePeers),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
