@@ -8,7 +8,7 @@ game_packages=(
     ca-certificates ccache clang-19 cmake jq mold ninja-build pkg-config
     fonts-material-design-icons-iconfont fonts-noto-color-emoji
     libgl-dev libgl1-mesa-dri libmp3lame-dev libqt6sql6-sqlite librsvg2-bin libsdl2-mixer-dev
-    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-httpserver-dev qt6-multimedia-dev qt6-qpa-plugins
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-multimedia-dev qt6-qpa-plugins
     qt6-websockets-dev
     qml6-module-qtmultimedia qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window
