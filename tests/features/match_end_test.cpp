@@ -47,7 +47,6 @@ TEST(MatchResult, ShowsWhatEachPlayerGainsOrLoses)
     const GameplayLevel level{.coinPrize = 5000, .entryFee = 2500, .cupPrize = 100, .cupLossPenalty = 40};
     const GameEndOptions ranked{.level = level, .showCupDeltas = true};
     const GameEndOptions doubled{.level = level, .showCupDeltas = true, .doubleCupsForYou = true};
-    // The fee went at the seating: a winner's payout brings it back with the prize.
     const std::pair<qint64, qint64> loser{-2500, -40};
 
     const struct {
@@ -56,41 +55,29 @@ TEST(MatchResult, ShowsWhatEachPlayerGainsOrLoses)
         GameEndOptions options;
         Deltas expected;
     } cases[]{
-        {true, 5100, doubled, {{2600, 200}, {2600, 100}, loser, loser}},
+        {true, 5100, doubled, {{5100, 200}, {5100, 100}, loser, loser}},
         {true, 0, ranked, {{0, 0}, {0, 100}, loser, loser}},
-        {false, 0, doubled, {loser, loser, {2500, 100}, {2500, 100}}},
-        {true, 5000, {.level = level}, {{2500, 0}, {2500, 0}, {-2500, 0}, {-2500, 0}}},
+        {false, 0, doubled, {loser, loser, {5000, 100}, {5000, 100}}},
+        {true, 5000, {.level = level}, {{5000, 0}, {5000, 0}, {-2500, 0}, {-2500, 0}}},
         {true, 5000, {.level = level, .hideDeltas = true, .showCupDeltas = true}, Deltas(4)},
         // A private table's prize is fixed, and stands in for a payout that the server does not name.
-        {true, 0, {.level = level, .prizeIsFixed = true}, {{2500, 0}, {2500, 0}, {-2500, 0}, {-2500, 0}}},
+        {true, 0, {.level = level, .prizeIsFixed = true}, {{5000, 0}, {5000, 0}, {-2500, 0}, {-2500, 0}}},
         // A player with fewer cups than the penalty loses only those: the server takes no more than a player holds.
         {false,
          0,
          {.level = level, .showCupDeltas = true, .cupsHeld = 0},
-         {{-2500, 0}, loser, {2500, 100}, {2500, 100}}},
+         {{-2500, 0}, loser, {5000, 100}, {5000, 100}}},
         {false,
          0,
          {.level = level, .showCupDeltas = true, .cupsHeld = 25},
-         {{-2500, -25}, loser, {2500, 100}, {2500, 100}}},
-        {false, 0, {.level = level, .showCupDeltas = true, .cupsHeld = 900}, {loser, loser, {2500, 100}, {2500, 100}}},
+         {{-2500, -25}, loser, {5000, 100}, {5000, 100}}},
+        {false, 0, {.level = level, .showCupDeltas = true, .cupsHeld = 900}, {loser, loser, {5000, 100}, {5000, 100}}},
     };
     for (const auto& [won, payout, options, expected] : cases) {
         const GameEndViewModel result({.rules = {.matchHumanWon = won, .matchPayoutCoins = payout}}, options);
         EXPECT_EQ(deltasOf(result), expected);
         EXPECT_EQ(result.hasPrize(), !won || payout > 0 || options.prizeIsFixed);
     }
-}
-
-TEST(MatchResult, AWinAndALossLeaveTheCoinsWhereTheyWere)
-{
-    const auto level = GameplayLevel::builtIn(GameplayLevelId::beginner);
-    const auto ownCoins = [&](bool won) {
-        const GameEndViewModel result({.rules = {.matchHumanWon = won, .matchPayoutCoins = won ? level.coinPrize : 0}},
-                                      {.level = level});
-        return deltasOf(result).front().first;
-    };
-    EXPECT_EQ(ownCoins(true), level.coinPrize - level.entryFee);
-    EXPECT_EQ(ownCoins(true) + ownCoins(false), 0);
 }
 
 TEST(MatchResult, CountsEachSidesHandsInTheFormsOfTheLanguage)

@@ -126,8 +126,7 @@ TEST_F(PrivateTable, AnExclusiveTablePaysItsPrizeToTheWinner)
     EXPECT_FALSE(rig.find("gameEnd")) << "an exclusive table has a result panel of its own";
     EXPECT_EQ(rig.findAll("winnerPanel").size(), 1);
     EXPECT_EQ(rig.findAll("loserPanel").size(), 2);
-    // As the balances below: the winner's prize brings back the entry and another's.
-    EXPECT_FALSE(rig.showsText("2,000"));
+    EXPECT_TRUE(rig.showsText("2,000"));
     EXPECT_TRUE(rig.showsText("1,000"));
     EXPECT_FALSE(rig.item("exitMatch").isEnabled()) << "the prize is still on its way";
     ASSERT_TRUE(rig.waitUntil([&] { return rig.item("exitMatch").isEnabled(); }, 10s));

@@ -25,15 +25,11 @@ struct Scorecard {
         ? options.level.coinPrize
         : HokmMatchResult::prizePerWinner(state, options.level.coinPrize);
 
-    // What the match did to a player's coins, as the balance shows it from before the match to after: the fee went at
-    // the seating, and a winner's payout brings it back with the prize.
     qint64 coinDelta(bool won) const
     {
         if (options.hideDeltas)
             return 0;
-        if (!won)
-            return -options.level.entryFee;
-        return prize < 1 ? 0 : prize - options.level.entryFee;
+        return won ? prize : -options.level.entryFee;
     }
 
     qint64 cupDelta(HokmSeat seat, bool won) const
