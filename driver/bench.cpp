@@ -25,9 +25,12 @@ const QStringList pages{"menu-shop", "menu-profile", "menu-ranking", "menu-union
 // reaches it.
 const QString watched =
     (QStringList{"home", "levels", "hokmPlayScreen", "yourTurnHint", "handWonHint", "handLostHint", "leaveDialog",
-                 "hokm_game", "level-beginner", "handCard", "dropZone", "leaveTable", "yes"}
+                 "hokm_game", "level-beginner", "handCard", "dropZone", "leaveTable", "yes", "musicSwitch"}
      + buttons + pages)
         .join(',');
+
+// Long enough after the last sound for the audio device to have gone to rest.
+constexpr auto soundDiesAway = 5s;
 
 const auto returningPlayer = R"({"terms_religious_accepted_v1": true, "terms_usage_accepted_v1": true,
  "hokm_onboarding_welcome_seen": true, "welcome_reward_claimed": true, "auth_method": "guest",
@@ -75,6 +78,21 @@ public:
         const auto fields = stat.mid(stat.lastIndexOf(") ") + 2).split(' ');
         const auto ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong();
         return Micros(ticks * 1'000'000 / sysconf(_SC_CLK_TCK));
+    }
+
+    // Each of its threads, and how often it has been switched out.
+    Figures::Threads threads() const
+    {
+        Figures::Threads threads;
+        const QDir tasks(QString("/proc/%1/task").arg(process->pid()));
+        for (const auto& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            Figures::Thread thread{.name = QString::fromUtf8(contents(tasks.filePath(id + "/comm"))).trimmed()};
+            for (const auto& line : contents(tasks.filePath(id + "/status")).split('\n'))
+                if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                    thread.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            threads.insert(id.toLongLong(), thread);
+        }
+        return threads;
     }
 
     std::unique_ptr<ChildProcess> process;
@@ -340,6 +358,38 @@ double Bench::openPages()
     return stall;
 }
 
+void Bench::switchMusic()
+{
+    click("menu-settings");
+    if (!waitUntil([&] { return showing("musicSwitch"); }, 5s))
+        throw DriverError("the settings did not open");
+    click("musicSwitch");
+    pause(500ms);
+    m_display->press("Escape");
+    if (!waitUntil([&] { return showing("home"); }, 10s))
+        throw DriverError("the settings did not close");
+    settle(10s);
+}
+
+double Bench::restingWakeups()
+{
+    switchMusic();
+    pause(soundDiesAway);
+    const auto before = m_program->threads();
+    const auto from = wallNow();
+    pause(10s);
+    const auto byThread = Figures::wakeupsByThread(before, m_program->threads(), wallNow() - from);
+    switchMusic();
+    double total = 0;
+    for (auto thread = byThread.begin(); thread != byThread.end(); ++thread) {
+        total += *thread;
+        if (m_options.keep && *thread > 0)
+            std::fprintf(stderr, "bench: at rest, %s woke %s times a second\n", qPrintable(thread.key()),
+                         qPrintable(QString::number(*thread, 'f', 1)));
+    }
+    return total;
+}
+
 void Bench::measure()
 {
     m_display = std::make_unique<XDisplay>(QSize(1920, 1080), m_work + "/xvfb.log");
@@ -452,6 +502,7 @@ void Bench::measure()
         settle(10s);
 
         figures["page_open_frames"] << QString::number(openPages(), 'f', 1);
+        figures["home_wakeups"] << QString::number(restingWakeups(), 'f', 1);
 
         joinTable();
         const auto tableOpened = timeline().shownSince("hokmPlayScreen").value_or(Micros());
@@ -471,7 +522,7 @@ void Bench::measure()
     if (!measuredRenderer.isEmpty())
         std::printf("renderer %s\n", qPrintable(measuredRenderer));
     for (const auto* name : {"first_frame_ratio", "home_ratio", "table_frame_ratio", "table_cpu_cores",
-                             "home_cpu_cores", "page_open_frames", "match_memory_mib", "still_frames"})
+                             "home_cpu_cores", "home_wakeups", "page_open_frames", "match_memory_mib", "still_frames"})
         if (figures.contains(name))
             std::printf("%s %s\n", name, qPrintable(Figures::median(figures[name])));
     std::fflush(stdout);

@@ -54,6 +54,11 @@ private:
     void giveUpMatch();
     // The longest stall of the pages that home opens.
     double openPages();
+    // Switches the music off or on again in the settings, and comes back home.
+    void switchMusic();
+    // The wakeups a second of all the client's threads on home at rest with the music off; the music is on again
+    // after it.
+    double restingWakeups();
 
     Options m_options;
     QString m_work;

@@ -59,4 +59,15 @@ QString ratio(double a, double b)
     return QString::number(a / b, 'f', 2);
 }
 
+QMap<QString, double> wakeupsByThread(const Threads& before, const Threads& after, Micros span)
+{
+    const double seconds = double(span.count()) / 1e6;
+    QMap<QString, double> byName;
+    for (auto thread = after.begin(); thread != after.end(); ++thread) {
+        const auto earlier = before.value(thread.key()).switches;
+        byName[thread->name] += double(thread->switches - earlier) / seconds;
+    }
+    return byName;
+}
+
 } // namespace Figures

@@ -4,6 +4,7 @@
 #include "driver/wall_clock.h"
 #include "hostview/record/timeline_record.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -21,5 +22,17 @@ QString median(const QStringList& figures);
 
 // a / b, in hundredths.
 QString ratio(double a, double b);
+
+// A look at a program's threads, by their ids: each one's name and how often it has been switched out, having gone to
+// sleep or been preempted, which is how often it has been woken since it started.
+struct Thread {
+    QString name;
+    qint64 switches = 0;
+};
+using Threads = QMap<qint64, Thread>;
+
+// How often the threads of each name were woken a second between two looks. A thread that came between them counts
+// from nothing; one that went takes its last wakeups with it, which at rest it does not have.
+QMap<QString, double> wakeupsByThread(const Threads& before, const Threads& after, Micros span);
 
 } // namespace Figures

@@ -57,6 +57,15 @@ TEST(Figures, MedianOfPrintedFigures)
     EXPECT_EQ(Figures::ratio(1, 3), "0.33");
 }
 
+TEST(Figures, WakeupsASecondOfEachNameOfThread)
+{
+    const Figures::Threads before{{1, {"hokm", 100}}, {2, {"pooled", 10}}, {3, {"pooled", 20}}, {4, {"audio", 500}}};
+    // The audio thread went; a pooled thread came.
+    const Figures::Threads after{{1, {"hokm", 160}}, {2, {"pooled", 30}}, {3, {"pooled", 20}}, {5, {"pooled", 5}}};
+    const auto byName = Figures::wakeupsByThread(before, after, Micros(10'000'000));
+    EXPECT_EQ(byName, (QMap<QString, double>{{"hokm", 6}, {"pooled", 2.5}}));
+}
+
 TEST(RoadSchedule, PlaysInOrderWhileTheTimeAllows)
 {
     const QList<Road> roads{

@@ -3,7 +3,10 @@
 #include "plugins/plugin_host.h"
 #include "support/test_environment.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,11 +27,11 @@ protected:
 
     AudioOutput& output() { return *m_host.channels.find<AudioOutput>(); }
 
-    // The highest sample of the next half second.
+    // The highest sample of the next half second. A device that wakes from a rest records anew.
     float recordPeak()
     {
         constexpr qint64 span = 44100 * sizeof(float);
-        const qint64 start = QFileInfo(m_recording).size();
+        const qint64 start = QFileInfo::exists(m_recording) ? QFileInfo(m_recording).size() : 0;
         EXPECT_TRUE(spinUntil([&] { return QFileInfo(m_recording).size() >= start + span; }));
         QFile file(m_recording);
         file.open(QIODevice::ReadOnly);
@@ -48,6 +51,37 @@ protected:
     bool fallsSilent()
     {
         return spinUntil([this] { return recordPeak() == 0; });
+    }
+
+    // Whether the device closes within the time, and records nothing more: an open one writes a buffer every few
+    // milliseconds. Its recording is then put away, so that the next sound is looked for in the one it starts.
+    bool restsWithin(std::chrono::milliseconds limit)
+    {
+        constexpr auto still = 300ms;
+        const QDeadlineTimer deadline(limit);
+        qint64 size = -1;
+        QDeadlineTimer unchanged;
+        spinUntil([&] {
+            if (const auto now = QFileInfo(m_recording).size(); now != size) {
+                size = now;
+                unchanged.setRemainingTime(still);
+            }
+            return unchanged.hasExpired() || deadline.hasExpired();
+        });
+        return unchanged.hasExpired() && QFile::remove(m_recording);
+    }
+
+    // Whether the recording that a device woken from its rest starts holds a sound.
+    bool heardAnew()
+    {
+        return spinUntil([this] {
+            QFile file(m_recording);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const auto bytes = file.readAll();
+            const std::span samples(reinterpret_cast<const float*>(bytes.data()), bytes.size() / sizeof(float));
+            return std::ranges::any_of(samples, [](float sample) { return std::abs(sample) > 0.01; });
+        });
     }
 
 private:
@@ -86,6 +120,28 @@ TEST_F(AudioPlugin, MusicPausesResumesAndStops)
     EXPECT_TRUE(becomesAudible());
     output().stopMusic();
     EXPECT_TRUE(fallsSilent());
+}
+
+TEST_F(AudioPlugin, TheDeviceRestsWhileNothingSoundsAndWakesForTheNextSound)
+{
+    const auto click = sound("click.wav");
+    const auto menu = sound("music/menu.mp3");
+    output().playEffect(0, click, 1);
+    ASSERT_TRUE(heardAnew());
+    EXPECT_TRUE(restsWithin(5s)) << "once the effect has died away";
+    output().playEffect(3, click, 1);
+    EXPECT_TRUE(heardAnew()) << "the effects decoded before a rest still sound";
+
+    ASSERT_TRUE(restsWithin(5s));
+    output().playMusic(menu, 0.4);
+    EXPECT_TRUE(heardAnew());
+    EXPECT_FALSE(restsWithin(4s)) << "while the music plays";
+    output().pauseMusic();
+    EXPECT_TRUE(restsWithin(5s)) << "with the music paused";
+    output().playMusic(menu, 0.4);
+    EXPECT_TRUE(heardAnew()) << "the music carries on";
+    output().stopMusic();
+    EXPECT_TRUE(restsWithin(5s)) << "once the music has faded out";
 }
 
 TEST_F(AudioPlugin, DamagedAndMissingFilesAreSilence)

@@ -95,6 +95,12 @@ TEST_F(RpcTest, NoCallIsRefusedAroundTheExpiryOfAToken)
     }
 }
 
+TEST(WeakLinkBanner, ACallEndedWhileItIsHiddenLeavesNothingToWakeFor)
+{
+    UnstableLinkService::watchCall().cancel();
+    EXPECT_EQ(testClock().nextDue(), std::nullopt);
+}
+
 TEST(WeakLinkBanner, ShowsAfterFourBusySecondsAndLingers)
 {
     const auto& visible = UnstableLinkService::visible();

@@ -11,6 +11,8 @@ public:
     bool advanceUntil(const std::function<bool()>& condition, Milliseconds limit);
     // Sets the date without running anything, as a change of the system time would.
     void setNow(const QDateTime& now);
+    // When the next callback falls due, if any: what a program at rest would wake for.
+    using Clock::nextDue;
 
 private:
     QDateTime wallTime() const override { return m_start.addMSecs(m_elapsed.count()); }

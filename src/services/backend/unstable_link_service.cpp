@@ -27,9 +27,12 @@ Subscription until(void (*release)())
     return Subscription(std::shared_ptr<void>(&state(), [release](void*) { release(); }));
 }
 
+// A banner that is not shown has nothing to hide, and at rest the polling's calls would otherwise wake the program
+// once more for each of them.
 void hideSoon()
 {
-    state().hide.start(hideDelay, [] { state().visible.set(false); });
+    if (state().visible.value())
+        state().hide.start(hideDelay, [] { state().visible.set(false); });
 }
 
 } // namespace

@@ -1,9 +1,10 @@
-#include "core/platform/audio_output.h"
 #include "hostview/backend_module.h"
+#include "hostview/plugins/audio/audio_mixer.h"
 #include "hostview/registrar.h"
 
 #include <QDeadlineTimer>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace {
 
@@ -12,6 +13,9 @@ using namespace std::chrono_literals;
 // An effect that had to wait longer no longer belongs to what is on screen.
 constexpr auto effectPatience = 400ms;
 constexpr std::chrono::milliseconds shutdownPatience = 2s;
+// How long the device stays open after the last call, and then between looks at an effect that is still sounding: a
+// run of clicks opens it once, and a rest closes it a little after the sound has died away, with nothing left to cut.
+constexpr auto restPatience = 2s;
 
 // Loads the mixer, opens the device and decodes on a thread of its own, so that none of it can hold up a frame.
 class ThreadedAudioOutput final : public AudioOutput {
@@ -21,7 +25,15 @@ public:
         m_worker->queue.setMaxThreadCount(1);
         m_worker->queue.setExpiryTimeout(-1);
         m_worker->queue.start(
-            [worker = m_worker.get()] { worker->mixer = loadBackendModule<AudioOutput>("hostview_audio_backend"); });
+            [worker = m_worker.get()] { worker->mixer = loadBackendModule<AudioMixer>("hostview_audio_backend"); });
+        m_worker->rest.setSingleShot(true);
+        m_worker->rest.setInterval(restPatience);
+        m_worker->rest.callOnTimeout([worker = m_worker.get()] {
+            worker->queue.start([worker] {
+                if (worker->mixer && worker->mixer->rest() == AudioMixer::Sounding::ending)
+                    QMetaObject::invokeMethod(&worker->rest, [worker] { worker->rest.start(); });
+            });
+        });
     }
 
     ~ThreadedAudioOutput() override
@@ -61,8 +73,11 @@ public:
 private:
     struct Worker {
         // Touched only by the queue's one thread. Null without a device.
-        std::unique_ptr<AudioOutput> mixer;
+        std::unique_ptr<AudioMixer> mixer;
         QThreadPool queue;
+        // On the interface thread: asks the mixer to rest its device once the calls stop. Music that plays on is not
+        // asked again until the next call.
+        QTimer rest;
     };
 
     void post(std::function<void(AudioOutput&)> command)
@@ -71,6 +86,7 @@ private:
             if (worker->mixer)
                 command(*worker->mixer);
         });
+        m_worker->rest.start();
     }
 
     std::unique_ptr<Worker> m_worker = std::make_unique<Worker>();

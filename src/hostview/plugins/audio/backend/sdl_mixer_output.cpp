@@ -1,11 +1,12 @@
 // The audio output on SDL2_mixer. Its calls block, so the plug-in makes them from its own thread.
-#include "core/platform/audio_output.h"
+#include "hostview/plugins/audio/audio_mixer.h"
 #include "hostview/plugins/audio/backend/sound_system.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace {
@@ -68,35 +69,49 @@ private:
     float m_gain = 1;
 };
 
-class SdlMixerOutput final : public AudioOutput {
+class SdlMixerOutput final : public AudioMixer {
 public:
-    ~SdlMixerOutput() override
-    {
-        Mix_HaltMusic();
-        m_music.reset();
-        m_effects.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_Quit();
-    }
-
-    bool openDevice()
+    SdlMixerOutput()
     {
         // SDL would otherwise swallow the signals that end the program.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Veltoran Hokm");
         quietenSoundSystem();
+    }
+
+    ~SdlMixerOutput() override
+    {
+        Mix_HaltMusic();
+        m_music.reset();
+        m_effects.clear();
+        if (m_open)
+            Mix_CloseAudio();
+        Mix_Quit();
+        SDL_Quit();
+    }
+
+    // Opens the device unless it is open; false when it cannot be had.
+    bool wake()
+    {
+        if (m_open)
+            return true;
         if (Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, channelCount, bufferFrames, nullptr, 0) != 0)
             return false;
         Mix_SetPostMix(&PeakLimiter::process, &m_limiter);
+        m_open = true;
         return true;
     }
 
-    void prepareEffect(const QString& file) override { effect(file); }
+    // The device's format never changes, so the effects decoded for it stay good across its rests.
+    void prepareEffect(const QString& file) override
+    {
+        if (wake())
+            effect(file);
+    }
 
     void playEffect(Voice voice, const QString& file, double volume) override
     {
-        auto* sound = effect(file);
+        auto* sound = wake() ? effect(file) : nullptr;
         if (!sound)
             return;
         if (voice >= voiceCount())
@@ -107,24 +122,56 @@ public:
 
     void stopEffect(Voice voice) override
     {
-        if (voice < voiceCount())
+        if (m_open && voice < voiceCount())
             Mix_HaltChannel(voice);
     }
 
     void playMusic(const QString& file, double volume) override
     {
+        if (!wake())
+            return;
+        const auto restedAt = std::exchange(m_restedAt, std::nullopt);
         if (file != m_musicFile)
-            startMusic(file);
+            startMusic(file, 0);
+        else if (restedAt)
+            startMusic(file, *restedAt);
         Mix_VolumeMusic(mixerVolume(volume));
         Mix_ResumeMusic();
     }
 
-    void pauseMusic() override { Mix_PauseMusic(); }
+    void pauseMusic() override
+    {
+        if (m_open)
+            Mix_PauseMusic();
+    }
 
     void stopMusic() override
     {
         m_musicFile.clear();
-        Mix_FadeOutMusic(fadeOutMs);
+        m_restedAt.reset();
+        if (m_open)
+            Mix_FadeOutMusic(fadeOutMs);
+    }
+
+    Sounding rest() override
+    {
+        if (!m_open)
+            return Sounding::nothing;
+        constexpr int everyVoice = -1;
+        if (Mix_Playing(everyVoice) > 0 || Mix_FadingMusic() == MIX_FADING_OUT)
+            return Sounding::ending;
+        // Paused music counts as playing.
+        const bool paused = Mix_PlayingMusic() && Mix_PausedMusic();
+        if (Mix_PlayingMusic() && !paused)
+            return Sounding::music;
+        if (paused)
+            m_restedAt = std::max(0.0, Mix_GetMusicPosition(m_music.get()));
+        // The music is opened again with the device, since its decoder was made for the device that closes.
+        Mix_HaltMusic();
+        m_music.reset();
+        Mix_CloseAudio();
+        m_open = false;
+        return Sounding::nothing;
     }
 
 private:
@@ -142,26 +189,31 @@ private:
         return sound.get();
     }
 
-    void startMusic(const QString& file)
+    // Fades in from the position, in seconds, so that music taken up again mid-phrase does not click.
+    void startMusic(const QString& file, double position)
     {
         constexpr int forever = -1;
         Mix_HaltMusic();
         m_music.reset(Mix_LoadMUS_RW(openFile(file), SDL_TRUE));
-        const bool started = m_music && Mix_FadeInMusic(m_music.get(), forever, fadeInMs) == 0;
+        const bool started = m_music && Mix_FadeInMusicPos(m_music.get(), forever, fadeInMs, position) == 0;
         m_musicFile = started ? file : QString();
     }
 
+    bool m_open = false;
     // Used by the mixer's own thread, between opening and closing the device.
     PeakLimiter m_limiter;
     std::map<QString, std::unique_ptr<Mix_Chunk, Deleter<Mix_FreeChunk>>> m_effects;
     std::unique_ptr<Mix_Music, Deleter<Mix_FreeMusic>> m_music;
     QString m_musicFile;
+    // Where the paused music was when the device rested.
+    std::optional<double> m_restedAt;
 };
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT AudioOutput* hostview_backend_create()
+// Null when no device can be had: the game then runs silent.
+extern "C" Q_DECL_EXPORT AudioMixer* hostview_backend_create()
 {
-    auto output = std::make_unique<SdlMixerOutput>();
-    return output->openDevice() ? output.release() : nullptr;
+    auto mixer = std::make_unique<SdlMixerOutput>();
+    return mixer->wake() ? mixer.release() : nullptr;
 }
