@@ -118,8 +118,11 @@ Account* accountOfCustomId(Server& server, const QString& id)
 QJsonObject authenticateDevice(Server& server, const QUrlQuery& query, const Json& body)
 {
     const auto id = deviceIdOf(body);
-    return openSession(server, query, body, server.accounts().findByDevice(id),
-                       [&](Account& account) { account.devices.append(id); });
+    auto* known = server.accounts().findByDevice(id);
+    if (!known && mayCreate(query))
+        require(server.accounts().deviceSignUps.take() == Pace::Verdict::allowed, exhausted,
+                "too many sign-ups: try again in a moment");
+    return openSession(server, query, body, known, [&](Account& account) { account.devices.append(id); });
 }
 
 QJsonObject authenticateCustom(Server& server, const QUrlQuery& query, const Json& body)
