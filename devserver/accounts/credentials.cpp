@@ -108,6 +108,14 @@ bool isInappropriate(const QString& name)
     return name.contains(unwanted);
 }
 
+bool hasDirectionControl(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar one) {
+        const auto code = one.unicode();
+        return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+    });
+}
+
 bool hasStackedMarks(const QString& text)
 {
     int marks = 0;
