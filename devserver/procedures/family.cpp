@@ -19,11 +19,11 @@ void forgetOldReplies(Account& account)
     const auto window = std::chrono::seconds(Tries::idempotencyWindow).count();
     QJsonArray kept;
     for (const auto notices = noticesOf(account, replyList); const QJsonValue notice : notices) {
-        auto reply = notice.toObject();
-        if (!reply.contains("at"))
-            reply["at"] = now;
-        if (reply["at"].toInteger() > now - window)
-            kept.append(reply);
+        auto stamped = notice.toObject();
+        if (!stamped.contains("at"))
+            stamped["at"] = now;
+        if (stamped["at"].toInteger() > now - window)
+            kept.append(stamped);
     }
     if (kept != noticesOf(account, replyList))
         account.state[replyList]["notices"] = kept;
