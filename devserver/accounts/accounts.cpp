@@ -17,6 +17,7 @@ constexpr qint64 firstPublicId = 10'000'001;
 constexpr int handleLength = 10;
 constexpr auto documentPrefix = "account/";
 
+// The fields that find an account, each filed in the index under a name of its own; the devices are filed too.
 struct Way {
     QString Account::* field;
     const char* name;

@@ -48,8 +48,8 @@ TEST_P(OutsideTextOnScreens, AUnionAndItsDescriptionReadAsWritten)
                             {"member_count", 1}};
     rig.server().answerRpc("union_search", {{"entries", QJsonArray{found}}});
     auto details = found;
-    details["members"] = QJsonArray{
-        QJsonObject{{"user_id", "u-mallory"}, {"name", "Mallory"}, {"rank", 1}, {"access_role", "owner"}}};
+    details["members"] =
+        QJsonArray{QJsonObject{{"user_id", "u-mallory"}, {"name", "Mallory"}, {"rank", 1}, {"access_role", "owner"}}};
     rig.server().answerRpc("union_get", details);
     rig.click("menu-union");
     rig.click("myUnion");
