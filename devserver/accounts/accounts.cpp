@@ -17,6 +17,33 @@ constexpr qint64 firstPublicId = 10'000'001;
 constexpr int handleLength = 10;
 constexpr auto documentPrefix = "account/";
 
+// The fields that find an account, each filed in the index under a name of its own; the devices are filed too.
+struct Way {
+    QString Account::* field;
+    const char* name;
+};
+
+constexpr std::array waysIn{Way{&Account::handle, "handle"}, Way{&Account::customId, "custom"},
+                            Way{&Account::email, "email"},   Way{&Account::username, "username"},
+                            Way{&Account::phone, "phone"},   Way{&Account::uniqueId, "unique"}};
+
+QString keyOf(const char* way, const QString& value)
+{
+    return QLatin1String(way) + '\n' + value;
+}
+
+std::vector<QString> keysOf(const Account& account)
+{
+    std::vector<QString> keys;
+    for (const auto& [field, name] : waysIn) {
+        if (!(account.*field).isEmpty())
+            keys.push_back(keyOf(name, account.*field));
+    }
+    for (const auto& device : account.devices)
+        keys.push_back(keyOf("device", device));
+    return keys;
+}
+
 } // namespace
 
 Accounts::Accounts(Store& store, QRandomGenerator& random)
@@ -28,6 +55,7 @@ Accounts::Accounts(Store& store, QRandomGenerator& random)
         // No match outlives the server.
         account.coins += std::exchange(account.stake, 0);
         m_accounts[account.id] = account;
+        file(account.id);
     }
     if (m_accounts.empty())
         createBots(*this, random);
@@ -57,6 +85,7 @@ void Accounts::remove(const QString& id)
     m_store.remove(documentPrefix + id);
     m_handedOut.erase(id);
     m_accounts.erase(m_accounts.find(id));
+    file(id);
 }
 
 bool Accounts::wasRemoved(const QString& id) const
@@ -79,31 +108,51 @@ Account* Accounts::find(const QString& id)
     return &found->second;
 }
 
-Account* Accounts::findIf(const std::function<bool(const Account&)>& matches)
+Account* Accounts::findByKey(const QString& key)
 {
-    for (const auto& account : all()) {
-        if (matches(account))
-            return find(account.id);
-    }
-    return nullptr;
+    fileTheHandedOut();
+    const auto found = m_index.byKey.find(key);
+    return found == m_index.byKey.end() ? nullptr : find(*found->second.begin());
 }
 
 Account* Accounts::findBy(QString Account::* field, const QString& value)
 {
-    return value.isEmpty() ? nullptr : findIf([&](const Account& account) { return account.*field == value; });
+    const auto* way = std::ranges::find(waysIn, field, &Way::field);
+    Q_ASSERT(way != waysIn.end());
+    return value.isEmpty() ? nullptr : findByKey(keyOf(way->name, value));
 }
 
 Account* Accounts::findByDevice(const QString& deviceId)
 {
-    return findIf([&](const Account& account) { return account.devices.contains(deviceId); });
+    return findByKey(keyOf("device", deviceId));
+}
+
+std::vector<const Account*> Accounts::accountsOf(const std::set<QString>& ids)
+{
+    std::vector<const Account*> accounts;
+    for (const auto& id : ids)
+        accounts.push_back(peek(id));
+    return accounts;
+}
+
+std::vector<const Account*> Accounts::withCups()
+{
+    fileTheHandedOut();
+    return accountsOf(m_index.withCups);
+}
+
+std::vector<const Account*> Accounts::bots()
+{
+    fileTheHandedOut();
+    return accountsOf(m_index.bots);
 }
 
 Account& Accounts::anyBot(const std::function<bool(const Account&)>& suits)
 {
     QStringList ids;
-    for (const auto& account : all()) {
-        if (account.isBot && suits(account))
-            ids.append(account.id);
+    for (const auto* bot : bots()) {
+        if (suits(*bot))
+            ids.append(bot->id);
     }
     return get(ids.value(m_random.bounded(std::max<int>(ids.size(), 1))));
 }
@@ -115,8 +164,40 @@ Account& Accounts::get(const QString& id)
     return *account;
 }
 
+void Accounts::file(const QString& id)
+{
+    for (const auto& key : m_index.keysOf[id]) {
+        auto& ids = m_index.byKey[key];
+        ids.erase(id);
+        if (ids.empty())
+            m_index.byKey.erase(key);
+    }
+    m_index.keysOf.erase(id);
+    m_index.withCups.erase(id);
+    m_index.bots.erase(id);
+    const auto* account = peek(id);
+    if (!account)
+        return;
+    auto keys = keysOf(*account);
+    for (const auto& key : keys)
+        m_index.byKey[key].insert(id);
+    m_index.keysOf[id] = std::move(keys);
+    if (account->cups > 0)
+        m_index.withCups.insert(id);
+    if (account->isBot)
+        m_index.bots.insert(id);
+}
+
+// Only an account handed out can have changed since it was last filed.
+void Accounts::fileTheHandedOut()
+{
+    for (const auto& id : m_handedOut)
+        file(id);
+}
+
 void Accounts::commit()
 {
+    fileTheHandedOut();
     for (const auto& id : std::exchange(m_handedOut, {})) {
         if (const auto stored = m_accounts.at(id).toStored(); stored != m_store.read(documentPrefix + id))
             m_store.edit(documentPrefix + id) = stored;

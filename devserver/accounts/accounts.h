@@ -2,6 +2,7 @@
 #pragma once
 
 #include "devserver/accounts/account.h"
+#include "devserver/accounts/tries.h"
 #include "devserver/wire/pace.h"
 
 #include <ranges>
@@ -24,9 +25,13 @@ public:
     auto all() const { return std::views::values(m_accounts); }
     const Account* peek(const QString& id) const;
     Account* find(const QString& id);
-    // Nothing for an empty value.
+    // Nothing for an empty value. The field is one of the ways in (handle, custom id, address, user name, phone) or
+    // the unique id.
     Account* findBy(QString Account::* field, const QString& value);
     Account* findByDevice(const QString& deviceId);
+    // Those with any cups, and the bots: a few among all the guests that ever came.
+    std::vector<const Account*> withCups();
+    std::vector<const Account*> bots();
     // Drawn from those that suit.
     Account& anyBot(const std::function<bool(const Account&)>& suits);
     // Throws Refusal when there is no such account.
@@ -34,19 +39,32 @@ public:
 
     // Who made the latest request: the player that a control switch means when it names none.
     QString latestUserId;
-    // Of new accounts that a password signs in to, whose hashing is what costs: for everyone together, as one sender
-    // cannot be told from another on loopback. Quicker than any person signs up.
-    Pace passwordSignUps{5, 1s};
+    Pace passwordSignUps{Tries::passwordSignUps.burst, Tries::passwordSignUps.period};
+    Pace deviceSignUps{Tries::deviceSignUps.burst, Tries::deviceSignUps.period};
 
     void commit();
 
 private:
-    Account* findIf(const std::function<bool(const Account&)>& matches);
+    // What finds each account, kept up with the accounts handed out for change before anything is looked up.
+    struct Index {
+        // Each key of a way in, to the accounts that it finds: one, unless two accounts were given the same.
+        std::map<QString, std::set<QString>> byKey;
+        std::set<QString> withCups;
+        std::set<QString> bots;
+        // The keys under which each account is filed.
+        std::map<QString, std::vector<QString>> keysOf;
+    };
+
+    Account* findByKey(const QString& key);
+    std::vector<const Account*> accountsOf(const std::set<QString>& ids);
+    void file(const QString& id);
+    void fileTheHandedOut();
 
     Store& m_store;
     QRandomGenerator& m_random;
     std::map<QString, Account> m_accounts;
     std::set<QString> m_handedOut;
+    Index m_index;
 };
 
 } // namespace devserver

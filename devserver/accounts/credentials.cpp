@@ -1,6 +1,7 @@
 #include "devserver/accounts/credentials.h"
 
 #include "devserver/accounts/account.h"
+#include "devserver/accounts/tries.h"
 #include "devserver/wire/refusal.h"
 #include "devserver/wire/values.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int hashRounds = 10'000;
 constexpr int hashBytes = 32;
-constexpr int wrongPasswordsBeforeLock = 5;
-constexpr qint64 lockSeconds = 300;
 
 QString hashed(const QString& password, const QString& salt)
 {
@@ -41,8 +40,9 @@ void checkPassword(Account& account, const QString& password)
         return;
     }
     const int wrong = lock.value("wrong").toInt() + 1;
-    lock = wrong < wrongPasswordsBeforeLock ? QJsonObject{{"wrong", wrong}}
-                                            : QJsonObject{{"until", unixNow() + lockSeconds}};
+    lock = wrong < Tries::wrongPasswordsBeforeLock
+        ? QJsonObject{{"wrong", wrong}}
+        : QJsonObject{{"until", unixNow() + std::chrono::seconds(Tries::passwordLock).count()}};
     throw Refusal{Refusal::unauthenticated, "Invalid credentials."};
 }
 
@@ -106,6 +106,14 @@ bool isInappropriate(const QString& name)
     static const QRegularExpression unwanted("admin|moderator|idiot|stupid|ادمین|احمق",
                                              QRegularExpression::CaseInsensitiveOption);
     return name.contains(unwanted);
+}
+
+bool hasDirectionControl(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar one) {
+        const auto code = one.unicode();
+        return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+    });
 }
 
 bool hasStackedMarks(const QString& text)

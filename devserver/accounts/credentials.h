@@ -31,6 +31,10 @@ QString normalPhone(const QString& text);
 
 bool isInappropriate(const QString& name);
 
+// Embeddings, overrides and isolates, which would turn the text around them: a name that others see carries none, as
+// not every copy of it passes through a client that removes them.
+bool hasDirectionControl(const QString& text);
+
 // Marks drawn over or under one letter: as many as a letter of Persian, Arabic, Hebrew or Vietnamese carries, and few
 // enough that a name stays on its line instead of rising as a column over the rows above it. The client cuts outside
 // text to as many.

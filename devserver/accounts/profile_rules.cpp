@@ -31,7 +31,8 @@ std::optional<qint64> payForChange(Account& account, const QString& what)
 QString objectionToDisplayName(const QString& name)
 {
     const auto simple = name.simplified();
-    if (simple.isEmpty() || simple.size() > longestDisplayName || hasStackedMarks(simple))
+    if (simple.isEmpty() || simple.size() > longestDisplayName || hasStackedMarks(simple)
+        || hasDirectionControl(simple))
         return "invalid";
     return isInappropriate(simple) ? "inappropriate" : "";
 }

@@ -1,19 +1,11 @@
 #include "devserver/accounts/sms_codes.h"
 
-#include "core/async/clock.h"
 #include "devserver/accounts/credentials.h"
 #include "devserver/wire/refusal.h"
 
 #include <QRandomGenerator>
 
 namespace devserver {
-namespace {
-
-constexpr auto cooldown = 30s;
-constexpr auto lifetime = 5min;
-constexpr int mostWrongTries = 5;
-
-} // namespace
 
 SmsCodes::SmsCodes(std::function<void(const QString&)> console)
     : m_console(std::move(console))
@@ -23,7 +15,10 @@ SmsCodes::SmsCodes(std::function<void(const QString&)> console)
 void SmsCodes::send(const QString& phone)
 {
     if (const auto sent = m_sent.find(phone); sent != m_sent.end())
-        require(timeBetween(sent->second.at, Clock::now()) >= cooldown, Refusal::exhausted, "otp cooldown");
+        require(timeBetween(sent->second.at, Clock::now()) >= Tries::smsCooldown, Refusal::exhausted, "otp cooldown");
+    // The client tells the player that the number is held back for a while, and to try again later.
+    require(m_codesSent.allows(phone) && m_wrongCodes.allows(phone), Refusal::exhausted, "verification code blocked");
+    m_codesSent.count(phone);
     const auto code = QString::number(QRandomGenerator::system()->bounded(10'000, 100'000));
     m_sent[phone] = {.code = code, .at = Clock::now()};
     m_console("SMS code for " + phone + ": " + code);
@@ -34,10 +29,13 @@ void SmsCodes::verify(const QString& phone, const QString& code)
     const auto found = m_sent.find(phone);
     require(found != m_sent.end(), Refusal::invalidArgument, "invalid verification code");
     auto& sent = found->second;
-    require(sent.wrongTries < mostWrongTries, Refusal::exhausted, "verification code blocked");
-    require(timeBetween(sent.at, Clock::now()) < lifetime, Refusal::invalidArgument, "verification code expired");
+    require(sent.wrongTries < Tries::wrongTriesOfAnSmsCode && m_wrongCodes.allows(phone), Refusal::exhausted,
+            "verification code blocked");
+    require(timeBetween(sent.at, Clock::now()) < Tries::smsCodeLifetime, Refusal::invalidArgument,
+            "verification code expired");
     if (digitsOf(code) != sent.code) {
         ++sent.wrongTries;
+        m_wrongCodes.count(phone);
         throw Refusal{Refusal::invalidArgument, "invalid verification code"};
     }
     m_sent.erase(found);

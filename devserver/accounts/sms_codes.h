@@ -1,6 +1,8 @@
 // The codes that prove a phone number. They are shown on the console, as nothing here can send an SMS.
 #pragma once
 
+#include "devserver/accounts/tries.h"
+
 #include <QDateTime>
 
 #include <functional>
@@ -26,6 +28,9 @@ private:
 
     std::function<void(const QString&)> m_console;
     std::map<QString, Sent> m_sent;
+    // For each phone, across its codes.
+    TryCounts m_codesSent{Tries::smsCodesSent};
+    TryCounts m_wrongCodes{Tries::wrongSmsCodes};
 };
 
 } // namespace devserver

@@ -4,11 +4,30 @@
 #include "devserver/accounts/accounts.h"
 #include "devserver/accounts/notices.h"
 #include "devserver/accounts/store.h"
+#include "devserver/accounts/tries.h"
+#include "devserver/wire/values.h"
 
 namespace devserver {
 namespace {
 
-constexpr qsizetype rememberedReplies = 16;
+const QString replyList = "replies";
+
+// Lets go of the replies older than the window. One kept from before replies were stamped is stamped now.
+void forgetOldReplies(Account& account)
+{
+    const auto now = unixNow();
+    const auto window = std::chrono::seconds(Tries::idempotencyWindow).count();
+    QJsonArray kept;
+    for (const auto notices = noticesOf(account, replyList); const QJsonValue notice : notices) {
+        auto stamped = notice.toObject();
+        if (!stamped.contains("at"))
+            stamped["at"] = now;
+        if (stamped["at"].toInteger() > now - window)
+            kept.append(stamped);
+    }
+    if (kept != noticesOf(account, replyList))
+        account.state[replyList]["notices"] = kept;
+}
 
 } // namespace
 
@@ -16,11 +35,15 @@ QJsonObject Call::once(const std::function<QJsonObject()>& work) const
 {
     const auto key = payload["idempotency_key"].text();
     require(!key.isEmpty(), Refusal::invalidArgument, "idempotency_key required");
-    if (const auto earlier = findNotice(account, "replies", key, "key"))
+    require(key.size() <= Tries::longestIdempotencyKey, Refusal::invalidArgument, "idempotency_key too long");
+    forgetOldReplies(account);
+    if (const auto earlier = findNotice(account, replyList, key, "key"))
         return earlier->value("reply").toObject();
+    // A full window refuses the next call rather than forget a key that may yet come again.
+    require(noticesOf(account, replyList).size() < Tries::keyedCallsInTheWindow, Refusal::exhausted,
+            "too many calls: try again later");
     const auto reply = work();
-    addNotice(account, "replies", {{"key", key}, {"reply", reply}});
-    keepLatestNotices(account, "replies", rememberedReplies);
+    addNotice(account, replyList, {{"key", key}, {"reply", reply}, {"at", unixNow()}});
     return reply;
 }
 

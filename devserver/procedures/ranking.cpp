@@ -57,11 +57,27 @@ qint64 botScore(const Account& bot, const Board& board, qint64 season)
     return bot.cups * (board.length.count() + 2) * luck.bounded(4, 30) / 1000;
 }
 
+// Those who may stand on the board: the overall one holds whoever has cups, a season's board the bots and whoever won
+// cups in it. Never every account, which would be every guest that ever came.
+std::vector<const Account*> contendersOn(Server& server, const Board& board, const Json& record)
+{
+    auto& accounts = server.accounts();
+    if (!board.hasSeasons())
+        return accounts.withCups();
+    auto contenders = accounts.bots();
+    for (const auto& [id, score] : record["scores"].members()) {
+        if (const auto* person = accounts.peek(id); person && !person->isBot)
+            contenders.push_back(person);
+    }
+    return contenders;
+}
+
 std::vector<Standing> standingsOn(Server& server, const Board& board)
 {
     const Json record = server.store().read(board.document());
     std::vector<Standing> standings;
-    for (const auto& account : server.accounts().all()) {
+    for (const auto* contender : contendersOn(server, board, record)) {
+        const auto& account = *contender;
         const auto own = record["scores"][account.id];
         const qint64 score = !board.hasSeasons() ? account.cups
             : account.isBot                      ? botScore(account, board, record["season"].valueOr<qint64>(0))
@@ -69,7 +85,8 @@ std::vector<Standing> standingsOn(Server& server, const Board& board)
         if (score > 0 && !account.blocked && (!board.vipOnly || account.isVip()))
             standings.push_back({&account, score, own["reached"].valueOr<qint64>(0)});
     }
-    std::ranges::sort(standings, {}, [](const Standing& one) { return std::pair(-one.score, one.reachedAt); });
+    std::ranges::sort(standings, {},
+                      [](const Standing& one) { return std::tuple(-one.score, one.reachedAt, one.account->id); });
     for (int rank = 0; auto& standing : standings)
         standing.rank = ++rank;
     return standings;

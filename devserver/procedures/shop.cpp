@@ -2,6 +2,7 @@
 #include "core/async/clock.h"
 #include "devserver/procedures/family.h"
 #include "devserver/procedures/shop_items.h"
+#include "devserver/tables/levels.h"
 #include "devserver/tables/settlement.h"
 #include "devserver/wire/values.h"
 
@@ -47,20 +48,31 @@ QJsonObject catalog(const Call& call)
     return {{"items", shopItems()}, {"entitlements", entitlementsOf(call.account)}};
 }
 
-// The id of the item that the event calls for; empty for none.
+// Counts the matches that the server settled since the last offer, and keeps whether the latest was won.
+void countSettledMatch(Server&, Account& account, const Settlement& settlement)
+{
+    auto& pacing = account.state["offer_pacing"];
+    pacing["matches"] = pacing.value("matches").toInt() + 1;
+    pacing["won"] = settlement.won;
+}
+
+// Short of the fee of some ranked level, by the balance that the server holds.
+bool isShortOfCoins(const Account& account)
+{
+    return std::ranges::any_of(levels, [&](const Level& level) { return account.coins < level.entryFee; });
+}
+
+// The id of the item that the event calls for; empty for none. What the client says happened is only a cue: the offer
+// follows what the server saw, the matches it settled and the balance it holds.
 QString itemToOffer(const Call& call)
 {
     const auto event = call.payload["event"].text();
     if (event == "insufficient_coins")
-        return "coins-2500";
-    if (event != "match_finished")
+        return isShortOfCoins(call.account) ? "coins-2500" : QString();
+    const auto pacing = call.account.stateOf("offer_pacing");
+    if (event != "match_finished" || pacing.value("matches").toInt() < matchesBetweenOffers)
         return {};
-    auto& pacing = call.account.state["offer_pacing"];
-    const int matches = pacing.value("matches").toInt() + 1;
-    pacing["matches"] = matches;
-    if (matches % matchesBetweenOffers != 0)
-        return {};
-    return call.payload["won"].valueOr(false) ? "vip-7" : "coins-11000";
+    return pacing.value("won").toBool() ? "vip-7" : "coins-11000";
 }
 
 QJsonObject personalOffers(const Call& call)
@@ -68,6 +80,7 @@ QJsonObject personalOffers(const Call& call)
     if (const auto item = findItem(shopItems(), itemToOffer(call)); item && offersOf(call.account).isEmpty()) {
         call.account.state["offer"] = merged(discounted(*item, "offer-" + newUuid(call.server.random()), offerPercent),
                                              {{"expires_at", extended({}, offerLifetime)}});
+        call.account.state["offer_pacing"]["matches"] = 0;
     }
     return {{"offers", offersOf(call.account)}};
 }
@@ -85,6 +98,8 @@ qint64& balanceOf(Account& account, const QString& currency)
 // Empty when the player may buy the item.
 QString objectionTo(const Json& item, Account& account)
 {
+    if (account.blocked)
+        return "account_blocked";
     if (entitlementsOf(account).value("owned_avatars").toArray().contains(grantOf(item)))
         return "already_owned";
     if (const auto pack = speedPackOf(account);
@@ -161,6 +176,7 @@ const Registration shop({
     .accountSwitches = {{"entitlements", setEntitlements}},
     .playerSync = [](Server&, Account& account) { return QJsonObject{{"entitlements", entitlementsOf(account)}}; },
     .settling = applySpeedPack,
+    .matchFinished = countSettledMatch,
 });
 
 } // namespace

@@ -94,8 +94,26 @@ std::optional<QJsonObject> findItem(const QJsonArray& items, const QString& id)
 QJsonObject discounted(const QJsonObject& item, const QString& id, int percent)
 {
     const int price = item["price"].toInt();
-    return merged(item,
-                  {{"id", id}, {"grant_id", item["id"]}, {"price", price * percent / 100}, {"regular_price", price}});
+    const auto offered = std::max<qint64>(price * percent / 100, leastPriceOf(item));
+    return merged(item, {{"id", id}, {"grant_id", item["id"]}, {"price", offered}, {"regular_price", price}});
+}
+
+qint64 leastPriceOf(const QJsonObject& item)
+{
+    const auto kind = item["kind"].toString();
+    const qint64 amount = item["amount"].toInteger();
+    // The fewest coins that the shop asks for an As, and the most that it gives for one.
+    const auto& coinsForAs = *std::ranges::min_element(
+        asPacks, std::less{}, [](const Pack& pack) { return double(pack.price) / pack.amount; });
+    const auto& coinsOfAs = *std::ranges::max_element(
+        coinPacks, std::less{}, [](const Pack& pack) { return double(pack.amount) / pack.price; });
+    const auto roundedUp = [](qint64 dividend, qint64 divisor) { return (dividend + divisor - 1) / divisor; };
+    // Coins for As: the As that the coins would buy back. As for coins: the coins that the As would bring.
+    if (kind == "coins")
+        return roundedUp(amount * coinsForAs.amount, coinsForAs.price);
+    if (kind == "as")
+        return roundedUp(amount * coinsOfAs.amount, coinsOfAs.price);
+    return 0;
 }
 
 } // namespace devserver

@@ -53,6 +53,7 @@ void applyForm(Union& club, const Json& form)
     club.membershipOpen = form["membership_open"].valueOr(true);
     require(fits(club.name, longestName), Refusal::invalidArgument, "name too long");
     require(visibleLength(club.name) > 0, Refusal::invalidArgument, "name required");
+    require(!hasDirectionControl(club.name), Refusal::invalidArgument, "invalid name");
     require(fits(club.description, longestDescription), Refusal::invalidArgument, "description too long");
     require(isFlag(club.flagId) && isFlag(club.logoId), Refusal::invalidArgument, "unknown flag");
     require(!isInappropriate(club.name) && !isInappropriate(club.description), Refusal::invalidArgument,

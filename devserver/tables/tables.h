@@ -1,6 +1,7 @@
 // Every open table. They live in memory only.
 #pragma once
 
+#include "devserver/accounts/tries.h"
 #include "devserver/tables/table.h"
 
 #include <list>
@@ -21,6 +22,9 @@ public:
     std::optional<QString> objectionToSeating(const Account& account, const TableRules& rules) const;
     // Drops every table without a word; the stakes go back.
     void forgetAll() { m_tables.clear(); }
+
+    // For each player: the codes and numbers of private tables that found none.
+    TryCounts wrongCodes{Tries::wrongTableCodes};
 
 private:
     QString unusedNumber();

@@ -3,6 +3,7 @@
 #include "devserver/accounts/accounts.h"
 #include "devserver/accounts/credentials.h"
 #include "devserver/accounts/profile_rules.h"
+#include "devserver/accounts/sessions.h"
 #include "devserver/accounts/sms_codes.h"
 #include "devserver/accounts/store.h"
 #include "devserver/server.h"
@@ -44,13 +45,8 @@ void requireHandle(const QString& handle)
     // The count of units first, so that a long name is refused before it is converted.
     require(handle.size() <= longestHandleBytes && hasBytes(handle, 1, longestHandleBytes), invalidArgument,
             "Username invalid, must be 1-128 bytes.");
-    // Direction controls would turn the names around them; the client removes them, but not from every copy.
-    const auto isBlankOrControl = [](QChar one) {
-        const auto code = one.unicode();
-        return one.isSpace() || one.category() == QChar::Other_Control || (code >= 0x202A && code <= 0x202E)
-            || (code >= 0x2066 && code <= 0x2069);
-    };
-    require(std::ranges::none_of(handle, isBlankOrControl), invalidArgument,
+    const auto isBlankOrControl = [](QChar one) { return one.isSpace() || one.category() == QChar::Other_Control; };
+    require(std::ranges::none_of(handle, isBlankOrControl) && !hasDirectionControl(handle), invalidArgument,
             "Username invalid, no spaces or control characters allowed.");
     require(!hasStackedMarks(handle), invalidArgument, "Username invalid, too many marks on one letter.");
 }
@@ -118,8 +114,11 @@ Account* accountOfCustomId(Server& server, const QString& id)
 QJsonObject authenticateDevice(Server& server, const QUrlQuery& query, const Json& body)
 {
     const auto id = deviceIdOf(body);
-    return openSession(server, query, body, server.accounts().findByDevice(id),
-                       [&](Account& account) { account.devices.append(id); });
+    auto* known = server.accounts().findByDevice(id);
+    if (!known && mayCreate(query))
+        require(server.accounts().deviceSignUps.take() == Pace::Verdict::allowed, exhausted,
+                "too many sign-ups: try again in a moment");
+    return openSession(server, query, body, known, [&](Account& account) { account.devices.append(id); });
 }
 
 QJsonObject authenticateCustom(Server& server, const QUrlQuery& query, const Json& body)
@@ -163,9 +162,15 @@ QJsonObject refreshSession(Server& server, const QUrlQuery&, const Json& body)
     require(!token.isEmpty(), invalidArgument, "Refresh token is required.");
     const auto claims = server.tokens().claimsOf(token.toUtf8(), Tokens::Kind::refresh);
     const auto userId = claims.value_or(QJsonObject()).value("uid").toString();
-    require(claims && !server.accounts().wasRemoved(userId), unauthenticated, "Refresh token invalid or expired.");
-    require(server.accounts().peek(userId), notFound, "User account not found.");
-    return server.tokens().issue(*claims);
+    const auto invalid = "Refresh token invalid or expired.";
+    require(claims && !server.accounts().wasRemoved(userId), unauthenticated, invalid);
+    auto* account = server.accounts().find(userId);
+    require(account, notFound, "User account not found.");
+    require(Sessions::isLatest(*account, *claims), unauthenticated, invalid);
+    auto reply = server.tokens().issue(*claims);
+    Sessions::replace(*account,
+                      *server.tokens().claimsOf(reply["refresh_token"].toString().toUtf8(), Tokens::Kind::refresh));
+    return reply;
 }
 
 QJsonObject readAccount(Server&, Account& account, const Json&)

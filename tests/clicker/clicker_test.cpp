@@ -29,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <ranges>
 #include <set>
 
 namespace {
@@ -235,13 +236,33 @@ private:
         }
     }
 
-    // As the friend's lobby shows it: every seat is taken, and play has not been started.
+    // As the friend's lobby shows it now: every seat is taken, and play has not been started. A snapshot that the
+    // table's end came after is of a table that is gone.
     bool friendsTableIsFull() const
     {
         if (!m_friend || m_friendAway > 0)
             return false;
-        const auto lobby = m_friend->latest(MatchOpcode::lobbySnapshot);
+        const auto latest = std::ranges::find_if(m_friend->messages | std::views::reverse, [](const MatchMessage& one) {
+            return one.opcode == MatchOpcode::lobbySnapshot || one.opcode == MatchOpcode::matchEnded;
+        });
+        if (latest == m_friend->messages.rend() || latest->opcode != MatchOpcode::lobbySnapshot)
+            return false;
+        const Json lobby(latest->body);
         return lobby["can_start"].valueOr(false) && !lobby["ready"].valueOr(true);
+    }
+
+    // The control of that name as the player sees it now: on a page at rest, under no dialog, and enabled. A step is
+    // chosen by this and presses what it found, never what a page that has begun to leave still draws.
+    QQuickItem* pressableNow(const QString& name)
+    {
+        if (!isAtRest())
+            return nullptr;
+        const auto items = clickable();
+        // A button's name is on the control, and what takes the click is the mouse area inside it.
+        const auto found = std::ranges::find_if(items, [&](const QQuickItem* item) {
+            return item->objectName() == name || (item->parentItem() && item->parentItem()->objectName() == name);
+        });
+        return found == items.end() ? nullptr : *found;
     }
 
     // A friend who hosts starts their table once it is full. A friend in a match loses the link now and then, and a
@@ -391,6 +412,7 @@ private:
     void act()
     {
         const int roll = pick(100);
+        QQuickItem* start = friendsTableIsFull() ? pressableNow("startGame") : nullptr;
         QQuickItem* focused = rig.window().activeFocusItem();
         const bool typing = focused && (focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"));
         if (roll < 10) {
@@ -427,10 +449,10 @@ private:
             note(QString("clicks at %1, %2").arg(point.x()).arg(point.y()));
             rig.clickAt(point);
             rig.settle();
-        } else if (roll < 40 && friendsTableIsFull() && rig.find("startGame")) {
+        } else if (roll < 40 && start) {
             // The host came to play with their friend, and starts as soon as the seats are taken.
             note("starts the full table");
-            rig.click("startGame");
+            rig.click(*start);
         } else if (roll < 45 && isAtTable() && rig.find("tableLayer")) {
             playWhatIsDue();
         } else if (roll < 47 && isOnHomePage() && m_outage == 0 && !m_flaky) {

@@ -37,11 +37,20 @@ protected:
 
 TEST_P(OutsideTextOnScreens, AUnionAndItsDescriptionReadAsWritten)
 {
-    TestPlayer mallory(rig.server(), "Mallory");
-    mallory.control("account", {{"coins", 60'000}});
-    mallory.rpc(
-        "union_create",
-        {{"name", overridden}, {"description", embedded}, {"flag_id", "union-flag-1"}, {"idempotency_key", "k1"}});
+    // The local server refuses such a name, so the union comes as a server that kept one would send it.
+    const QJsonObject found{{"union_id", "u-evil"},
+                            {"name", overridden},
+                            {"description", embedded},
+                            {"flag_id", "union-flag-1"},
+                            {"logo_id", "union-flag-1"},
+                            {"rank", 1},
+                            {"score", 900},
+                            {"member_count", 1}};
+    rig.server().answerRpc("union_search", {{"entries", QJsonArray{found}}});
+    auto details = found;
+    details["members"] =
+        QJsonArray{QJsonObject{{"user_id", "u-mallory"}, {"name", "Mallory"}, {"rank", 1}, {"access_role", "owner"}}};
+    rig.server().answerRpc("union_get", details);
     rig.click("menu-union");
     rig.click("myUnion");
     rig.click("unionQuery");

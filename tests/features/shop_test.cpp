@@ -1,3 +1,5 @@
+#include "devserver/procedures/shop_items.h"
+#include "devserver/wire/values.h"
 #include "rig/view_rig.h"
 #include "services/locale/locale_service.h"
 #include "services/navigation/screen_stack.h"
@@ -113,9 +115,11 @@ TEST_F(ShopFlow, AnOffersRegularPriceIsStruckBelowWhereItsDigitsCouldChange)
     LocaleService::setLocale(Language::fa);
     rig.startSignedIn();
     rig.resize({1920, 1080});
-    // The server's offer after every third lost match: 11,000 coins for 12 As, where the shop asks 20.
-    for (int match = 0; match < 3; ++match)
-        await(ShopPersonalOfferService::onMatchFinished(false));
+    // The server's offer after three lost matches: 11,000 coins for 13 As, where the shop asks 20.
+    auto offer = devserver::discounted(*devserver::findItem(devserver::shopItems(), "coins-11000"), "offer-1", 60);
+    offer["expires_at"] = devserver::isoTime(Clock::now().addSecs(3600));
+    rig.server().answerRpc("shop_personal_offers", {{"offers", QJsonArray{offer}}});
+    await(ShopPersonalOfferService::onMatchFinished(false));
     maybeShowShopPersonalOfferDialog();
     rig.item("buy");
     rig.settle();
