@@ -12,7 +12,13 @@ struct Cover {
     QString over;
 };
 
-const QList<Cover> laidOutCovers{};
+const QList<Cover> laidOutCovers{
+    // The bubbles stand just inside the felt's edge in front of their senders, and a side's score lies on that edge,
+    // drawn over them.
+    {"bubble-", "scoreBadge"},
+    // A gathered trick lands in its slot of the pile, round the count.
+    {"trickCount", "flyingCard"},
+};
 
 } // namespace
 
