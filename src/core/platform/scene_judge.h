@@ -44,8 +44,8 @@ public:
         bool drawn() const { return inSight && painted && !covered; }
     };
 
-    // A text drawn for a player to read, and a claimed item drawn after it over part of its glyphs, as a card or mark
-    // of another claim is; what a claimed item draws over its own texts is its own look.
+    // A text drawn for a player to read, at an opacity of a half or more, and a claimed item drawn after it whose
+    // paint lies over part of its glyphs. What a claimed item draws over its own texts is its look, not a cover.
     struct Cover {
         const QObject* text = nullptr;
         const QObject* over = nullptr;
