@@ -16,6 +16,8 @@ const QList<Cover> laidOutCovers{
     // The bubbles stand just inside the felt's edge in front of their senders, and a side's score lies on that edge,
     // drawn over them.
     {"bubble-", "scoreBadge"},
+    // A side's score swells to twice its size as it counts a won hand, over the edge of the plate below it.
+    {"seat", "scoreBadge"},
     // A gathered trick lands in its slot of the pile, round the count.
     {"trickCount", "flyingCard"},
 };
