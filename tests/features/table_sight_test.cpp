@@ -1,5 +1,12 @@
+#include "features/table/board/table_board_view_model.h"
+#include "features/table/watch/table_scene_judge.h"
 #include "features/table/watch/table_sight_check.h"
 
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 using namespace std::chrono_literals;
@@ -26,7 +33,79 @@ QString kindsOf(const QList<TableMismatch>& mismatches)
     return kinds.join(' ');
 }
 
+// A board and the felt's engraving, which the judge knows by their types' names, with what lies on and off them.
+class JudgedScene {
+public:
+    JudgedScene()
+    {
+        write("HokmTableBoard.qml", "import QtQuick\nItem { property QtObject vm }");
+        write("GameTableEngravedBranding.qml", "import QtQuick\nItem {}");
+        write("Scene.qml", R"(import QtQuick
+Item {
+    property alias board: board
+    HokmTableBoard {
+        id: board
+        Item { objectName: "seat1"; Item { property string text: "Sara" } }
+        Item { objectName: "handCard" }
+        Item { objectName: "bubble-0"; Item { property string text: "Hello everyone" } }
+        Item { objectName: "scoreBadge" }
+        GameTableEngravedBranding { objectName: "engraving"; Item { property string text: "Veltoran Hokm" } }
+    }
+    Item { objectName: "levels"; Item { property string text: "Beginner" } }
+})");
+        QQmlComponent component(&m_engine, QUrl::fromLocalFile(m_folder.filePath("Scene.qml")));
+        m_scene.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!m_scene)
+            throw std::runtime_error(component.errorString().toStdString());
+        board().setProperty("vm", QVariant::fromValue<QObject*>(&m_vm));
+    }
+
+    QQuickItem& board() const { return *m_scene->property("board").value<QQuickItem*>(); }
+    QQuickItem* item(const QString& name) const { return m_scene->findChild<QQuickItem*>(name); }
+    // The text that the item of that name holds.
+    QQuickItem* textIn(const QString& name) const { return item(name)->childItems().first(); }
+
+private:
+    void write(const QString& name, const QByteArray& text)
+    {
+        QFile file(m_folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            throw std::runtime_error("cannot write " + name.toStdString());
+    }
+
+    QTemporaryDir m_folder;
+    QQmlEngine m_engine;
+    TableBoardViewModel m_vm{GameplayLevel::builtIn(GameplayLevelId::beginner), {}};
+    std::unique_ptr<QQuickItem> m_scene;
+};
+
 } // namespace
+
+TEST(TableSceneJudge, FaultsACoverOfATextOfTheTableThatLastsButOneTheTableIsLaidOutToHave)
+{
+    const JudgedScene scene;
+    auto* card = scene.item("handCard");
+    TableSceneJudge judge;
+    const QList<SceneJudge::Sighting> table{
+        {.item = &scene.board(), .claim = SceneJudge::Claim::mark, .inSight = true, .wholly = true}};
+    const QList<SceneJudge::Cover> covers{{.text = scene.textIn("seat1"), .over = card, .where = {10, 20, 30, 8}},
+                                          // As the table is laid out.
+                                          {.text = scene.textIn("bubble-0"), .over = scene.item("scoreBadge")},
+                                          // Not read, nor a page's text under the table as it comes in.
+                                          {.text = scene.textIn("engraving"), .over = card},
+                                          {.text = scene.textIn("levels"), .over = card}};
+    const auto covered = [&](std::chrono::microseconds now) {
+        QStringList said;
+        for (const auto& fault : judge.judge(now, table, covers))
+            if (fault.kind == "covered-text")
+                said << fault.detail;
+        return said;
+    };
+    EXPECT_EQ(covered(0ms), QStringList());
+    EXPECT_EQ(covered(90ms), QStringList()) << "a card on its way may pass over a name";
+    EXPECT_EQ(covered(120ms), QStringList("\"Sara\" of seat1 is covered by handCard at (10, 20, 30 x 8), for 120 ms"));
+    EXPECT_EQ(covered(300ms), QStringList()) << "said once while it lasts";
+}
 
 TEST(TableSightCheck, FindsEachCardAndMarkThatIsDrawnWhereTheStateDoesNotHoldItAndEachItHoldsUndrawn)
 {

@@ -13,7 +13,8 @@ using testing::Not;
 namespace {
 
 // A judge that knows nothing of any game: an item whose name starts with "piece" is a piece, one whose name starts with
-// "mark" a mark, and a drawn mark named "markAmiss" is a fault. It keeps what the last frame showed it.
+// "mark" a mark, and a drawn mark named "markAmiss" is a fault. It keeps what the last frame showed it, and the texts
+// that were covered.
 class NamingJudge final : public SceneJudge {
 public:
     Claim claim(const QObject& item) override
@@ -24,9 +25,11 @@ public:
 
     QString wordsFor(const QObject& item) override { return item.property("said").toString(); }
 
-    QList<Fault> judge(std::chrono::microseconds, const QList<Sighting>& sightings) override
+    QList<Fault> judge(std::chrono::microseconds, const QList<Sighting>& sightings, const QList<Cover>& covers) override
     {
         last = sightings;
+        for (const auto& cover : covers)
+            covered.insert(cover.text->property("text").toString() + " under " + cover.over->objectName());
         QList<Fault> faults;
         for (const auto& sighting : sightings) {
             if (sighting.drawn() && sighting.item->objectName() == "markAmiss")
@@ -43,6 +46,7 @@ public:
     }
 
     QList<Sighting> last;
+    QSet<QString> covered;
 };
 
 // A small scene in a window of its own, watched as the client's window is, on the real clock.
@@ -103,6 +107,16 @@ TEST(SceneWatch, NamesWhatIsOnScreenAndFaultsOnlyWhatAPlayerWouldSeeAmiss)
         {"a label cut by a clip",
          "Item { width: 30; height: 30; clip: true; Text { text: 'Far too long for its box' } }", "clipped"},
         {"a label wholly out of sight", "Text { x: 500; text: 'Far too long for its box' }", ""},
+        {"a label that a scale across turns over",
+         "Text { x: 100; text: 'Backwards'; transform: Scale { origin.x: 30; xScale: -1 } }", "drawn mirrored"},
+        {"a figure in a picture turned over, as of two mirrored crowns",
+         "Item { x: 100; width: 40; height: 20; transform: Scale { origin.x: 20; xScale: -1 }\n"
+         "RasterItem { anchors.fill: parent; current: true; property string text: '1' } }",
+         "drawn mirrored"},
+        {"a label turned over twice, which reads the right way round",
+         "Item { x: 100; width: 60; height: 20; transform: Scale { origin.x: 30; xScale: -1 }\n"
+         "Text { text: 'Forwards'; transform: Scale { origin.x: 30; xScale: -1 } } }",
+         ""},
         {"a piece laid out at no size", "Item { objectName: 'piece' }", "laid out at no size"},
         {"a piece whose picture is not painted at once", "RasterItem { objectName: 'piece'; width: 20; height: 20 }",
          "undrawn-piece"},
@@ -152,6 +166,30 @@ TEST(SceneWatch, TellsTheJudgeWhatIsDrawnInDrawingOrderAndWhatAPieceDrawnAfterCo
     EXPECT_TRUE(judge.of("markAcross").inSight);
     EXPECT_FALSE(judge.of("markAcross").wholly);
     EXPECT_FALSE(judge.of("markClipped").inSight);
+}
+
+TEST(SceneWatch, TellsTheJudgeOfEachTextThatAClaimedItemDrawnAfterItCoversInPart)
+{
+    WatchedScene scene("Text { x: 10; y: 10; text: 'Under a piece' }\n"
+                       "Rectangle { objectName: 'pieceOver'; x: 20; y: 5; width: 20; height: 30 }\n"
+                       "Rectangle { objectName: 'pieceUnder'; x: 200; y: 5; width: 20; height: 30 }\n"
+                       "Text { x: 195; y: 10; text: 'Over a piece' }\n"
+                       // Over the part of its box that its glyphs leave empty.
+                       "Text { x: 10; y: 60; width: 200; text: 'Short' }\n"
+                       "Rectangle { objectName: 'pieceBeside'; x: 150; y: 55; width: 20; height: 30 }\n"
+                       "Rectangle { objectName: 'markPlate'; x: 300; y: 10; width: 80; height: 40; color: 'grey'\n"
+                       "  Text { text: 'On a plate' }\n"
+                       "  Rectangle { width: 10; height: 10; color: 'red' } }\n"
+                       "Rectangle { objectName: 'markOverThePlate'; x: 310; y: 0; width: 10; height: 20 }\n"
+                       "Text { x: 10; y: 120; text: 'Under what no judge claims' }\n"
+                       "Rectangle { x: 20; y: 115; width: 20; height: 30 }\n"
+                       "Text { x: 10; y: 180; text: 'Under a mark that paints nothing' }\n"
+                       "Item { objectName: 'markEmpty'; x: 20; y: 175; width: 20; height: 30 }\n"
+                       "Text { x: 10; y: 240; text: 'Under a faded piece' }\n"
+                       "Rectangle { objectName: 'pieceFaded'; x: 20; y: 235; width: 20; height: 30; opacity: 0 }");
+    scene.watch(200);
+    EXPECT_EQ(scene.judge().covered,
+              QSet<QString>({"Under a piece under pieceOver", "On a plate under markOverThePlate"}));
 }
 
 TEST(SceneWatch, WritesRecordsThatTheirReaderReadsByName)

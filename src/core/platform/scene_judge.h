@@ -44,6 +44,15 @@ public:
         bool drawn() const { return inSight && painted && !covered; }
     };
 
+    // A text drawn for a player to read, at an opacity of a half or more, and a claimed item drawn after it whose
+    // paint lies over part of its glyphs. What a claimed item draws over its own texts is its look, not a cover.
+    struct Cover {
+        const QObject* text = nullptr;
+        const QObject* over = nullptr;
+        // Where the two meet, in the window.
+        QRectF where;
+    };
+
     struct Fault {
         const QObject* item = nullptr;
         // One word, for whoever counts faults by their kind.
@@ -55,6 +64,8 @@ public:
     virtual Claim claim(const QObject& item) = 0;
     // What a named item that has no text of its own shows, in words, for the record of the scene; empty for nothing.
     virtual QString wordsFor(const QObject& item) = 0;
-    // After every frame, with every claimed item that the frame had. A fault that lasts is said once.
-    virtual QList<Fault> judge(std::chrono::microseconds now, const QList<Sighting>& sightings) = 0;
+    // After every frame, with every claimed item that the frame had and every text that one of them covered. A fault
+    // that lasts is said once.
+    virtual QList<Fault> judge(std::chrono::microseconds now, const QList<Sighting>& sightings,
+                               const QList<Cover>& covers) = 0;
 };

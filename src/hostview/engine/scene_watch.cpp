@@ -2,6 +2,7 @@
 
 #include "hostview/engine/item_grips.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -24,8 +25,11 @@ constexpr auto pieceLimit = 100ms;
 constexpr auto pictureLimit = 300ms;
 // Text and controls are judged once they have stopped moving, not while a page slides or fades in.
 constexpr auto restBeforeJudging = 250ms;
-// Below this an item counts as unseen.
+// Below this an item counts as unseen, and below the other a text as not meant to be read.
 constexpr double seenOpacity = 0.02;
+constexpr double readOpacity = 0.5;
+// What covers less of a text than this, across and down, only touches it, as anti-aliased edges do.
+constexpr double coverSlack = 1;
 // More pictures than this tell no more.
 constexpr int screenshotLimit = 20;
 
@@ -123,6 +127,60 @@ bool isScrolled(const QQuickItem& item)
     return item.inherits("QQuickFlickable");
 }
 
+bool isLaidOutText(const QQuickItem& item)
+{
+    return item.inherits("QQuickText");
+}
+
+// A line that a painted item draws, as a gradient figure is.
+bool isPaintedText(const QQuickItem& item)
+{
+    return item.inherits("RasterItem") && item.property("text").typeId() == QMetaType::QString;
+}
+
+// The part of a text's item that its glyphs fill. A painted line is centred in its item at its own size, shrunk to fit.
+QRectF glyphBox(const QQuickItem& item)
+{
+    if (isLaidOutText(item))
+        return item.boundingRect();
+    const QSizeF own(item.implicitWidth(), item.implicitHeight());
+    if (own.isEmpty())
+        return {};
+    const double shrink = std::min({1.0, item.width() / own.width(), item.height() / own.height()});
+    QRectF box(QPointF(), shrink * own);
+    box.moveCenter({item.width() / 2, item.height() / 2});
+    return box;
+}
+
+QPolygonF outlineInScene(const QQuickItem& item, const QRectF& box)
+{
+    return {item.mapToScene(box.topLeft()), item.mapToScene(box.topRight()), item.mapToScene(box.bottomRight()),
+            item.mapToScene(box.bottomLeft())};
+}
+
+// Whether the item or one around it turns it over, so that its glyphs read backwards, as a negative scale across does.
+bool isMirrored(const QQuickItem& item)
+{
+    const QPointF origin = item.mapToScene({0, 0});
+    const QPointF across = item.mapToScene({1, 0}) - origin;
+    const QPointF down = item.mapToScene({0, 1}) - origin;
+    return across.x() * down.y() - across.y() * down.x() < 0;
+}
+
+// Whether it paints anything of its own, unlike an item that only holds others or a rectangle of no colour.
+bool paints(const QQuickItem& item)
+{
+    if (!item.flags().testFlag(QQuickItem::ItemHasContents))
+        return false;
+    if (item.inherits("RasterItem"))
+        return item.property("current").toBool();
+    if (item.inherits("QQuickRectangle")) {
+        const auto* border = item.property("border").value<QObject*>();
+        return item.property("color").value<QColor>().alpha() > 0 || (border && border->property("width").toReal() > 0);
+    }
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<SceneWatch> SceneWatch::attachIfAsked(QQuickWindow& window, PlatformChannels& channels)
@@ -159,6 +217,7 @@ void SceneWatch::afterFrame()
     m_named.clear();
     m_claimed.clear();
     m_claimedInSight.clear();
+    m_painted.clear();
     visit(*m_window.contentItem(), {.clip = QRectF(QPointF(), m_window.size())}, now);
 
     for (auto* sightings : {&m_pictures, &m_texts})
@@ -166,7 +225,7 @@ void SceneWatch::afterFrame()
 
     if (m_judge) {
         markCovered();
-        for (const auto& [item, kind, detail] : m_judge->judge(now, m_claimed)) {
+        for (const auto& [item, kind, detail] : m_judge->judge(now, m_claimed, coveredTexts())) {
             if (const auto* quickItem = qobject_cast<const QQuickItem*>(item))
                 fail(now, *quickItem, kind, detail);
         }
@@ -200,8 +259,10 @@ void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now
 
     if (inner.opacity < seenOpacity)
         return;
-    if (item.inherits("QQuickText"))
+    if (isLaidOutText(item) || isPaintedText(item))
         checkText(item, from, area, now);
+    if (m_judge && !seenArea.isEmpty())
+        notePainted(item, inner);
     // An item of no size that carries what it draws, as a flight does, is seen where its children are.
     const QRectF namedArea =
         area.isEmpty() ? item.mapRectToScene(item.childrenRect()).intersected(from.clip) : seenArea;
@@ -270,6 +331,7 @@ void SceneWatch::markCovered()
     }
 }
 
+// Text is judged by what a player reads: a laid-out text inside its box and its clip, and any text the right way round.
 void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now)
 {
     // Text wholly out of sight, as on a page that has slid away, is not seen at all, let alone cut.
@@ -293,7 +355,11 @@ void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF
     const QRectF box(QPointF(), item.size());
     constexpr double slack = 1.5;
     QString fault;
-    if (item.property("truncated").toBool() && !outside)
+    if (isMirrored(item))
+        fault = "drawn mirrored";
+    else if (!isLaidOutText(item))
+        return;
+    else if (item.property("truncated").toBool() && !outside)
         fault = "elided";
     else if (content.left() < box.left() - slack || content.right() > box.right() + slack)
         fault = QString("runs out of its box: %1 px of text in %2").arg(content.width()).arg(box.width());
@@ -308,6 +374,48 @@ void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF
         return;
     sighting.reported = true;
     fail(now, item, "text", fault + ": \"" + text.left(60) + '"');
+}
+
+void SceneWatch::notePainted(QQuickItem& item, const Inherited& inner)
+{
+    const bool text = (isLaidOutText(item) || isPaintedText(item)) && inner.opacity >= readOpacity
+        && !item.property("text").toString().isEmpty();
+    if (!text && (inner.claimed < 0 || !paints(item)))
+        return;
+    const auto outline = outlineInScene(item, text ? glyphBox(item) : QRectF(QPointF(), item.size()));
+    m_painted.append({.item = &item,
+                      .outline = outline,
+                      .bounds = outline.boundingRect().intersected(inner.clip),
+                      .claimed = inner.claimed,
+                      .text = text});
+}
+
+// Each text that a claimed item drawn after it covers in part, once for each such item. A claimed item's own texts are
+// its look, and so is what it draws over them.
+QList<SceneJudge::Cover> SceneWatch::coveredTexts() const
+{
+    QList<SceneJudge::Cover> covers;
+    for (qsizetype under = 0; under < m_painted.size(); ++under) {
+        const auto& text = m_painted[under];
+        if (!text.text || text.bounds.isEmpty())
+            continue;
+        QSet<qsizetype> found;
+        for (qsizetype above = under + 1; above < m_painted.size(); ++above) {
+            const auto& over = m_painted[above];
+            if (over.claimed < 0 || over.claimed == text.claimed || found.contains(over.claimed)
+                || !over.bounds.intersects(text.bounds))
+                continue;
+            const auto& claimed = *qobject_cast<const QQuickItem*>(m_claimed[over.claimed].item);
+            if (isWithin(text.item, claimed) || isWithin(over.item, *text.item))
+                continue;
+            const auto where = text.outline.intersected(over.outline).boundingRect() & text.bounds & over.bounds;
+            if (where.width() < coverSlack || where.height() < coverSlack)
+                continue;
+            found.insert(over.claimed);
+            covers.append({.text = text.item, .over = &claimed, .where = where});
+        }
+    }
+    return covers;
 }
 
 QByteArray SceneWatch::describeNamed(const QQuickItem& item, const QRectF& area, QPointF grip) const

@@ -2,8 +2,9 @@
 // folder, it writes there three records of JSON lines, whose schema docs/scene-record.md gives: `state`, the frame's
 // time and a line for each named item on screen: its name, its rectangle in the window, a point of it that a click
 // reaches, whether it takes clicks, what covers that point, its flags and its text. `events`, a line for each fault it
-// finds: a picture of a page not painted in time, text of ours elided, running out of its box or cut by a clip, a piece
-// not painted in time or laid out at no size, and whatever the client's judge finds amiss; a fault names the frame's
+// finds: a picture of a page not painted in time, text of ours elided, running out of its box or cut by a clip, text
+// drawn mirrored, a piece not painted in time or laid out at no size, and whatever the client's judge finds amiss, the
+// texts that a claimed item covers among it; a fault names the frame's
 // time and the item, and a picture of the window taken then. And `names`, each name the first time it is seen. Which
 // items are pieces, and what else is amiss, the client says through its SceneJudge, if it registered one. Without the
 // variable nothing is watched.
@@ -13,6 +14,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSet>
 
@@ -61,7 +63,9 @@ private:
     void visit(QQuickItem& item, const Inherited& from, Microseconds now);
     void checkPicture(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now);
     void checkText(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now);
+    void notePainted(QQuickItem& item, const Inherited& inner);
     void markCovered();
+    QList<SceneJudge::Cover> coveredTexts() const;
     QByteArray describeNamed(const QQuickItem& item, const QRectF& area, QPointF grip) const;
     void fail(Microseconds now, const QQuickItem& item, const QString& kind, const QString& detail);
     QString coverOf(const QQuickItem& item, QPointF point) const;
@@ -85,4 +89,15 @@ private:
     // The items that the judge claimed on this frame, in drawing order, with the part of each that is in sight.
     QList<SceneJudge::Sighting> m_claimed;
     QList<QRectF> m_claimedInSight;
+    // What the frame painted that may cover a text or be covered, in drawing order: the texts that a player reads, with
+    // the outline of their glyphs, and whatever a claimed item paints. Only kept while there is a judge.
+    struct Painted {
+        const QQuickItem* item;
+        QPolygonF outline;
+        QRectF bounds;
+        // The nearest claimed item that it is part of, as its index in m_claimed.
+        qsizetype claimed;
+        bool text;
+    };
+    QList<Painted> m_painted;
 };

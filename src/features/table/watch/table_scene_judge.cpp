@@ -2,6 +2,7 @@
 
 #include "features/table/board/table_board_view_model.h"
 #include "features/table/social/table_chat_view_model.h"
+#include "features/table/watch/table_covers.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -43,6 +44,21 @@ std::optional<HokmSeat> seatOf(const QQuickItem& item)
     return std::nullopt;
 }
 
+// What a player knows the item by: its own name, else the nearest name around it, else its type.
+QString knownAs(const QQuickItem& item)
+{
+    for (const auto* named = &item; named; named = named->parentItem())
+        if (!named->objectName().isEmpty())
+            return named->objectName();
+    return typeName(*item.metaObject());
+}
+
+QString at(const QRectF& area)
+{
+    const auto r = area.toAlignedRect();
+    return QString("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 } // namespace
 
 TableSceneJudge::Type TableSceneJudge::typeOf(const QObject& item)
@@ -53,10 +69,11 @@ TableSceneJudge::Type TableSceneJudge::typeOf(const QObject& item)
     auto kind = Type::other;
     for (const auto* base = type; base && kind == Type::other; base = base->superClass()) {
         const auto name = typeName(*base);
-        kind = name == "HokmPlayingCardWidget" ? Type::card
-            : name == "HokmTableBoard"         ? Type::board
-            : name == "HokmSeatChatOnFelt"     ? Type::chat
-                                               : Type::other;
+        kind = name == "HokmPlayingCardWidget"    ? Type::card
+            : name == "HokmTableBoard"            ? Type::board
+            : name == "HokmSeatChatOnFelt"        ? Type::chat
+            : name == "GameTableEngravedBranding" ? Type::engraving
+                                                  : Type::other;
     }
     m_types.insert(type, kind);
     return kind;
@@ -70,6 +87,7 @@ SceneJudge::Claim TableSceneJudge::claim(const QObject& item)
     case Type::board:
     case Type::chat:
         return Claim::mark;
+    case Type::engraving:
     case Type::other:
         break;
     }
@@ -86,7 +104,37 @@ QString TableSceneJudge::wordsFor(const QObject& item)
     return typeOf(item) == Type::card ? item.property("cardId").toString() : QString();
 }
 
-QList<SceneJudge::Fault> TableSceneJudge::judge(std::chrono::microseconds now, const QList<Sighting>& sightings)
+QList<SceneJudge::Fault> TableSceneJudge::judgeCovers(std::chrono::microseconds now, const QQuickItem& board,
+                                                      const QList<Cover>& covers)
+{
+    QList<TableMismatch> mismatches;
+    for (const auto& [text, over, where] : covers) {
+        const auto* textItem = qobject_cast<const QQuickItem*>(text);
+        const auto* overItem = qobject_cast<const QQuickItem*>(over);
+        // The name pressed into the felt lies under all that comes onto the table, and is not read.
+        if (!textItem || !overItem || !board.isAncestorOf(textItem)
+            || typeOf(*textItem->parentItem()) == Type::engraving)
+            continue;
+        const auto owner = knownAs(*textItem);
+        const auto cover = typeOf(*overItem) == Type::card && overItem->objectName().isEmpty() ? QString("a card")
+                                                                                               : knownAs(*overItem);
+        if (TableCovers::laidOut(owner, cover))
+            continue;
+        mismatches << TableMismatch{
+            .key = QString("cover:%1:%2").arg(quintptr(text)).arg(quintptr(over)),
+            .kind = "covered-text",
+            .detail = QString("\"%1\" of %2 is covered by %3 at %4")
+                          .arg(textItem->property("text").toString().left(60), owner, cover, at(where)),
+            .item = text};
+    }
+    QList<Fault> faults;
+    for (const auto& mismatch : m_lastingCovers.update(now, mismatches))
+        faults << Fault{.item = mismatch.item, .kind = mismatch.kind, .detail = mismatch.detail};
+    return faults;
+}
+
+QList<SceneJudge::Fault> TableSceneJudge::judge(std::chrono::microseconds now, const QList<Sighting>& sightings,
+                                                const QList<Cover>& covers)
 {
     // Judged only while wholly in sight: a table that slides away with its page shows ever less of its cards.
     const QQuickItem* board = nullptr;
@@ -103,9 +151,11 @@ QList<SceneJudge::Fault> TableSceneJudge::judge(std::chrono::microseconds now, c
     }
     if (!vm) {
         m_lasting.clear();
+        m_lastingCovers.clear();
         m_turnOverUndrawnSince = {};
         return {};
     }
+    auto faults = judgeCovers(now, *board, covers);
 
     TableSight drawn;
     // A mark under a card is not seen, yet is no fault either way: it is where the state holds it, and a card that
@@ -154,7 +204,6 @@ QList<SceneJudge::Fault> TableSceneJudge::judge(std::chrono::microseconds now, c
     }
     auto mismatches = TableSightCheck::compare(held, drawn);
     mismatches.removeIf([&](const TableMismatch& mismatch) { return coveredMarks.contains(mismatch.item); });
-    QList<Fault> faults;
     for (const auto& mismatch : m_lasting.update(now, mismatches)) {
         auto detail = mismatch.detail;
         // Of the cards of this frame that show the face, whether each lies face down, out of sight or unpainted.
