@@ -79,7 +79,7 @@ Account& Accounts::create()
     return get(account.id);
 }
 
-void Accounts::remove(const QString& id)
+void Accounts::remove(QString id)
 {
     m_store.edit("removed_accounts")[id] = true;
     m_store.remove(documentPrefix + id);

@@ -19,7 +19,8 @@ public:
     Accounts(Store& store, QRandomGenerator& random);
 
     Account& create();
-    void remove(const QString& id);
+    // The id is taken by value, since a caller's is often the account's own, which the removal frees.
+    void remove(QString id);
     bool wasRemoved(const QString& id) const;
 
     auto all() const { return std::views::values(m_accounts); }
