@@ -49,11 +49,16 @@ struct FrontLimits {
     // fragments pass it, before the rest is read.
     qsizetype longestMessage = devserver::longestMessage;
     // A client sends a few messages a second at most (chat, view requests, cards, pings); a socket that sends more
-    // than this burst at once, and then one a period, is closed.
+    // than this burst at once, and then one a period, is closed. Every frame spends one, of whatever kind, empty or
+    // not: pings and empty fragments cost the server as much as a message does.
     int messageBurst = 100;
     Milliseconds messagePeriod = 50ms;
     // Messages to a socket that are not yet sent past this close it, as the game server's outgoing queue does.
     int mostUnsentMessages = 64;
+    // Bytes waiting to go on a socket's connection, its messages and what Qt answers on its own (pongs, closes), past
+    // which it is closed: the outgoing queue's worth of the longest messages, so that a peer that sends pings and reads
+    // nothing does not fill the memory with their pongs.
+    qint64 mostUnsentSocketBytes = 64 * 4096;
     // A message that waits to go for this long closes its socket: its peer reads nothing.
     Milliseconds writeWait = 5s;
     // The game server's keep-alive: an empty ping every period, and a close once no pong has come for longest silence.

@@ -267,6 +267,31 @@ const std::vector<HostilePeer> hostilePeers{
              return socket->state() != QAbstractSocket::ConnectedState;
          }));
      }},
+    {"PingsAndEmptyFragments",
+     {.messageBurst = 50},
+     [](Loopback& test) {
+         // Qt answers the pings and takes the fragments without a message: each frame is counted all the same.
+         for (const auto& frames : {QByteArray(clientFrame(0x9, QByteArray(125, 'p')).repeated(1000)),
+                                    clientFrame(0x1, {}, false) + clientFrame(0x0, {}, false).repeated(10'000)}) {
+             const auto socket = test.openSocket(test.token());
+             socket->write(frames);
+             EXPECT_TRUE(test.closes(*socket, soon));
+         }
+     }},
+    {"UnreadPongs",
+     {.messageBurst = 1'000'000, .mostUnsentSocketBytes = 64 * 1024, .longestClosing = 1s},
+     [](Loopback& test) {
+         const auto before = residentBytes();
+         const auto socket = test.openSocket(test.token());
+         socket->setReadBufferSize(1);
+         const auto pings = clientFrame(0x9, QByteArray(125, 'p')).repeated(1000);
+         // The peer reads nothing, so it learns of the close by writing.
+         EXPECT_TRUE(waitFor([&] {
+             socket->write(pings);
+             return socket->state() != QAbstractSocket::ConnectedState;
+         }));
+         EXPECT_LT(residentBytes() - before, 50 << 20);
+     }},
     {"PipelinedCutAnywhere",
      {},
      [](Loopback& test) {
