@@ -285,7 +285,8 @@ bool Front::makeRoomFor(const QHostAddress& peer)
     std::erase_if(m_links, [](const Link& link) {
         return !link.transport || link.transport->state() != QAbstractSocket::ConnectedState;
     });
-    const auto isFromPeer = [&peer](const Link& link) { return link.peer == peer; };
+    // Sockets are held to their own caps, of an account and of messages, and not to the connections'.
+    const auto isFromPeer = [&peer](const Link& link) { return link.http && link.peer == peer; };
     if (std::ranges::count_if(m_links, isFromPeer) >= m_limits.connectionsPerAddress && !shedOne(isFromPeer))
         return false;
     return std::ssize(m_links) < m_mostConnections || shedOne([](const Link&) { return true; });
@@ -293,10 +294,12 @@ bool Front::makeRoomFor(const QHostAddress& peer)
 
 bool Front::shedOne(const std::function<bool(const Link&)>& among)
 {
-    const auto waits = [&](const Link& link) { return link.http && link.http->isWaiting() && among(link); };
+    // The connection heard from longest ago, whether it waits for a request, sends a body or takes a reply, has made
+    // least use of its time: a peer mid-body or reading slowly holds a descriptor as a silent one does.
+    const auto sheddable = [&](const Link& link) { return link.http && among(link); };
     auto longest = m_links.end();
     for (auto link = m_links.begin(); link != m_links.end(); ++link) {
-        if (waits(*link) && (longest == m_links.end() || link->http->lastHeard() < longest->http->lastHeard()))
+        if (sheddable(*link) && (longest == m_links.end() || link->http->lastHeard() < longest->http->lastHeard()))
             longest = link;
     }
     if (longest == m_links.end())

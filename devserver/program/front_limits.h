@@ -33,8 +33,9 @@ struct FrontLimits {
 
     // Connections.
 
-    // A client keeps a few connections and a socket; a machine that runs several, as the watch does, stays far below.
-    // A peer at the cap makes room by its own connection that has waited longest for a request.
+    // HTTP connections: a client keeps a few and a socket; a machine that runs several, as the watch does, stays far
+    // below. A peer at the cap makes room by its own connection heard from longest ago, mid-body or slow to read as
+    // much as silent. Sockets are held to their own caps instead.
     int connectionsPerAddress = 256;
     // Descriptors left over at the process's limit for the state file, the sample video and one more peer, so that a
     // crowd of silent connections makes room for a newcomer rather than stop the server accepting.

@@ -58,12 +58,6 @@ HttpConnection::HttpConnection(QTcpSocket& socket, Server& server, const FrontLi
     m_deadline.start(m_limits.headDeadline);
 }
 
-bool HttpConnection::isWaiting() const
-{
-    return (m_phase == Phase::firstHead || m_phase == Phase::idle || m_phase == Phase::head)
-        && m_socket.bytesToWrite() == 0;
-}
-
 void HttpConnection::readRequests()
 {
     while (m_phase != Phase::ending && !m_file && m_socket.bytesToWrite() < m_limits.mostUnsentBytes) {

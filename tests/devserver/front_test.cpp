@@ -351,6 +351,30 @@ const std::vector<HostilePeer> hostilePeers{
          EXPECT_LE(open, 20);
          EXPECT_EQ(crowd.back()->state(), QAbstractSocket::ConnectedState) << "the newest stay, the longest silent go";
      }},
+    {"ManyConnectionsMidBody",
+     {.connectionsPerAddress = 20},
+     [](Loopback& test) {
+         std::vector<std::unique_ptr<QTcpSocket>> crowd;
+         for (int peer = 0; peer < 40; ++peer) {
+             crowd.push_back(test.connectPeer());
+             crowd.back()->write("PUT /v2/account HTTP/1.1\r\nContent-Length: 100\r\n\r\n{");
+             crowd.back()->flush();
+         }
+         // Each body has begun before the bystander comes.
+         QTest::qWait(200);
+         EXPECT_TRUE(test.bystander());
+     }},
+    {"SocketsBesideTheConnectionsCap",
+     {.connectionsPerAddress = 4},
+     [](Loopback& test) {
+         const auto token = test.token();
+         std::vector<std::unique_ptr<QTcpSocket>> sockets;
+         for (int socket = 0; socket < 6; ++socket)
+             sockets.push_back(test.openSocket(token));
+         EXPECT_TRUE(test.bystander());
+         for (const auto& socket : sockets)
+             EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState) << "held to the account's cap only";
+     }},
 };
 
 class HostilePeers : public testing::TestWithParam<HostilePeer> {};
