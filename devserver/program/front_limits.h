@@ -23,8 +23,10 @@ struct FrontLimits {
     Milliseconds bodyDeadline = 10s;
     // Between the end of a reply and the next request on a kept-alive connection.
     Milliseconds idleTimeout = 60s;
-    // A reply of which no byte goes for this long is not read by its peer: the game server's write time-out.
-    Milliseconds writeTimeout = 10s;
+    // From a reply's first byte to its last, with the replies queued behind it: the game server's write time-out, as a
+    // deadline for the whole, since a peer that takes a few bytes now and then would hold the connection for ever if
+    // each restarted it.
+    Milliseconds replyDeadline = 10s;
     // Replies unsent past this stop the connection being read, so that requests wait in the peer's own buffers and
     // not in the server's memory.
     qint64 mostUnsentBytes = 64 * 1024;

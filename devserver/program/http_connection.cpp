@@ -48,9 +48,6 @@ HttpConnection::HttpConnection(QTcpSocket& socket, Server& server, const FrontLi
     connect(&m_socket, &QIODevice::readyRead, this, &HttpConnection::readRequests);
     connect(&m_socket, &QIODevice::bytesWritten, this, [this] {
         m_lastHeard = ++heardSoFar;
-        // Progress: the write time-out starts again.
-        if (m_phase == Phase::replying)
-            m_deadline.start(m_limits.writeTimeout);
         if (m_file)
             streamFile();
         readRequests();
@@ -166,7 +163,7 @@ void HttpConnection::keepDeadline()
                                                                         {Phase::idle, &FrontLimits::idleTimeout},
                                                                         {Phase::head, &FrontLimits::headDeadline},
                                                                         {Phase::body, &FrontLimits::bodyDeadline},
-                                                                        {Phase::replying, &FrontLimits::writeTimeout}};
+                                                                        {Phase::replying, &FrontLimits::replyDeadline}};
     if (const auto deadline = deadlines.find(phase); deadline != deadlines.end())
         m_deadline.start(m_limits.*deadline->second);
 }
@@ -175,7 +172,7 @@ void HttpConnection::end()
 {
     m_phase = Phase::ending;
     m_socket.disconnectFromHost();
-    m_deadline.start(m_limits.writeTimeout);
+    m_deadline.start(m_limits.replyDeadline);
 }
 
 } // namespace devserver

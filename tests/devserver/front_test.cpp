@@ -198,7 +198,7 @@ const std::vector<HostilePeer> hostilePeers{
          EXPECT_TRUE(test.closes(*peer, soon));
      }},
     {"UnreadReplies",
-     {.writeTimeout = 1s},
+     {.replyDeadline = 1s},
      [](Loopback& test) {
          const auto before = residentBytes();
          const auto peer = test.connectPeer();
@@ -217,6 +217,29 @@ const std::vector<HostilePeer> hostilePeers{
              },
              1s + soon));
          EXPECT_LT(residentBytes() - before, 50 << 20);
+     }},
+    {"ReaderOfAFewBytesNowAndThen",
+     {.replyDeadline = 1s},
+     [](Loopback& test) {
+         const auto peer = test.connectPeer();
+         peer->setReadBufferSize(16 * 1024);
+         // Far more than the system's buffers hold, so that the replies go only as the peer reads.
+         peer->write(QByteArray("GET /media/sample_video.avi HTTP/1.1\r\nHost: h\r\n\r\n").repeated(20));
+         qint64 received = 0;
+         for (int piece = 0; piece < 20; ++piece) {
+             QTest::qWait(100);
+             received += peer->read(16 * 1024).size();
+         }
+         // What the system's buffers held is still to come before the peer can learn of the cut.
+         peer->setReadBufferSize(0);
+         EXPECT_TRUE(waitFor(
+             [&] {
+                 received += peer->readAll().size();
+                 return peer->state() != QAbstractSocket::ConnectedState;
+             },
+             soon))
+             << "each piece it took did not start the time again";
+         EXPECT_LT(received, 20 * (4 << 20));
      }},
     {"HugeMessage",
      {},
