@@ -81,17 +81,25 @@ void HttpConnection::readRequests()
 
 void HttpConnection::answer(const FramedRequest& framed)
 {
+    // A HEAD reply is its head alone: a body would be read as the start of the next reply.
+    const bool isHeadOnly = framed.request.method == "HEAD";
     if (const auto path = streamedFileOf(m_server, framed.request); !path.isEmpty()) {
         auto file = std::make_unique<QFile>(path);
         if (file->open(QFile::ReadOnly)) {
             reply(200, "video/x-msvideo", file->size(), framed.closesAfter);
-            m_file = std::move(file);
-            return streamFile();
+            if (!isHeadOnly) {
+                m_file = std::move(file);
+                return streamFile();
+            }
+            if (m_closesAfterReply)
+                end();
+            return;
         }
     }
     const auto response = m_server.handle(framed.request);
     reply(response.status, "application/json", response.body.size(), framed.closesAfter);
-    m_socket.write(response.body);
+    if (!isHeadOnly)
+        m_socket.write(response.body);
     if (m_closesAfterReply)
         end();
 }

@@ -241,6 +241,21 @@ const std::vector<HostilePeer> hostilePeers{
              << "each piece it took did not start the time again";
          EXPECT_LT(received, 20 * (4 << 20));
      }},
+    {"HeadRequestsPipelined",
+     {},
+     [](Loopback& test) {
+         // Each reply is its head alone, so that the one after it is read where it starts.
+         const auto peer = test.connectPeer();
+         const auto replies = test.exchange(
+             *peer,
+             "HEAD /healthcheck HTTP/1.1\r\nHost: h\r\n\r\nHEAD /media/sample_video.avi HTTP/1.1\r\nHost: h\r\n\r\n"
+                 + healthcheck,
+             [](const QByteArray& received) { return received.endsWith("{}"); });
+         EXPECT_EQ(replies.count("HTTP/1.1 200 OK"), 3);
+         EXPECT_TRUE(replies.contains("Content-Length: " + QByteArray::number(4 << 20) + "\r\n\r\nHTTP/1.1 200 OK"));
+         EXPECT_EQ(replies.size() - replies.lastIndexOf("\r\n\r\n"), 6) << "only the GET has a body";
+         EXPECT_EQ(replies.count("{}"), 1);
+     }},
     {"HugeMessage",
      {},
      [](Loopback& test) {
