@@ -16,8 +16,9 @@ struct FrontLimits {
     qsizetype largestHead = devserver::largestHead;
     // The game server's default, and what keeps one request from filling the memory.
     qsizetype largestBody = devserver::largestBody;
-    // From a connection's start, or the first byte of a head, to the head's end: a peer that sends a byte now and then
-    // holds a descriptor for nothing.
+    // From a connection's start to its first head's end, and from the first byte of a later head, within the idle time
+    // left, to its end: a peer that sends a byte now and then holds a descriptor for nothing, and a byte after a
+    // silence does not start the time again.
     Milliseconds headDeadline = 10s;
     // From a head's end to its body's: the game server's read time-out.
     Milliseconds bodyDeadline = 10s;

@@ -165,7 +165,14 @@ void HttpConnection::keepDeadline()
         : m_phase == Phase::firstHead           ? Phase::firstHead
                                                 : Phase::idle;
     // A reply's time-out starts again only as its bytes go, never as the peer sends more.
-    if (std::exchange(m_phase, phase) == phase)
+    const auto previous = std::exchange(m_phase, phase);
+    if (previous == phase)
+        return;
+    // A head's deadline runs from the connection's start, or from the end of the request before it as the idle time
+    // does: its first byte does not start the time again, or a byte after a long silence would buy a deadline more.
+    if (phase == Phase::head
+        && (previous == Phase::firstHead
+            || (previous == Phase::idle && m_deadline.remainingTimeAsDuration() < m_limits.headDeadline)))
         return;
     static const std::map<Phase, Milliseconds FrontLimits::*> deadlines{{Phase::firstHead, &FrontLimits::headDeadline},
                                                                         {Phase::idle, &FrontLimits::idleTimeout},

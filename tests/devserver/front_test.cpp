@@ -180,6 +180,14 @@ const std::vector<HostilePeer> hostilePeers{
          EXPECT_TRUE(test.closes(*silent, 1s + soon));
          EXPECT_TRUE(test.closes(*half, soon));
      }},
+    {"SilenceThenAByte",
+     {.headDeadline = 2s},
+     [](Loopback& test) {
+         const auto peer = test.connectPeer();
+         EXPECT_FALSE(test.closes(*peer, 1500ms));
+         peer->write("G");
+         EXPECT_TRUE(test.closes(*peer, 1200ms)) << "the first byte did not start the time again";
+     }},
     {"BodyThatNeverEnds",
      {.bodyDeadline = 1s},
      [](Loopback& test) {
