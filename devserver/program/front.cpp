@@ -54,6 +54,8 @@ public:
             else
                 m_writeWait.start(m_limits.writeWait);
         });
+        // After the socket has read, and answered what it answers itself: pongs go on the connection as messages do.
+        connect(transport, &QIODevice::readyRead, this, &Connection::holdUnsentBytes);
     }
 
     SocketPeer peer()
@@ -62,8 +64,17 @@ public:
                 .close = [this](SocketPeer::Closing why) { close(why); }};
     }
 
-    // Whether one more message from the client keeps within its budget.
-    bool admitsMessage() { return m_messages.take() == Pace::Verdict::allowed; }
+    // Whether these frames from the client keep within its budget of messages: each frame spends one, whatever it is.
+    bool admitsFrames(int frames)
+    {
+        while (frames-- > 0) {
+            if (m_messages.take() != Pace::Verdict::allowed)
+                return false;
+        }
+        return true;
+    }
+
+    bool isClosing() const { return m_isClosing; }
 
     void send(const QByteArray& text)
     {
@@ -76,6 +87,14 @@ public:
         if (m_unsentEnds.size() == 1)
             m_writeWait.start(m_limits.writeWait);
         if (std::ssize(m_unsentEnds) > m_limits.mostUnsentMessages)
+            close(SocketPeer::Closing::plain);
+        holdUnsentBytes();
+    }
+
+    // Whatever waits to go on the connection, the socket's own answers with it, is held to its bound.
+    void holdUnsentBytes()
+    {
+        if (m_transport && m_transport->bytesToWrite() > m_limits.mostUnsentSocketBytes)
             close(SocketPeer::Closing::plain);
     }
 
@@ -121,6 +140,87 @@ private:
     qint64 m_written = 0;
     std::deque<qint64> m_unsentEnds;
     bool m_isClosing = false;
+};
+
+// Counts every frame that comes on a socket's connection, of whatever kind and however short, reading the bytes that
+// the socket is about to read: Qt answers a ping and takes an empty fragment without a word to the front, so a socket
+// that sent only those would spend nothing of its budget. It is first to hear of new bytes and hears again once the
+// socket has read, so that it knows which of those still unread it has counted already.
+class FrameTap final : public QObject {
+public:
+    // What a connection's tap is found by, as the type is not known to Qt's casts.
+    static constexpr auto name = "frame tap";
+
+    explicit FrameTap(QTcpSocket& transport)
+        : QObject(&transport)
+        , m_transport(transport)
+    {
+        setObjectName(name);
+        connect(&transport, &QIODevice::readyRead, this, &FrameTap::count);
+    }
+
+    // Called for the frames counted since, once the socket has been adopted.
+    void onFrames(std::function<void(int)> charge)
+    {
+        m_charge = std::move(charge);
+        connect(&m_transport, &QIODevice::readyRead, this, &FrameTap::afterReading);
+        afterReading();
+        if (m_frames > 0)
+            m_charge(std::exchange(m_frames, 0));
+    }
+
+private:
+    void count()
+    {
+        const auto unread = m_transport.peek(m_transport.bytesAvailable());
+        for (auto fresh = QByteArrayView(unread).sliced(std::min(m_counted, unread.size())); !fresh.isEmpty();) {
+            if (m_headEnd == 4 && m_payloadLeft > 0) {
+                const auto skipped = std::min<quint64>(m_payloadLeft, fresh.size());
+                m_payloadLeft -= skipped;
+                fresh = fresh.sliced(qsizetype(skipped));
+            } else {
+                take(fresh.front());
+                fresh = fresh.sliced(1);
+            }
+        }
+        m_counted = unread.size();
+        if (m_charge && m_frames > 0)
+            m_charge(std::exchange(m_frames, 0));
+    }
+
+    void afterReading() { m_counted = m_transport.bytesAvailable(); }
+
+    void take(char byte)
+    {
+        // The upgrade's head comes first, and ends with an empty line.
+        if (m_headEnd < 4) {
+            m_headEnd = byte == "\r\n\r\n"[m_headEnd] ? m_headEnd + 1 : byte == '\r' ? 1 : 0;
+            return;
+        }
+        m_header.append(byte);
+        if (m_header.size() < 2)
+            return;
+        const auto length = quint8(m_header[1]) & 0x7f;
+        const auto lengthBytes = length == 127 ? 8 : length == 126 ? 2 : 0;
+        const auto maskBytes = (quint8(m_header[1]) & 0x80) ? 4 : 0;
+        if (m_header.size() < 2 + lengthBytes + maskBytes)
+            return;
+        quint64 payload = lengthBytes == 0 ? length : 0;
+        for (int at = 2; at < 2 + lengthBytes; ++at)
+            payload = payload << 8 | quint8(m_header[at]);
+        m_payloadLeft = payload;
+        m_header.clear();
+        ++m_frames;
+    }
+
+    QTcpSocket& m_transport;
+    std::function<void(int)> m_charge;
+    // Of the bytes still unread, how many were counted.
+    qsizetype m_counted = 0;
+    int m_headEnd = 0;
+    QByteArray m_header;
+    quint64 m_payloadLeft = 0;
+    int m_frames = 0;
 };
 
 // Hands each connection to the front as it comes, before anything is read from it.
@@ -185,7 +285,8 @@ bool Front::makeRoomFor(const QHostAddress& peer)
     std::erase_if(m_links, [](const Link& link) {
         return !link.transport || link.transport->state() != QAbstractSocket::ConnectedState;
     });
-    const auto isFromPeer = [&peer](const Link& link) { return link.peer == peer; };
+    // Sockets are held to their own caps, of an account and of messages, and not to the connections'.
+    const auto isFromPeer = [&peer](const Link& link) { return link.http && link.peer == peer; };
     if (std::ranges::count_if(m_links, isFromPeer) >= m_limits.connectionsPerAddress && !shedOne(isFromPeer))
         return false;
     return std::ssize(m_links) < m_mostConnections || shedOne([](const Link&) { return true; });
@@ -193,10 +294,12 @@ bool Front::makeRoomFor(const QHostAddress& peer)
 
 bool Front::shedOne(const std::function<bool(const Link&)>& among)
 {
-    const auto waits = [&](const Link& link) { return link.http && link.http->isWaiting() && among(link); };
+    // The connection heard from longest ago, whether it waits for a request, sends a body or takes a reply, has made
+    // least use of its time: a peer mid-body or reading slowly holds a descriptor as a silent one does.
+    const auto sheddable = [&](const Link& link) { return link.http && among(link); };
     auto longest = m_links.end();
     for (auto link = m_links.begin(); link != m_links.end(); ++link) {
-        if (waits(*link) && (longest == m_links.end() || link->http->lastHeard() < longest->http->lastHeard()))
+        if (sheddable(*link) && (longest == m_links.end() || link->http->lastHeard() < longest->http->lastHeard()))
             longest = link;
     }
     if (longest == m_links.end())
@@ -209,6 +312,8 @@ bool Front::shedOne(const std::function<bool(const Link&)>& among)
 void Front::upgrade(QTcpSocket& transport)
 {
     m_upgrades.emplace_back(&transport);
+    // Before the handshake hears of any byte, so that the tap is first to see each.
+    new FrameTap(transport);
     m_handshakes.handleConnection(&transport);
     // The handshake's bytes have come already.
     QMetaObject::invokeMethod(&transport, &QIODevice::readyRead, Qt::QueuedConnection);
@@ -252,11 +357,16 @@ void Front::adopt(QWebSocket* socket)
     for (const auto& sockets = realtime.socketsOf(realtime.userOf(id));
          std::ssize(sockets) > m_limits.socketsPerAccount;)
         realtime.close(sockets.front());
+    if (auto* tap = static_cast<FrameTap*>(transport->findChild<QObject*>(FrameTap::name, Qt::FindDirectChildrenOnly))) {
+        tap->onFrames([&realtime, connection, id](int frames) {
+            if (!connection->isClosing() && !connection->admitsFrames(frames))
+                realtime.close(id);
+        });
+    }
     connect(socket, &QWebSocket::textMessageReceived, this, [&realtime, connection, id](const QString& text) {
-        if (connection->admitsMessage())
+        // Its frames may have spent the budget before it was whole.
+        if (!connection->isClosing())
             realtime.receive(id, text.toUtf8());
-        else
-            realtime.close(id);
     });
     connect(socket, &QWebSocket::binaryMessageReceived, connection,
             [connection] { connection->close(SocketPeer::Closing::plain); });

@@ -32,7 +32,7 @@ private:
     };
 
     void accept(qintptr descriptor);
-    // Whether a connection from `peer` fits, once the one that has waited longest for a request is closed if need be.
+    // Whether a connection from `peer` fits, once the HTTP connection heard from longest ago is closed if need be.
     bool makeRoomFor(const QHostAddress& peer);
     bool shedOne(const std::function<bool(const Link&)>& among);
     void upgrade(QTcpSocket& transport);

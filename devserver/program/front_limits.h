@@ -16,15 +16,18 @@ struct FrontLimits {
     qsizetype largestHead = devserver::largestHead;
     // The game server's default, and what keeps one request from filling the memory.
     qsizetype largestBody = devserver::largestBody;
-    // From a connection's start, or the first byte of a head, to the head's end: a peer that sends a byte now and then
-    // holds a descriptor for nothing.
+    // From a connection's start to its first head's end, and from the first byte of a later head, within the idle time
+    // left, to its end: a peer that sends a byte now and then holds a descriptor for nothing, and a byte after a
+    // silence does not start the time again.
     Milliseconds headDeadline = 10s;
     // From a head's end to its body's: the game server's read time-out.
     Milliseconds bodyDeadline = 10s;
     // Between the end of a reply and the next request on a kept-alive connection.
     Milliseconds idleTimeout = 60s;
-    // A reply of which no byte goes for this long is not read by its peer: the game server's write time-out.
-    Milliseconds writeTimeout = 10s;
+    // From a reply's first byte to its last, with the replies queued behind it: the game server's write time-out, as a
+    // deadline for the whole, since a peer that takes a few bytes now and then would hold the connection for ever if
+    // each restarted it.
+    Milliseconds replyDeadline = 10s;
     // Replies unsent past this stop the connection being read, so that requests wait in the peer's own buffers and
     // not in the server's memory.
     qint64 mostUnsentBytes = 64 * 1024;
@@ -33,8 +36,9 @@ struct FrontLimits {
 
     // Connections.
 
-    // A client keeps a few connections and a socket; a machine that runs several, as the watch does, stays far below.
-    // A peer at the cap makes room by its own connection that has waited longest for a request.
+    // HTTP connections: a client keeps a few and a socket; a machine that runs several, as the watch does, stays far
+    // below. A peer at the cap makes room by its own connection heard from longest ago, mid-body or slow to read as
+    // much as silent. Sockets are held to their own caps instead.
     int connectionsPerAddress = 256;
     // Descriptors left over at the process's limit for the state file, the sample video and one more peer, so that a
     // crowd of silent connections makes room for a newcomer rather than stop the server accepting.
@@ -49,11 +53,16 @@ struct FrontLimits {
     // fragments pass it, before the rest is read.
     qsizetype longestMessage = devserver::longestMessage;
     // A client sends a few messages a second at most (chat, view requests, cards, pings); a socket that sends more
-    // than this burst at once, and then one a period, is closed.
+    // than this burst at once, and then one a period, is closed. Every frame spends one, of whatever kind, empty or
+    // not: pings and empty fragments cost the server as much as a message does.
     int messageBurst = 100;
     Milliseconds messagePeriod = 50ms;
     // Messages to a socket that are not yet sent past this close it, as the game server's outgoing queue does.
     int mostUnsentMessages = 64;
+    // Bytes waiting to go on a socket's connection, its messages and what Qt answers on its own (pongs, closes), past
+    // which it is closed: the outgoing queue's worth of the longest messages, so that a peer that sends pings and reads
+    // nothing does not fill the memory with their pongs.
+    qint64 mostUnsentSocketBytes = 64 * 4096;
     // A message that waits to go for this long closes its socket: its peer reads nothing.
     Milliseconds writeWait = 5s;
     // The game server's keep-alive: an empty ping every period, and a close once no pong has come for longest silence.

@@ -48,20 +48,11 @@ HttpConnection::HttpConnection(QTcpSocket& socket, Server& server, const FrontLi
     connect(&m_socket, &QIODevice::readyRead, this, &HttpConnection::readRequests);
     connect(&m_socket, &QIODevice::bytesWritten, this, [this] {
         m_lastHeard = ++heardSoFar;
-        // Progress: the write time-out starts again.
-        if (m_phase == Phase::replying)
-            m_deadline.start(m_limits.writeTimeout);
         if (m_file)
             streamFile();
         readRequests();
     });
     m_deadline.start(m_limits.headDeadline);
-}
-
-bool HttpConnection::isWaiting() const
-{
-    return (m_phase == Phase::firstHead || m_phase == Phase::idle || m_phase == Phase::head)
-        && m_socket.bytesToWrite() == 0;
 }
 
 void HttpConnection::readRequests()
@@ -90,17 +81,25 @@ void HttpConnection::readRequests()
 
 void HttpConnection::answer(const FramedRequest& framed)
 {
+    // A HEAD reply is its head alone: a body would be read as the start of the next reply.
+    const bool isHeadOnly = framed.request.method == "HEAD";
     if (const auto path = streamedFileOf(m_server, framed.request); !path.isEmpty()) {
         auto file = std::make_unique<QFile>(path);
         if (file->open(QFile::ReadOnly)) {
             reply(200, "video/x-msvideo", file->size(), framed.closesAfter);
-            m_file = std::move(file);
-            return streamFile();
+            if (!isHeadOnly) {
+                m_file = std::move(file);
+                return streamFile();
+            }
+            if (m_closesAfterReply)
+                end();
+            return;
         }
     }
     const auto response = m_server.handle(framed.request);
     reply(response.status, "application/json", response.body.size(), framed.closesAfter);
-    m_socket.write(response.body);
+    if (!isHeadOnly)
+        m_socket.write(response.body);
     if (m_closesAfterReply)
         end();
 }
@@ -166,13 +165,20 @@ void HttpConnection::keepDeadline()
         : m_phase == Phase::firstHead           ? Phase::firstHead
                                                 : Phase::idle;
     // A reply's time-out starts again only as its bytes go, never as the peer sends more.
-    if (std::exchange(m_phase, phase) == phase)
+    const auto previous = std::exchange(m_phase, phase);
+    if (previous == phase)
+        return;
+    // A head's deadline runs from the connection's start, or from the end of the request before it as the idle time
+    // does: its first byte does not start the time again, or a byte after a long silence would buy a deadline more.
+    if (phase == Phase::head
+        && (previous == Phase::firstHead
+            || (previous == Phase::idle && m_deadline.remainingTimeAsDuration() < m_limits.headDeadline)))
         return;
     static const std::map<Phase, Milliseconds FrontLimits::*> deadlines{{Phase::firstHead, &FrontLimits::headDeadline},
                                                                         {Phase::idle, &FrontLimits::idleTimeout},
                                                                         {Phase::head, &FrontLimits::headDeadline},
                                                                         {Phase::body, &FrontLimits::bodyDeadline},
-                                                                        {Phase::replying, &FrontLimits::writeTimeout}};
+                                                                        {Phase::replying, &FrontLimits::replyDeadline}};
     if (const auto deadline = deadlines.find(phase); deadline != deadlines.end())
         m_deadline.start(m_limits.*deadline->second);
 }
@@ -181,7 +187,7 @@ void HttpConnection::end()
 {
     m_phase = Phase::ending;
     m_socket.disconnectFromHost();
-    m_deadline.start(m_limits.writeTimeout);
+    m_deadline.start(m_limits.replyDeadline);
 }
 
 } // namespace devserver

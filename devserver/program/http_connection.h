@@ -21,9 +21,6 @@ public:
     // Lives as long as the connection, or until it is upgraded.
     HttpConnection(QTcpSocket& socket, Server& server, const FrontLimits& limits, Upgrade upgrade);
 
-    // Waits for a request or the rest of its head, with nothing of a reply unsent: what the front may close to make
-    // room for a newcomer.
-    bool isWaiting() const;
     // Grows with each read and reply on any connection, so that the one heard from longest ago has the least.
     quint64 lastHeard() const { return m_lastHeard; }
 

@@ -226,7 +226,8 @@ std::optional<HttpResponse> RequestFraming::endHead()
                 return refusalWith(501, Refusal::unimplemented, "http: unsupported transfer coding");
             isChunked = true;
         } else if (name.compare("upgrade", Qt::CaseInsensitive) == 0) {
-            asksUpgrade = true;
+            // Only a socket is upgraded to; a connection that asks for another protocol goes on with requests.
+            asksUpgrade = asksUpgrade || value.toByteArray().toLower().contains("websocket");
         } else if (name.compare("connection", Qt::CaseInsensitive) == 0) {
             const auto options = value.toByteArray().toLower();
             connectionUpgrades = connectionUpgrades || options.contains("upgrade");

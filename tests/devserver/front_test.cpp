@@ -180,6 +180,14 @@ const std::vector<HostilePeer> hostilePeers{
          EXPECT_TRUE(test.closes(*silent, 1s + soon));
          EXPECT_TRUE(test.closes(*half, soon));
      }},
+    {"SilenceThenAByte",
+     {.headDeadline = 2s},
+     [](Loopback& test) {
+         const auto peer = test.connectPeer();
+         EXPECT_FALSE(test.closes(*peer, 1500ms));
+         peer->write("G");
+         EXPECT_TRUE(test.closes(*peer, 1200ms)) << "the first byte did not start the time again";
+     }},
     {"BodyThatNeverEnds",
      {.bodyDeadline = 1s},
      [](Loopback& test) {
@@ -198,7 +206,7 @@ const std::vector<HostilePeer> hostilePeers{
          EXPECT_TRUE(test.closes(*peer, soon));
      }},
     {"UnreadReplies",
-     {.writeTimeout = 1s},
+     {.replyDeadline = 1s},
      [](Loopback& test) {
          const auto before = residentBytes();
          const auto peer = test.connectPeer();
@@ -217,6 +225,44 @@ const std::vector<HostilePeer> hostilePeers{
              },
              1s + soon));
          EXPECT_LT(residentBytes() - before, 50 << 20);
+     }},
+    {"ReaderOfAFewBytesNowAndThen",
+     {.replyDeadline = 1s},
+     [](Loopback& test) {
+         const auto peer = test.connectPeer();
+         peer->setReadBufferSize(16 * 1024);
+         // Far more than the system's buffers hold, so that the replies go only as the peer reads.
+         peer->write(QByteArray("GET /media/sample_video.avi HTTP/1.1\r\nHost: h\r\n\r\n").repeated(20));
+         qint64 received = 0;
+         for (int piece = 0; piece < 20; ++piece) {
+             QTest::qWait(100);
+             received += peer->read(16 * 1024).size();
+         }
+         // What the system's buffers held is still to come before the peer can learn of the cut.
+         peer->setReadBufferSize(0);
+         EXPECT_TRUE(waitFor(
+             [&] {
+                 received += peer->readAll().size();
+                 return peer->state() != QAbstractSocket::ConnectedState;
+             },
+             soon))
+             << "each piece it took did not start the time again";
+         EXPECT_LT(received, 20 * (4 << 20));
+     }},
+    {"HeadRequestsPipelined",
+     {},
+     [](Loopback& test) {
+         // Each reply is its head alone, so that the one after it is read where it starts.
+         const auto peer = test.connectPeer();
+         const auto replies = test.exchange(
+             *peer,
+             "HEAD /healthcheck HTTP/1.1\r\nHost: h\r\n\r\nHEAD /media/sample_video.avi HTTP/1.1\r\nHost: h\r\n\r\n"
+                 + healthcheck,
+             [](const QByteArray& received) { return received.endsWith("{}"); });
+         EXPECT_EQ(replies.count("HTTP/1.1 200 OK"), 3);
+         EXPECT_TRUE(replies.contains("Content-Length: " + QByteArray::number(4 << 20) + "\r\n\r\nHTTP/1.1 200 OK"));
+         EXPECT_EQ(replies.size() - replies.lastIndexOf("\r\n\r\n"), 6) << "only the GET has a body";
+         EXPECT_EQ(replies.count("{}"), 1);
      }},
     {"HugeMessage",
      {},
@@ -266,6 +312,31 @@ const std::vector<HostilePeer> hostilePeers{
              socket->write(ping);
              return socket->state() != QAbstractSocket::ConnectedState;
          }));
+     }},
+    {"PingsAndEmptyFragments",
+     {.messageBurst = 50},
+     [](Loopback& test) {
+         // Qt answers the pings and takes the fragments without a message: each frame is counted all the same.
+         for (const auto& frames : {QByteArray(clientFrame(0x9, QByteArray(125, 'p')).repeated(1000)),
+                                    clientFrame(0x1, {}, false) + clientFrame(0x0, {}, false).repeated(10'000)}) {
+             const auto socket = test.openSocket(test.token());
+             socket->write(frames);
+             EXPECT_TRUE(test.closes(*socket, soon));
+         }
+     }},
+    {"UnreadPongs",
+     {.messageBurst = 1'000'000, .mostUnsentSocketBytes = 64 * 1024, .longestClosing = 1s},
+     [](Loopback& test) {
+         const auto before = residentBytes();
+         const auto socket = test.openSocket(test.token());
+         socket->setReadBufferSize(1);
+         const auto pings = clientFrame(0x9, QByteArray(125, 'p')).repeated(1000);
+         // The peer reads nothing, so it learns of the close by writing.
+         EXPECT_TRUE(waitFor([&] {
+             socket->write(pings);
+             return socket->state() != QAbstractSocket::ConnectedState;
+         }));
+         EXPECT_LT(residentBytes() - before, 50 << 20);
      }},
     {"PipelinedCutAnywhere",
      {},
@@ -325,6 +396,30 @@ const std::vector<HostilePeer> hostilePeers{
          });
          EXPECT_LE(open, 20);
          EXPECT_EQ(crowd.back()->state(), QAbstractSocket::ConnectedState) << "the newest stay, the longest silent go";
+     }},
+    {"ManyConnectionsMidBody",
+     {.connectionsPerAddress = 20},
+     [](Loopback& test) {
+         std::vector<std::unique_ptr<QTcpSocket>> crowd;
+         for (int peer = 0; peer < 40; ++peer) {
+             crowd.push_back(test.connectPeer());
+             crowd.back()->write("PUT /v2/account HTTP/1.1\r\nContent-Length: 100\r\n\r\n{");
+             crowd.back()->flush();
+         }
+         // Each body has begun before the bystander comes.
+         QTest::qWait(200);
+         EXPECT_TRUE(test.bystander());
+     }},
+    {"SocketsBesideTheConnectionsCap",
+     {.connectionsPerAddress = 4},
+     [](Loopback& test) {
+         const auto token = test.token();
+         std::vector<std::unique_ptr<QTcpSocket>> sockets;
+         for (int socket = 0; socket < 6; ++socket)
+             sockets.push_back(test.openSocket(token));
+         EXPECT_TRUE(test.bystander());
+         for (const auto& socket : sockets)
+             EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState) << "held to the account's cap only";
      }},
 };
 
