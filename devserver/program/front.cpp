@@ -357,7 +357,8 @@ void Front::adopt(QWebSocket* socket)
     for (const auto& sockets = realtime.socketsOf(realtime.userOf(id));
          std::ssize(sockets) > m_limits.socketsPerAccount;)
         realtime.close(sockets.front());
-    if (auto* tap = static_cast<FrameTap*>(transport->findChild<QObject*>(FrameTap::name, Qt::FindDirectChildrenOnly))) {
+    if (auto* tap =
+            static_cast<FrameTap*>(transport->findChild<QObject*>(FrameTap::name, Qt::FindDirectChildrenOnly))) {
         tap->onFrames([&realtime, connection, id](int frames) {
             if (!connection->isClosing() && !connection->admitsFrames(frames))
                 realtime.close(id);
