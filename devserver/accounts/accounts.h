@@ -3,7 +3,7 @@
 
 #include "devserver/accounts/account.h"
 #include "devserver/accounts/tries.h"
-#include "devserver/wire/pace.h"
+#include "devserver/wire/bucket.h"
 
 #include <ranges>
 #include <set>
@@ -40,8 +40,8 @@ public:
 
     // Who made the latest request: the player that a control switch means when it names none.
     QString latestUserId;
-    Pace passwordSignUps{Tries::passwordSignUps.burst, Tries::passwordSignUps.period};
-    Pace deviceSignUps{Tries::deviceSignUps.burst, Tries::deviceSignUps.period};
+    Bucket passwordSignUps{Tries::passwordSignUps};
+    Bucket deviceSignUps{Tries::deviceSignUps};
 
     void commit();
 

@@ -17,8 +17,8 @@ void SmsCodes::send(const QString& phone)
     if (const auto sent = m_sent.find(phone); sent != m_sent.end())
         require(timeBetween(sent->second.at, Clock::now()) >= Tries::smsCooldown, Refusal::exhausted, "otp cooldown");
     // The client tells the player that the number is held back for a while, and to try again later.
-    require(m_codesSent.allows(phone) && m_wrongCodes.allows(phone), Refusal::exhausted, "verification code blocked");
-    m_codesSent.count(phone);
+    require(m_codesSent.hasRoom(phone) && m_wrongCodes.hasRoom(phone), Refusal::exhausted, "verification code blocked");
+    m_codesSent.spend(phone);
     const auto code = QString::number(QRandomGenerator::system()->bounded(10'000, 100'000));
     m_sent[phone] = {.code = code, .at = Clock::now()};
     m_console("SMS code for " + phone + ": " + code);
@@ -29,13 +29,13 @@ void SmsCodes::verify(const QString& phone, const QString& code)
     const auto found = m_sent.find(phone);
     require(found != m_sent.end(), Refusal::invalidArgument, "invalid verification code");
     auto& sent = found->second;
-    require(sent.wrongTries < Tries::wrongTriesOfAnSmsCode && m_wrongCodes.allows(phone), Refusal::exhausted,
+    require(sent.wrongTries < Tries::wrongTriesOfAnSmsCode && m_wrongCodes.hasRoom(phone), Refusal::exhausted,
             "verification code blocked");
     require(timeBetween(sent.at, Clock::now()) < Tries::smsCodeLifetime, Refusal::invalidArgument,
             "verification code expired");
     if (digitsOf(code) != sent.code) {
         ++sent.wrongTries;
-        m_wrongCodes.count(phone);
+        m_wrongCodes.spend(phone);
         throw Refusal{Refusal::invalidArgument, "invalid verification code"};
     }
     m_sent.erase(found);

@@ -29,8 +29,8 @@ private:
     std::function<void(const QString&)> m_console;
     std::map<QString, Sent> m_sent;
     // For each phone, across its codes.
-    TryCounts m_codesSent{Tries::smsCodesSent};
-    TryCounts m_wrongCodes{Tries::wrongSmsCodes};
+    Buckets m_codesSent{Tries::smsCodesSent};
+    Buckets m_wrongCodes{Tries::wrongSmsCodes};
 };
 
 } // namespace devserver

@@ -3,26 +3,14 @@
 // of connections and sockets belong to the front, and those of a seat at a table to the table.
 #pragma once
 
-#include "core/async/clock.h"
+#include "devserver/wire/bucket.h"
 
-#include <QString>
-
-#include <map>
-
-namespace devserver {
-
-// A few tries at once, and then one in each period: a bucket that refills.
-struct TryBudget {
-    int burst;
-    Milliseconds period;
-};
-
-namespace Tries {
+namespace devserver::Tries {
 
 // A private table's code or number has five digits, 90,000 in all, and a table is there for an hour or two. Ten wrong
 // ones at once and then one a minute let a player mistype a code a few times unhindered, and leave a guesser some
 // thirty days from any one table.
-inline constexpr TryBudget wrongTableCodes{10, 1min};
+inline constexpr Budget wrongTableCodes{10, 1min};
 
 // A code lives five minutes and allows five wrong tries; a new code is sent every 30 s at most.
 inline constexpr auto smsCodeLifetime = 5min;
@@ -30,8 +18,8 @@ inline constexpr int wrongTriesOfAnSmsCode = 5;
 inline constexpr auto smsCooldown = 30s;
 // For each phone, whatever code is asked for: five codes a day, and ten wrong ones a day however many codes they are
 // spread over. Half the codes of a phone would take some twelve years to guess.
-inline constexpr TryBudget smsCodesSent{5, Milliseconds(24h) / 5};
-inline constexpr TryBudget wrongSmsCodes{10, Milliseconds(24h) / 10};
+inline constexpr Budget smsCodesSent{5, Milliseconds(24h) / 5};
+inline constexpr Budget wrongSmsCodes{10, Milliseconds(24h) / 10};
 
 // Five wrong passwords lock the account for five minutes.
 inline constexpr int wrongPasswordsBeforeLock = 5;
@@ -40,8 +28,8 @@ inline constexpr auto passwordLock = 5min;
 // New accounts, for everyone together, as one sender cannot be told from another on loopback; quicker than any person
 // signs up, and slow enough that a script cannot swell the accounts by the ten thousand. A password's account costs a
 // hashing of it, so fewer of those come at once.
-inline constexpr TryBudget passwordSignUps{5, 1s};
-inline constexpr TryBudget deviceSignUps{20, 1s};
+inline constexpr Budget passwordSignUps{5, 1s};
+inline constexpr Budget deviceSignUps{20, 1s};
 
 // How long a call that charges or grants gives its first reply again for the same key: longer than any client goes
 // on retrying one. A player makes that many such calls in a day at most, and one more is refused, never forgotten.
@@ -50,28 +38,4 @@ inline constexpr int keyedCallsInTheWindow = 500;
 // A client's key is a time, a random number and the user's id.
 inline constexpr qsizetype longestIdempotencyKey = 128;
 
-} // namespace Tries
-
-// The tries of many keys (players, phones), each held to the same budget. Only the tries that it is told of count, so
-// that a budget can be spent by failures alone.
-class TryCounts {
-public:
-    explicit TryCounts(TryBudget budget)
-        : m_budget(budget)
-    {
-    }
-
-    // Whether the key has a try left now.
-    bool allows(const QString& key) const;
-    void count(const QString& key);
-
-private:
-    void forgetTheRested();
-
-    TryBudget m_budget;
-    // When each key's bucket would have room for one more, had it none; a key is forgotten once its bucket is full.
-    std::map<QString, Milliseconds> m_next;
-    std::size_t m_keptAtLastSweep = 0;
-};
-
-} // namespace devserver
+} // namespace devserver::Tries

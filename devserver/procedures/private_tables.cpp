@@ -96,11 +96,11 @@ QJsonObject join(const Call& call)
     const auto number = call.payload[mode == Mode::friendly ? "code" : "table_number"].text();
     // A guesser is held back before the look-up, or the one right guess among the refused ones would still be seated.
     auto& wrongCodes = call.server.tables().wrongCodes;
-    require(wrongCodes.allows(call.account.id), exhausted, "too many wrong codes: try again later");
+    require(wrongCodes.hasRoom(call.account.id), exhausted, "too many wrong codes: try again later");
     auto* table = call.server.tables().findIf(
         [&](const Table& own) { return own.room().rules.mode == mode && own.room().number == number; });
     if (!table)
-        wrongCodes.count(call.account.id);
+        wrongCodes.spend(call.account.id);
     require(table, notFound, "table not found");
     if (!table->room().seatOf(call.account.id)) {
         require(mode != Mode::friendly || call.account.isVip(), permissionDenied, "vip required");

@@ -96,7 +96,7 @@ qint64& balanceOf(Account& account, const QString& currency)
 }
 
 // Empty when the player may buy the item.
-QString objectionTo(const Json& item, Account& account)
+QString objectionToBuying(const Json& item, Account& account)
 {
     if (account.blocked)
         return "account_blocked";
@@ -139,7 +139,7 @@ QJsonObject buy(const QString& id, Account& account)
     if (!found)
         return notOk("unknown_item");
     const Json item(*found);
-    if (const auto objection = objectionTo(item, account); !objection.isEmpty())
+    if (const auto objection = objectionToBuying(item, account); !objection.isEmpty())
         return notOk(objection);
 
     balanceOf(account, item["currency"].text()) -= item["price"].required<qint64>();

@@ -24,7 +24,8 @@ public:
     quint16 start(quint16 port);
 
 private:
-    struct Link {
+    // A TCP connection that the front accepted, with the HTTP connection on it until that is upgraded to a socket.
+    struct TcpConnection {
         QPointer<QTcpSocket> transport;
         QHostAddress peer;
         // Until the connection is upgraded to a socket.
@@ -34,7 +35,7 @@ private:
     void accept(qintptr descriptor);
     // Whether a connection from `peer` fits, once the HTTP connection heard from longest ago is closed if need be.
     bool makeRoomFor(const QHostAddress& peer);
-    bool shedOne(const std::function<bool(const Link&)>& among);
+    bool shedOne(const std::function<bool(const TcpConnection&)>& among);
     void upgrade(QTcpSocket& transport);
     // The TCP connection beneath a socket that has just been upgraded, which the socket does not show.
     QTcpSocket* takeTransportOf(const QWebSocket& socket);
@@ -48,7 +49,7 @@ private:
     // Reads the handshakes of the connections handed to it; it listens on nothing itself.
     QWebSocketServer m_handshakes;
     // Every connection open, in the order they came.
-    std::vector<Link> m_links;
+    std::vector<TcpConnection> m_connections;
     // Upgrades that a socket has not yet been adopted for.
     std::vector<QPointer<QTcpSocket>> m_upgrades;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/async/clock.h"
+#include "devserver/wire/bucket.h"
 #include "devserver/wire/http_api.h"
 #include "devserver/wire/realtime.h"
 #include "devserver/wire/request_framing.h"
@@ -53,10 +54,9 @@ struct FrontLimits {
     // fragments pass it, before the rest is read.
     qsizetype longestMessage = devserver::longestMessage;
     // A client sends a few messages a second at most (chat, view requests, cards, pings); a socket that sends more
-    // than this burst at once, and then one a period, is closed. Every frame spends one, of whatever kind, empty or
-    // not: pings and empty fragments cost the server as much as a message does.
-    int messageBurst = 100;
-    Milliseconds messagePeriod = 50ms;
+    // than a burst of 100 at once, and then one each 50 ms, is closed. Every frame spends one, of whatever kind, empty
+    // or not: pings and empty fragments cost the server as much as a message does.
+    Budget messages{100, 50ms};
     // Messages to a socket that are not yet sent past this close it, as the game server's outgoing queue does.
     int mostUnsentMessages = 64;
     // Bytes waiting to go on a socket's connection, its messages and what Qt answers on its own (pongs, closes), past

@@ -107,7 +107,7 @@ void HttpConnection::answer(const FramedRequest& framed)
 void HttpConnection::upgrade(const FramedRequest& framed)
 {
     // What follows a refused upgrade was meant for a socket, and would be read as requests.
-    if (const auto objection = m_server.realtime().objectionTo(framed.request))
+    if (const auto objection = m_server.realtime().objectionToUpgrade(framed.request))
         return refuse(*objection, "text/plain; charset=utf-8");
     m_socket.rollbackTransaction();
     m_socket.disconnect(this);

@@ -11,8 +11,7 @@ namespace {
 constexpr int lockTakenNotice = 1101;
 constexpr int lockFreedNotice = 1102;
 // A client is refused a move now and then, when it races the server; never ten times within a second.
-constexpr int refusalBurst = 10;
-constexpr auto refusalPeriod = 500ms;
+constexpr Budget moveRefusals{10, 500ms};
 
 } // namespace
 
@@ -108,7 +107,7 @@ void Room::send(int seat, Opcode opcode, const QJsonObject& body) const
 
 bool Room::refuse(int seat, const QString& code) const
 {
-    if (refusals.try_emplace(seat, refusalBurst, refusalPeriod).first->second.take() != Pace::Verdict::allowed)
+    if (refusals.try_emplace(seat, moveRefusals).first->second.take() != Bucket::Verdict::allowed)
         return false;
     send(seat, Opcode::error, {{"error", code}});
     return true;

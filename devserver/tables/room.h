@@ -2,7 +2,7 @@
 #pragma once
 
 #include "devserver/tables/table_rules.h"
-#include "devserver/wire/pace.h"
+#include "devserver/wire/bucket.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -55,7 +55,7 @@ struct Room {
     bool isClosed = false;
     // Of the refusals to each seat. A flood of bad moves, gifts or unlocks is answered by a few refusals and then by
     // some each second, not by one for every message, since each may carry a whole view.
-    mutable std::map<int, Pace> refusals;
+    mutable std::map<int, Bucket> refusals;
 
     // Only people are found.
     std::optional<int> seatOf(const QString& userId) const;

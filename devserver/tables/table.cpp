@@ -6,14 +6,13 @@ namespace devserver {
 namespace {
 
 // A client asks again after a lost link or a refused move, a few times a second at the most.
-constexpr int viewRequestBurst = 10;
-constexpr auto viewRequestPeriod = 250ms;
+constexpr Budget viewRequests{10, 250ms};
 
 } // namespace
 
 Table::Table(Room room)
     : m_room(std::move(room))
-    , m_viewRequests(m_room.seats.size(), Pace(viewRequestBurst, viewRequestPeriod))
+    , m_viewRequests(m_room.seats.size(), Bucket(viewRequests))
     , m_lobby(m_room, [this] { m_match.emplace(m_room); })
 {
     m_room.server.realtime().host(m_room.id, *this);
@@ -55,7 +54,7 @@ void Table::releaseLock(const QString& userId)
     m_room.seats[m_room.seatOf(userId).value()].deviceId.clear();
 }
 
-std::optional<QString> Table::objectionTo(const QString& userId) const
+std::optional<QString> Table::objectionToJoining(const QString& userId) const
 {
     return m_room.seatOf(userId) ? std::nullopt : std::optional<QString>("not in roster");
 }
@@ -87,8 +86,8 @@ void Table::onMessage(const QString& userId, int code, const Json& body)
     if (opcode == Opcode::leave) {
         quit(userId);
     } else if (opcode == Opcode::sync) {
-        if (const auto pace = m_viewRequests[*seat].take(); pace != Pace::Verdict::allowed) {
-            if (pace == Pace::Verdict::refused)
+        if (const auto pace = m_viewRequests[*seat].take(); pace != Bucket::Verdict::allowed) {
+            if (pace == Bucket::Verdict::refused)
                 m_room.sendError(*seat, "sync_rate_limited");
             return;
         }

@@ -4,7 +4,7 @@
 
 #include "devserver/tables/lobby.h"
 #include "devserver/tables/match.h"
-#include "devserver/wire/pace.h"
+#include "devserver/wire/bucket.h"
 #include "devserver/wire/realtime.h"
 
 namespace devserver {
@@ -30,14 +30,14 @@ public:
     void releaseLock(const QString& userId);
 
 private:
-    std::optional<QString> objectionTo(const QString& userId) const override;
+    std::optional<QString> objectionToJoining(const QString& userId) const override;
     void onJoined(const QString& userId) override;
     void onLeft(const QString& userId) override;
     void onMessage(const QString& userId, int opcode, const Json& body) override;
 
     Room m_room;
     // Of each seat's requests for the lobby and the view, which are the biggest messages that a request brings.
-    std::vector<Pace> m_viewRequests;
+    std::vector<Bucket> m_viewRequests;
     Lobby m_lobby;
     std::optional<Match> m_match;
 };

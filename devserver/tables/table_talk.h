@@ -3,7 +3,7 @@
 
 #include "core/data/json.h"
 #include "devserver/tables/room.h"
-#include "devserver/wire/pace.h"
+#include "devserver/wire/bucket.h"
 
 namespace devserver {
 
@@ -22,7 +22,7 @@ private:
         bool premiumMessages = false;
         int giftsSent = 0;
         // Quicker than any hand picks messages, slower than a script floods the others' bubbles.
-        Pace messages{5, 1s};
+        Bucket messages{{5, 1s}};
     };
 
     void unlock(int seat, bool& unlocked, qint64 price);

@@ -116,7 +116,7 @@ QJsonObject authenticateDevice(Server& server, const QUrlQuery& query, const Jso
     const auto id = deviceIdOf(body);
     auto* known = server.accounts().findByDevice(id);
     if (!known && mayCreate(query))
-        require(server.accounts().deviceSignUps.take() == Pace::Verdict::allowed, exhausted,
+        require(server.accounts().deviceSignUps.take() == Bucket::Verdict::allowed, exhausted,
                 "too many sign-ups: try again in a moment");
     return openSession(server, query, body, known, [&](Account& account) { account.devices.append(id); });
 }
@@ -147,7 +147,7 @@ QJsonObject authenticateEmail(Server& server, const QUrlQuery& query, const Json
     if (known)
         checkPassword(*known, password);
     else if (mayCreate(query))
-        require(server.accounts().passwordSignUps.take() == Pace::Verdict::allowed, exhausted,
+        require(server.accounts().passwordSignUps.take() == Bucket::Verdict::allowed, exhausted,
                 "too many sign-ups: try again in a moment");
     return openSession(server, query, body, known, [&](Account& account) {
         account.email = email;

@@ -14,8 +14,7 @@ namespace devserver {
 namespace {
 
 // A client joins a match on its way to the table and again after a lost link; a script joins in a loop.
-constexpr int joinBurst = 10;
-constexpr auto joinPeriod = 1s;
+constexpr Budget joins{10, 1s};
 
 enum SocketError { badInput = 3, matchNotFound = 4, joinRejected = 5 };
 
@@ -50,7 +49,7 @@ Realtime::Realtime(Server& server)
 {
 }
 
-std::optional<HttpResponse> Realtime::objectionTo(const HttpRequest& upgrade) const
+std::optional<HttpResponse> Realtime::objectionToUpgrade(const HttpRequest& upgrade) const
 {
     if (upgrade.url.path() != "/ws")
         return HttpResponse{.status = 404, .body = "Not Found\n"};
@@ -157,14 +156,14 @@ void Realtime::join(Socket& socket, const Envelope& envelope)
     const auto match = m_matches.find(matchId);
     if (match == m_matches.end())
         return pushError(socket.peer, matchNotFound, "Match not found", envelope.cid);
-    if (const auto objection = match->second->objectionTo(socket.userId))
+    if (const auto objection = match->second->objectionToJoining(socket.userId))
         return pushError(socket.peer, joinRejected, *objection, envelope.cid);
 
     const bool isNew = !socket.matchIds.contains(matchId);
     if (isNew) {
-        auto& pace = m_joins.try_emplace({matchId, socket.userId}, joinBurst, joinPeriod).first->second;
-        if (const auto verdict = pace.take(); verdict != Pace::Verdict::allowed) {
-            if (verdict == Pace::Verdict::refused)
+        auto& pace = m_joins.try_emplace({matchId, socket.userId}, joins).first->second;
+        if (const auto verdict = pace.take(); verdict != Bucket::Verdict::allowed) {
+            if (verdict == Bucket::Verdict::refused)
                 pushError(socket.peer, joinRejected, "join_rate_limited", envelope.cid);
             return;
         }

@@ -3,7 +3,7 @@
 
 #include "core/data/json.h"
 #include "core/net/http.h"
-#include "devserver/wire/pace.h"
+#include "devserver/wire/bucket.h"
 
 #include <QRandomGenerator>
 
@@ -19,7 +19,7 @@ class MatchHandler {
 public:
     virtual ~MatchHandler() = default;
     // Why the player may not join, if so.
-    virtual std::optional<QString> objectionTo(const QString& userId) const = 0;
+    virtual std::optional<QString> objectionToJoining(const QString& userId) const = 0;
     virtual void onJoined(const QString& userId) = 0;
     virtual void onLeft(const QString& userId) = 0;
     // May throw JsonError, which drops the message.
@@ -44,7 +44,7 @@ public:
     explicit Realtime(Server& server);
 
     // The answer to an upgrade request that may not open a socket.
-    std::optional<HttpResponse> objectionTo(const HttpRequest& upgrade) const;
+    std::optional<HttpResponse> objectionToUpgrade(const HttpRequest& upgrade) const;
     // Only for a request that meets no objection.
     SocketId open(const HttpRequest& upgrade, SocketPeer peer);
     void receive(SocketId id, const QByteArray& text);
@@ -88,7 +88,7 @@ private:
     std::map<QString, MatchHandler*> m_matches;
     // Of the joins of each player to each match they may join, since each is told to the others at the table and
     // brings a view to each of them. A leave needs a join before it, so this paces the leaves too.
-    std::map<std::pair<QString, QString>, Pace> m_joins;
+    std::map<std::pair<QString, QString>, Bucket> m_joins;
     SocketId m_lastId = 0;
 };
 

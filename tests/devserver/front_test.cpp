@@ -287,7 +287,7 @@ const std::vector<HostilePeer> hostilePeers{
          EXPECT_TRUE(test.closes(*socket, soon));
      }},
     {"Flood",
-     {.messageBurst = 50},
+     {.messages = {50, 50ms}},
      [](Loopback& test) {
          const auto socket = test.openSocket(test.token());
          QByteArray pings;
@@ -298,7 +298,7 @@ const std::vector<HostilePeer> hostilePeers{
          EXPECT_TRUE(answers.endsWith(QByteArray("\x88\x00", 2))) << "closed as a bad message is";
      }},
     {"UnreadMessages",
-     {.messageBurst = 100'000, .longestClosing = 1s},
+     {.messages = {100'000, 50ms}, .longestClosing = 1s},
      [](Loopback& test) {
          const auto socket = test.openSocket(test.token());
          socket->setReadBufferSize(1);
@@ -314,7 +314,7 @@ const std::vector<HostilePeer> hostilePeers{
          }));
      }},
     {"PingsAndEmptyFragments",
-     {.messageBurst = 50},
+     {.messages = {50, 50ms}},
      [](Loopback& test) {
          // Qt answers the pings and takes the fragments without a message: each frame is counted all the same.
          for (const auto& frames : {QByteArray(clientFrame(0x9, QByteArray(125, 'p')).repeated(1000)),
@@ -325,7 +325,7 @@ const std::vector<HostilePeer> hostilePeers{
          }
      }},
     {"UnreadPongs",
-     {.messageBurst = 1'000'000, .mostUnsentSocketBytes = 64 * 1024, .longestClosing = 1s},
+     {.messages = {1'000'000, 50ms}, .mostUnsentSocketBytes = 64 * 1024, .longestClosing = 1s},
      [](Loopback& test) {
          const auto before = residentBytes();
          const auto socket = test.openSocket(test.token());

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (first == "socket") {
         const HttpRequest upgrade{.url = QUrl("http://localhost/ws?token=" + token.mid(7))};
-        if (server.realtime().objectionTo(upgrade))
+        if (server.realtime().objectionToUpgrade(upgrade))
             return 0;
         const auto socket = server.realtime().open(upgrade, {.send = [](const QByteArray&) {}, .close = [](auto) {}});
         while (!input.isEmpty())

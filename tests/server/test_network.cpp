@@ -19,7 +19,7 @@ public:
     void connect(const QUrl& url)
     {
         travel(m_upstream, [this, upgrade = HttpRequest{.url = url}] {
-            if (!m_network.isUp() || realtime().objectionTo(upgrade))
+            if (!m_network.isUp() || realtime().objectionToUpgrade(upgrade))
                 return cut();
             m_id = realtime().open(upgrade,
                                    {.send = [this](const QByteArray& message) { deliver(message); },
