@@ -167,7 +167,7 @@ QJsonObject refreshSession(Server& server, const QUrlQuery&, const Json& body)
     auto* account = server.accounts().find(userId);
     require(account, notFound, "User account not found.");
     require(Sessions::isLatest(*account, *claims), unauthenticated, invalid);
-    auto reply = server.tokens().issue(*claims);
+    auto reply = server.tokens().renew(*claims);
     Sessions::replace(*account,
                       *server.tokens().claimsOf(reply["refresh_token"].toString().toUtf8(), Tokens::Kind::refresh));
     return reply;

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QMessageAuthenticationCode>
 
+#include <algorithm>
+
 namespace devserver {
 namespace {
 
@@ -18,6 +20,11 @@ constexpr auto urlSafe = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailin
 QByteArray purposeOf(Tokens::Kind kind)
 {
     return kind == Tokens::Kind::access ? "access" : "refresh";
+}
+
+qint64 lifetimeOf(Tokens::Kind kind)
+{
+    return kind == Tokens::Kind::access ? accessSeconds : refreshSeconds;
 }
 
 } // namespace
@@ -31,12 +38,26 @@ Tokens::Tokens(Store& store)
 
 QJsonObject Tokens::issue(const QJsonObject& claims) const
 {
-    return {{"token", token(claims, Kind::access)}, {"refresh_token", token(claims, Kind::refresh)}};
+    return issued(claims, unixNow());
 }
 
-QString Tokens::token(QJsonObject claims, Kind kind) const
+QJsonObject Tokens::renew(const QJsonObject& refreshClaims) const
 {
-    claims["exp"] = unixNow() + (kind == Kind::access ? accessSeconds : refreshSeconds);
+    // Expiries are whole seconds, so tokens issued in the second of the ones they replace would be the same tokens,
+    // and the replaced refresh token would still be the latest: the new ones are dated a second later at least.
+    const auto replacedAt = refreshClaims.value("exp").toInteger() - refreshSeconds;
+    return issued(refreshClaims, std::max(unixNow(), replacedAt + 1));
+}
+
+QJsonObject Tokens::issued(const QJsonObject& claims, qint64 issuedAt) const
+{
+    return {{"token", token(claims, Kind::access, issuedAt)},
+            {"refresh_token", token(claims, Kind::refresh, issuedAt)}};
+}
+
+QString Tokens::token(QJsonObject claims, Kind kind, qint64 issuedAt) const
+{
+    claims["exp"] = issuedAt + lifetimeOf(kind);
     const QByteArray content =
         QByteArray(R"({"alg":"HS256","typ":"JWT"})").toBase64(urlSafe) + '.' + encodeJson(claims).toBase64(urlSafe);
     return content + '.' + signature(content, purposeOf(kind)).toBase64(urlSafe);

@@ -133,22 +133,32 @@ TEST_F(Economy, AnIdempotencyKeyIsKeptForADayWhateverCallsComeBetween)
 
 TEST_F(Economy, ARefreshTokenThatARefreshReplacedRefreshesNoMore)
 {
-    const auto session = Json::parse(request("POST /v2/account/authenticate/device", key,
-                                             encodeJson(QJsonObject{{"id", "device-refresh-01"}}))
-                                         .body)
-                             .value();
-    std::vector<QString> replaced;
-    auto latest = session["refresh_token"].text();
-    for (int round = 0; round < 5; ++round) {
-        testClock().advance(2s);
-        const auto renewed = refresh(latest);
-        ASSERT_FALSE(renewed["refresh_token"].text().isEmpty());
-        replaced.push_back(std::exchange(latest, renewed["refresh_token"].text()));
+    // Tokens carry their expiry in whole seconds, so refreshes within one second are the case that could sign the same
+    // claims twice.
+    for (const auto [device, gap] : {std::pair("device-refresh-01", 2s), {"device-refresh-02", 0s}}) {
+        SCOPED_TRACE(device);
+        const auto session =
+            Json::parse(
+                request("POST /v2/account/authenticate/device", key, encodeJson(QJsonObject{{"id", device}})).body)
+                .value();
+        std::vector<QString> replaced;
+        QSet<QString> issued{session["token"].text(), session["refresh_token"].text()};
+        auto latest = session["refresh_token"].text();
+        for (int round = 0; round < 5; ++round) {
+            testClock().advance(gap);
+            const auto renewed = refresh(latest);
+            ASSERT_FALSE(renewed["refresh_token"].text().isEmpty());
+            for (const auto* kind : {"token", "refresh_token"}) {
+                EXPECT_FALSE(issued.contains(renewed[kind].text())) << kind << " is new on every refresh";
+                issued.insert(renewed[kind].text());
+            }
+            replaced.push_back(std::exchange(latest, renewed["refresh_token"].text()));
+        }
+        for (const auto& token : replaced)
+            EXPECT_EQ(refresh(token)["message"].text(), "Refresh token invalid or expired.");
+        server.restart();
+        EXPECT_FALSE(refresh(latest)["refresh_token"].text().isEmpty()) << "the latest refreshes, after a restart too";
     }
-    for (const auto& token : replaced)
-        EXPECT_EQ(refresh(token)["message"].text(), "Refresh token invalid or expired.");
-    server.restart();
-    EXPECT_FALSE(refresh(latest)["refresh_token"].text().isEmpty()) << "the latest refreshes, after a restart too";
 }
 
 TEST_F(Economy, ABlockedAccountBuysNothing)
