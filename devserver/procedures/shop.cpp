@@ -12,6 +12,8 @@ namespace {
 constexpr std::chrono::seconds offerLifetime = 1h;
 constexpr int offerPercent = 60;
 constexpr int matchesBetweenOffers = 3;
+// The trials that an account has bought, each under its id with the time of the purchase.
+constexpr auto triedTrials = "tried_trials";
 
 bool isRunning(const Json& expiry)
 {
@@ -43,9 +45,20 @@ QJsonArray offersOf(const Account& account)
     return isRunning(Json(offer)["expires_at"]) ? QJsonArray{offer} : QJsonArray();
 }
 
+bool hasTried(const Account& account, const QString& id)
+{
+    return isTrial(id) && account.stateOf(triedTrials).contains(id);
+}
+
+// A trial that the account has had is not shown again, as it would only be refused.
 QJsonObject catalog(const Call& call)
 {
-    return {{"items", shopItems()}, {"entitlements", entitlementsOf(call.account)}};
+    QJsonArray items;
+    for (const auto item : shopItems()) {
+        if (!hasTried(call.account, item.toObject().value("id").toString()))
+            items.append(item);
+    }
+    return {{"items", items}, {"entitlements", entitlementsOf(call.account)}};
 }
 
 // Counts the matches that the server settled since the last offer, and keeps whether the latest was won.
@@ -102,6 +115,8 @@ QString objectionToBuying(const Json& item, Account& account)
         return "account_blocked";
     if (entitlementsOf(account).value("owned_avatars").toArray().contains(grantOf(item)))
         return "already_owned";
+    if (hasTried(account, item["id"].text()))
+        return "already_tried";
     if (const auto pack = speedPackOf(account);
         item["kind"].text() == "speed_pack" && !pack.isAbsent() && pack["pack_id"].text() != grantOf(item))
         return "other_speed_pack_active";
@@ -144,6 +159,8 @@ QJsonObject buy(const QString& id, Account& account)
 
     balanceOf(account, item["currency"].text()) -= item["price"].required<qint64>();
     grant(item, account);
+    if (isTrial(id))
+        account.state[triedTrials][id] = isoTime(Clock::now());
     if (offer)
         account.state["offer"] = {};
     return ok();

@@ -10,6 +10,7 @@ constexpr int trialDays = 3;
 constexpr int trialPercent = 50;
 constexpr int tableCount = 10;
 constexpr int avatarCount = 12;
+constexpr auto trialPrefix = "trial-";
 
 struct Pack {
     int amount;
@@ -47,7 +48,7 @@ QJsonObject trialOf(QJsonObject item)
 {
     item["price"] = item.value("price").toInt() * trialDays / subscriptionDays;
     item["days"] = trialDays;
-    return discounted(item, "trial-" + item.value("id").toString(), trialPercent);
+    return discounted(item, trialPrefix + item.value("id").toString(), trialPercent);
 }
 
 QJsonArray makeItems()
@@ -89,6 +90,11 @@ std::optional<QJsonObject> findItem(const QJsonArray& items, const QString& id)
             return entry.toObject();
     }
     return std::nullopt;
+}
+
+bool isTrial(const QString& id)
+{
+    return id.startsWith(QLatin1String(trialPrefix));
 }
 
 QJsonObject discounted(const QJsonObject& item, const QString& id, int percent)

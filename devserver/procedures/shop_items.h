@@ -10,6 +10,8 @@ namespace devserver {
 
 const QJsonArray& shopItems();
 std::optional<QJsonObject> findItem(const QJsonArray& items, const QString& id);
+// Whether the item of this id is a trial: a few days of a subscription at a low price, sold once to an account.
+bool isTrial(const QString& id);
 
 // The same goods under another id, at that percentage of their price, or at the least price of a pack of currency if
 // that is more.

@@ -161,6 +161,42 @@ TEST_F(Economy, ARefreshTokenThatARefreshReplacedRefreshesNoMore)
     }
 }
 
+TEST_F(Economy, ATrialIsSoldOnceToAnAccount)
+{
+    using namespace devserver;
+    ali.control("account", {{"coins", 100'000}});
+    const auto listed = [&](const QString& id) {
+        return findItem(ali.rpc("shop_catalog")["items"].toArray(), id).has_value();
+    };
+    QStringList trials;
+    for (const auto item : shopItems()) {
+        if (isTrial(item.toObject().value("id").toString()))
+            trials << item.toObject().value("id").toString();
+    }
+    ASSERT_FALSE(trials.isEmpty());
+    for (const auto& id : trials) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(ali.rpc("shop_purchase", {{"item_id", id}, {"idempotency_key", id + "-first"}})["ok"], true);
+        const auto coins = ali.coins();
+        for (const auto& key : {"-again", "-once-more"}) {
+            const auto again = ali.rpc("shop_purchase", {{"item_id", id}, {"idempotency_key", id + key}});
+            EXPECT_EQ(again["ok"], false);
+            EXPECT_EQ(again["error"], "already_tried");
+        }
+        EXPECT_EQ(ali.coins(), coins);
+        EXPECT_FALSE(listed(id)) << "the catalogue leaves out a trial that the account has had";
+        EXPECT_TRUE(listed(findItem(shopItems(), id)->value("grant_id").toString()))
+            << "the whole subscription is sold";
+    }
+    server.restart();
+    EXPECT_EQ(ali.rpc("shop_purchase", {{"item_id", trials[0]}, {"idempotency_key", "after-restart"}})["error"],
+              "already_tried");
+    EXPECT_FALSE(listed(trials[0]));
+    bita.control("account", {{"coins", 100'000}});
+    EXPECT_EQ(bita.rpc("shop_purchase", {{"item_id", trials[0]}, {"idempotency_key", "another-account"}})["ok"], true)
+        << "each account has its own trial";
+}
+
 TEST_F(Economy, ABlockedAccountBuysNothing)
 {
     ali.control("account", {{"coins", 100'000}, {"blocked", true}});
