@@ -98,6 +98,34 @@ TEST_F(CommunityScreens, AUnionIsDeletedOnlyWhenTheCountdownRunsOut)
     EXPECT_TRUE(rig.find("unionQuery"));
 }
 
+TEST_F(CommunityScreens, TheDeleteCountdownCountsInWesternDigitsInEveryLanguage)
+{
+    struct Case {
+        Language language;
+        const char* atSeven;
+        const char* atTwo;
+    };
+    const Case cases[]{
+        {Language::fa, "حذف اتحاد تا 7 ثانیه دیگر…", "حذف اتحاد تا 2 ثانیه دیگر…"},
+        {Language::en, "Deleting union in 7 seconds…", "Deleting union in 2 seconds…"},
+        {Language::ar, "حذف الاتحاد خلال 7 ثوانٍ…", "حذف الاتحاد خلال 2 ثانيتين…"},
+        {Language::tr, "Birlik 7 saniye içinde silinecek…", "Birlik 2 saniye içinde silinecek…"},
+    };
+    openOwnUnion();
+    for (const auto& [language, atSeven, atTwo] : cases) {
+        SCOPED_TRACE(atSeven);
+        LocaleService::setLocale(language);
+        rig.click("myUnion");
+        rig.click("editUnion");
+        rig.click("deleteUnion");
+        EXPECT_TRUE(rig.showsText(atSeven));
+        rig.wait(5s);
+        EXPECT_TRUE(rig.showsText(atTwo));
+        rig.click("keepUnion");
+    }
+    EXPECT_EQ(callsOf("union_delete"), 0);
+}
+
 TEST_F(CommunityScreens, AFailedRefreshDoesNotTellAMemberToJoin)
 {
     openOwnUnion();

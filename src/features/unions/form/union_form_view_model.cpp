@@ -65,7 +65,8 @@ void UnionFormViewModel::open(UnionViewModel* screen)
 
 QString UnionFormViewModel::deleteNotice() const
 {
-    return UnionTexts::deletingIn(m_deleteCountdown);
+    // Deliberately in Western digits in every language, unlike the union's other numbers.
+    return UnionTexts::deletingIn(m_deleteCountdown, QString::number(m_deleteCountdown));
 }
 
 bool UnionFormViewModel::canDelete() const
