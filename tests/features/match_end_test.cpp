@@ -1,4 +1,5 @@
 #include "core/async/waiting.h"
+#include "core/logging/app_logger.h"
 #include "core/platform/app_lifecycle.h"
 #include "features/table/dialogs/hokm_server_connection_lost_view_model.h"
 #include "features/table/result/game_end_view_model.h"
@@ -22,15 +23,18 @@ Deltas deltasOf(const GameEndViewModel& result)
     return deltas;
 }
 
+using Attempt = std::function<Task<>()>;
+
 class ConnectionLostDialog : public testing::Test {
 protected:
-    // Each retry takes three seconds.
-    Task<HokmConnectionLostOutcome> open()
+    ConnectionLostDialog() { rig.start(); }
+
+    // By default each retry takes three seconds.
+    Task<HokmConnectionLostOutcome> open(Attempt attempt = [] { return sleepFor(3s); })
     {
-        rig.start();
-        const auto retry = [this] {
+        const auto retry = [this, attempt] {
             ++retries;
-            return sleepFor(3s);
+            return attempt();
         };
         return HokmServerConnectionLostViewModel::show({retry, [this] { return recovered; }});
     }
@@ -139,4 +143,34 @@ TEST_F(ConnectionLostDialog, GivesUpAfterTenSecondsInTheForeground)
     rig.wait(5s);
     ASSERT_TRUE(outcome.isDone());
     EXPECT_EQ(outcome.result(), HokmConnectionLostOutcome::leftTable);
+}
+
+TEST_F(ConnectionLostDialog, ARetryThatFailsIsAWarningAndTheNextTickTriesAgain)
+{
+    const struct {
+        const char* name;
+        Attempt attempt;
+    } cases[]{
+        {"fails at once", []() -> Task<> { throw std::runtime_error("no route to the server"); }},
+        {"fails later",
+         []() -> Task<> {
+             co_await sleepFor(300ms);
+             throw std::runtime_error("no route to the server");
+         }},
+    };
+    for (const auto& [name, attempt] : cases) {
+        SCOPED_TRACE(name);
+        QByteArrayList records;
+        const auto watching = AppLogger::records().subscribe([&](const QByteArray& record) { records << record; });
+        retries = 0;
+        const auto outcome = open(attempt);
+        rig.wait(3500ms);
+        EXPECT_EQ(retries, 4) << "one attempt on opening and one on each tick";
+        EXPECT_TRUE(std::ranges::any_of(records, [](const QByteArray& record) {
+            return record.contains("WARN") && record.contains("no route to the server");
+        })) << records.join('\n').constData();
+        rig.wait(7s);
+        ASSERT_TRUE(outcome.isDone());
+        EXPECT_EQ(outcome.result(), HokmConnectionLostOutcome::leftTable);
+    }
 }

@@ -1,6 +1,6 @@
 #include "features/table/dialogs/hokm_server_connection_lost_view_model.h"
 
-#include "core/async/waiting.h"
+#include "core/logging/app_logger.h"
 #include "core/platform/app_lifecycle.h"
 #include "services/navigation/navigator.h"
 
@@ -43,7 +43,12 @@ void HokmServerConnectionLostViewModel::tick()
 Task<> HokmServerConnectionLostViewModel::retry()
 {
     m_retrying = true;
-    co_await guarded(m_recovery.onRetry());
+    try {
+        co_await m_recovery.onRetry();
+    } catch (const std::exception& error) {
+        // A failed attempt is one of those that the dialog is there to repeat: the next tick tries again.
+        AppLogger::warn("reconnection attempt failed", {.component = "ConnectionLostDialog"}, error.what());
+    }
     m_retrying = false;
     finishIfDecided();
 }
