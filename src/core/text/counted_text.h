@@ -6,27 +6,45 @@
 
 #include "core/text/formats.h"
 
+// One form of a counted text. Having no default, it makes a text that leaves out a language, or a form of one, fail to
+// compile, since a member left out of an aggregate is made from nothing; and being made while compiling, an empty or
+// null form fails too.
+class CountForm {
+public:
+    consteval CountForm(const char* text)
+        : m_text(text)
+    {
+        if (text == nullptr || *text == '\0')
+            throw "a counted text needs every form of every language";
+    }
+
+    operator QString() const { return m_text; }
+
+private:
+    const char* m_text;
+};
+
 struct EnglishCount {
-    const char* one;
-    const char* other;
+    CountForm one;
+    CountForm other;
 };
 
 struct ArabicCount {
-    const char* one;
-    const char* two;
+    CountForm one;
+    CountForm two;
     // 3 to 10, and 103 to 110 and so on.
-    const char* few;
+    CountForm few;
     // 11 to 99, and 111 to 199 and so on.
-    const char* many;
+    CountForm many;
     // 0, 100, 101, 102, 200 and so on.
-    const char* other;
+    CountForm other;
 };
 
 struct CountedText {
-    const char* fa;
+    CountForm fa;
     EnglishCount en;
     ArabicCount ar;
-    const char* tr;
+    CountForm tr;
 
     // The form for that many, with its %1, %2 and so on still to fill. A sign does not change the form.
     QString form(qint64 count, Language language = currentLanguage()) const
