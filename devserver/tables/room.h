@@ -75,7 +75,7 @@ struct Room {
     void close(const QString& reason = {});
 
     void send(int seat, Opcode opcode, const QJsonObject& body) const;
-    // Beyond its pace a refusal is dropped.
+    // Beyond its bucket a refusal is dropped.
     void sendError(int seat, const QString& code) const { (void)refuse(seat, code); }
     // Whether the refusal went out.
     bool refuse(int seat, const QString& code) const;

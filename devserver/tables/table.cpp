@@ -86,8 +86,8 @@ void Table::onMessage(const QString& userId, int code, const Json& body)
     if (opcode == Opcode::leave) {
         quit(userId);
     } else if (opcode == Opcode::sync) {
-        if (const auto pace = m_viewRequests[*seat].take(); pace != Bucket::Verdict::allowed) {
-            if (pace == Bucket::Verdict::refused)
+        if (const auto verdict = m_viewRequests[*seat].take(); verdict != Bucket::Verdict::allowed) {
+            if (verdict == Bucket::Verdict::refused)
                 m_room.sendError(*seat, "sync_rate_limited");
             return;
         }

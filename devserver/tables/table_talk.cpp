@@ -49,8 +49,8 @@ void TableTalk::chat(int seat, const Json& message)
     const bool isVip = m_room.accountAt(seat).isVip();
     const auto kind = message["kind"].text();
     // Unlocks too, since each is answered.
-    if (const auto pace = allowance.messages.take(); pace != Bucket::Verdict::allowed) {
-        if (pace == Bucket::Verdict::refused)
+    if (const auto verdict = allowance.messages.take(); verdict != Bucket::Verdict::allowed) {
+        if (verdict == Bucket::Verdict::refused)
             m_room.sendError(seat, "chat_rate_limited");
     } else if (kind == "unlock_emoji") {
         unlock(seat, allowance.emoji, isVip ? 0 : emojiUnlockPrice);

@@ -87,7 +87,7 @@ private:
     std::map<QString, std::vector<SocketId>> m_socketsOfUser;
     std::map<QString, MatchHandler*> m_matches;
     // Of the joins of each player to each match they may join, since each is told to the others at the table and
-    // brings a view to each of them. A leave needs a join before it, so this paces the leaves too.
+    // brings a view to each of them. A leave needs a join before it, so this holds the leaves too.
     std::map<std::pair<QString, QString>, Bucket> m_joins;
     SocketId m_lastId = 0;
 };

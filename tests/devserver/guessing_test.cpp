@@ -75,7 +75,7 @@ TEST_F(Guessing, AWrongTableCodeIsPacedForEachPlayerSoThatACodeTakesDaysToGuess)
         EXPECT_EQ(refusedAsWrong, 10) << "a few mistyped codes go unhindered";
         EXPECT_EQ(guesser.refusalOf(join, {{field, number}}), "too many wrong codes: try again later")
             << "the right code among the guesses is held back too";
-        EXPECT_EQ(friendOfTheHost.refusalOf(join, {{field, number}}), "") << "the pace is the guesser's alone";
+        EXPECT_EQ(friendOfTheHost.refusalOf(join, {{field, number}}), "") << "the budget is the guesser's alone";
 
         // Over a day the guesser gets one try a minute: weeks for the 90,000 codes.
         int triedInADay = 0;

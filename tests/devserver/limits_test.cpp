@@ -269,7 +269,7 @@ TEST_F(Limits, ChatAndViewRequestsArePacedForEachSeat)
     EXPECT_EQ(errors(ali, "chat_invalid"), 1) << "an id is anchored to the whole text";
     testClock().advance(1s);
     say(ali, Op::chat, {{"kind", "quick_message"}, {"message_id", "general_salam"}});
-    EXPECT_EQ(count(bita, Op::chat), 6) << "the pace allows one more each second";
+    EXPECT_EQ(count(bita, Op::chat), 6) << "the bucket allows one more each second";
     EXPECT_EQ(count(bita, Op::error), 0) << "the others are not told";
 
     ali.messages.clear();
@@ -326,7 +326,7 @@ TEST_F(Limits, JoinsAndLeavesArePacedForEachSeatAndARejoinThatChangesNothingIsTo
     testClock().advance(2s);
     bita.messages.clear();
     leaveAndJoin(1);
-    EXPECT_FALSE(bita.messages.empty()) << "a join is taken again once the pace allows";
+    EXPECT_FALSE(bita.messages.empty()) << "a join is taken again once its bucket allows";
     EXPECT_FALSE(stateOf(ali).isAbsent());
 }
 
