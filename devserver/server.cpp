@@ -54,8 +54,9 @@ Server::Server(ServerOptions options)
 {
     m_accounts->commit();
     if (const auto commit = m_store->commit(Store::IfUnwritten::undo); !commit.written)
-        throw std::runtime_error(("cannot use the state file " + m_options.stateFile + ": it cannot be written: " + commit.failure)
-                                     .toStdString());
+        throw std::runtime_error(
+            ("cannot use the state file " + m_options.stateFile + ": it cannot be written: " + commit.failure)
+                .toStdString());
 }
 
 Server::~Server()

@@ -52,9 +52,10 @@ Account readAccount(const Store& store, const QJsonObject& stored)
     try {
         return Account::fromStored(stored);
     } catch (const JsonError& error) {
-        throw std::runtime_error(QString("cannot use the state file %1: it holds the account %2, which cannot be read: %3")
-                                     .arg(store.file(), stored["id"].toString(), error.what())
-                                     .toStdString());
+        throw std::runtime_error(
+            QString("cannot use the state file %1: it holds the account %2, which cannot be read: %3")
+                .arg(store.file(), stored["id"].toString(), error.what())
+                .toStdString());
     }
 }
 

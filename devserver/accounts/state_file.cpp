@@ -7,12 +7,11 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cstring>
 
 namespace devserver {
 namespace {
@@ -84,9 +83,10 @@ void StateFile::take()
     if (m_lock < 0)
         refuse(m_path, QString("cannot be opened: ") + std::strerror(errno));
     if (::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
-        refuse(m_path, errno == EWOULDBLOCK ? QString("is in use by another server: stop that one, or give this one "
-                                                      "another --state")
-                                            : QString("cannot be locked: ") + std::strerror(errno));
+        refuse(m_path,
+               errno == EWOULDBLOCK ? QString("is in use by another server: stop that one, or give this one "
+                                              "another --state")
+                                    : QString("cannot be locked: ") + std::strerror(errno));
     }
     QByteArray header(sqliteHeader.size(), '\0');
     const auto got = ::pread(m_lock, header.data(), header.size(), 0);
@@ -122,9 +122,10 @@ void StateFile::read()
         const auto application = number("PRAGMA application_id");
         const auto format = number("PRAGMA user_version");
         if (format > formatVersion) {
-            refuse(m_path, QString("has the format %1, which only a newer server reads (this one reads up to %2)")
-                               .arg(format)
-                               .arg(formatVersion));
+            refuse(m_path,
+                   QString("has the format %1, which only a newer server reads (this one reads up to %2)")
+                       .arg(format)
+                       .arg(formatVersion));
         }
         if (application != applicationId && (application != 0 || format != 0))
             refuse(m_path, QString("was made by another program (application id %1)").arg(application));
@@ -179,10 +180,10 @@ bool StateFile::adopt(QString& failure)
         return false;
     }
     QSqlQuery query(database);
-    for (const auto& statement : {QString("PRAGMA application_id = %1").arg(applicationId),
-                                  QString("PRAGMA user_version = %1").arg(formatVersion),
-                                  QString("PRAGMA journal_mode = WAL"), QString("PRAGMA synchronous = NORMAL"),
-                                  QString("CREATE TABLE IF NOT EXISTS ") + documentsTable}) {
+    for (const auto& statement :
+         {QString("PRAGMA application_id = %1").arg(applicationId),
+          QString("PRAGMA user_version = %1").arg(formatVersion), QString("PRAGMA journal_mode = WAL"),
+          QString("PRAGMA synchronous = NORMAL"), QString("CREATE TABLE IF NOT EXISTS ") + documentsTable}) {
         if (!query.exec(statement)) {
             failure = query.lastError().databaseText();
             return false;

@@ -40,11 +40,12 @@ std::vector<QJsonObject> Store::readAll(const QString& namePrefix) const
 
 void Store::remember(const QString& name)
 {
+    if (!m_before.contains(name)) {
+        const auto found = m_documents.find(name);
+        m_before[name] = {.document = found == m_documents.end() ? std::nullopt : std::optional(found->second),
+                          .wasUnwritten = m_unwritten.contains(name)};
+    }
     m_unwritten.insert(name);
-    if (m_before.contains(name))
-        return;
-    const auto found = m_documents.find(name);
-    m_before[name] = found == m_documents.end() ? std::nullopt : std::optional(found->second);
 }
 
 QJsonObject& Store::edit(const QString& name)
@@ -96,11 +97,13 @@ Store::Commit Store::commit(IfUnwritten ifUnwritten)
     }
     Commit commit{.written = false, .failure = failure};
     if (ifUnwritten == IfUnwritten::undo) {
-        for (auto& [name, document] : before) {
-            if (document)
-                m_documents[name] = std::move(*document);
+        for (auto& [name, was] : before) {
+            if (was.document)
+                m_documents[name] = std::move(*was.document);
             else
                 m_documents.erase(name);
+            if (!was.wasUnwritten)
+                m_unwritten.erase(name);
             commit.undone.push_back(name);
         }
     }

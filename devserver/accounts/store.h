@@ -59,8 +59,13 @@ private:
     std::map<QString, QJsonObject> m_documents;
     // Changed since they were last written.
     std::set<QString> m_unwritten;
-    // What each document changed by the present piece of work was before it; nothing for one that did not exist.
-    std::map<QString, std::optional<QJsonObject>> m_before;
+    struct Before {
+        // Nothing for one that did not exist.
+        std::optional<QJsonObject> document;
+        bool wasUnwritten = false;
+    };
+    // What each document changed by the present piece of work was before it.
+    std::map<QString, Before> m_before;
 };
 
 } // namespace devserver

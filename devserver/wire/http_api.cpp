@@ -37,10 +37,9 @@ constexpr std::array routes{
 int statusOf(Refusal::Code code)
 {
     static const std::map<Refusal::Code, int> statuses{
-        {invalidArgument, 400},  {failedPrecondition, 400}, {unauthenticated, 401},
-        {permissionDenied, 403}, {notFound, 404},           {alreadyExists, 409},
-        {exhausted, 429},        {internal, 500},           {unimplemented, 501},
-        {unavailable, 503}};
+        {invalidArgument, 400}, {failedPrecondition, 400}, {unauthenticated, 401}, {permissionDenied, 403},
+        {notFound, 404},        {alreadyExists, 409},      {exhausted, 429},       {internal, 500},
+        {unimplemented, 501},   {unavailable, 503}};
     return statuses.at(code);
 }
 
