@@ -10,6 +10,8 @@
 #include "devserver/wire/refusal.h"
 #include "devserver/wire/tokens.h"
 
+#include <QScopedValueRollback>
+
 namespace devserver {
 namespace {
 
@@ -22,23 +24,6 @@ QRandomGenerator generatorFor(quint32 seed, Store& store)
     const quint32 seeds[] = {seed, static_cast<quint32>(starts)};
     return QRandomGenerator(seeds);
 }
-
-// Marks the work of a caller while it lasts.
-class Answering {
-public:
-    explicit Answering(bool& flag)
-        : m_flag(flag)
-        , m_was(std::exchange(flag, true))
-    {
-    }
-    ~Answering() { m_flag = m_was; }
-    Answering(const Answering&) = delete;
-    Answering& operator=(const Answering&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_was;
-};
 
 } // namespace
 
@@ -68,7 +53,7 @@ HttpResponse Server::handle(const HttpRequest& request)
 {
     // What waits to be stored is no part of this request, so a failure to store it is not this request's.
     commit();
-    const Answering answering(m_isAnswering);
+    const QScopedValueRollback answering(m_isAnswering, true);
     auto response = answerRequest(*this, request);
     try {
         commitForCaller();
@@ -82,7 +67,7 @@ QJsonObject Server::control(const QString& name, const Json& arguments)
 {
     const bool isRequest = m_isAnswering;
     commit();
-    const Answering answering(m_isAnswering);
+    const QScopedValueRollback answering(m_isAnswering, true);
     auto reply = Families::flip(*this, name, arguments);
     if (!isRequest)
         commitForCaller();
