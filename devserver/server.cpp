@@ -7,7 +7,10 @@
 #include "devserver/tables/tables.h"
 #include "devserver/wire/http_api.h"
 #include "devserver/wire/realtime.h"
+#include "devserver/wire/refusal.h"
 #include "devserver/wire/tokens.h"
+
+#include <QScopedValueRollback>
 
 namespace devserver {
 namespace {
@@ -34,7 +37,11 @@ Server::Server(ServerOptions options)
     , m_realtime(std::make_unique<Realtime>(*this))
     , m_tables(std::make_unique<Tables>(*this))
 {
-    commit();
+    m_accounts->commit();
+    if (const auto commit = m_store->commit(Store::IfUnwritten::undo); !commit.written)
+        throw std::runtime_error(
+            ("cannot use the state file " + m_options.stateFile + ": it cannot be written: " + commit.failure)
+                .toStdString());
 }
 
 Server::~Server()
@@ -44,22 +51,47 @@ Server::~Server()
 
 HttpResponse Server::handle(const HttpRequest& request)
 {
-    auto response = answerRequest(*this, request);
+    // What waits to be stored is no part of this request, so a failure to store it is not this request's.
     commit();
+    const QScopedValueRollback answering(m_isAnswering, true);
+    auto response = answerRequest(*this, request);
+    try {
+        commitForCaller();
+    } catch (const Refusal& refusal) {
+        return refusedRequest(request, refusal);
+    }
     return response;
 }
 
 QJsonObject Server::control(const QString& name, const Json& arguments)
 {
-    auto reply = Families::flip(*this, name, arguments);
+    const bool isRequest = m_isAnswering;
     commit();
+    const QScopedValueRollback answering(m_isAnswering, true);
+    auto reply = Families::flip(*this, name, arguments);
+    if (!isRequest)
+        commitForCaller();
     return reply;
 }
 
 void Server::commit()
 {
+    // The caller's own commit stores it all, or undoes it all.
+    if (m_isAnswering)
+        return;
     m_accounts->commit();
-    m_store->commit();
+    m_store->commit(Store::IfUnwritten::keep);
+}
+
+// A caller that changed nothing is answered even while the file cannot be written: reads go on.
+void Server::commitForCaller()
+{
+    m_accounts->commit();
+    const auto commit = m_store->commit(Store::IfUnwritten::undo);
+    if (commit.written || commit.undone.empty())
+        return;
+    m_accounts->undo(commit.undone);
+    throw Refusal{Refusal::internal, "the change could not be stored, so it was not made: try again later"};
 }
 
 } // namespace devserver

@@ -30,14 +30,16 @@ struct ServerOptions {
 
 class Server {
 public:
-    // Throws std::runtime_error when the state file cannot be used.
+    // Throws std::runtime_error when the state file cannot be used or written.
     explicit Server(ServerOptions options);
     ~Server();
 
+    // Its changes are stored before it is answered; when they cannot be, they are undone and it is answered 500.
     HttpResponse handle(const HttpRequest& request);
-    // Flips a control switch; throws Refusal.
+    // Flips a control switch, stored as a request is; throws Refusal.
     QJsonObject control(const QString& name, const Json& arguments);
-    // Stores what has changed. Every request and message ends with it; work on a timer calls it itself.
+    // Stores what has changed for work that no caller waits for: socket messages and timers call it. What cannot be
+    // stored waits for the next commit. Within a request it waits for the request's end.
     void commit();
 
     const ServerOptions& options() const { return m_options; }
@@ -51,6 +53,9 @@ public:
     QRandomGenerator& random() { return m_random; }
 
 private:
+    // Stores the changes of a caller's work, or undoes them and throws Refusal.
+    void commitForCaller();
+
     ServerOptions m_options;
     std::unique_ptr<Store> m_store;
     QRandomGenerator m_random;
@@ -59,6 +64,8 @@ private:
     std::unique_ptr<SmsCodes> m_smsCodes;
     std::unique_ptr<Realtime> m_realtime;
     std::unique_ptr<Tables> m_tables;
+    // While a request or a switch is answered, whose own commit stores or undoes what it changed.
+    bool m_isAnswering = false;
 };
 
 } // namespace devserver

@@ -1,6 +1,7 @@
 #include "devserver/accounts/account.h"
 
 #include "core/async/clock.h"
+#include "core/data/json.h"
 #include "devserver/wire/values.h"
 
 #include <QJsonArray>
@@ -37,6 +38,33 @@ void forEachStoredField(auto& account, auto visit)
     visit("total_xp", account.totalXp);
     visit("vip_start", account.vipStart);
     visit("vip_expiry", account.vipExpiry);
+}
+
+// A field that is absent keeps its default, as the accounts of an earlier layout lack the later fields; any other
+// value of the wrong type throws JsonError.
+template <class T>
+void readStored(const Json& value, T& field)
+{
+    if (!value.isAbsent())
+        field = value.required<T>();
+}
+
+// An empty text or a null is no time, as an invalid time is written.
+void readStored(const Json& value, QDateTime& field)
+{
+    if (value.isMissing() || value.required<QString>().isEmpty())
+        return;
+    const auto time = value.time();
+    if (!time)
+        throw JsonError(value.text().toStdString() + " is no time");
+    field = *time;
+}
+
+void readStored(const Json& value, QStringList& field)
+{
+    field.clear();
+    for (const auto& item : value.items())
+        field.append(item.required<QString>());
 }
 
 } // namespace
@@ -117,12 +145,11 @@ QJsonObject Account::toStored() const
 
 Account Account::fromStored(const QJsonObject& stored)
 {
+    const Json json(stored);
     Account account;
-    forEachStoredField(account,
-                       [&]<class T>(const char* key, T& field) { field = stored[key].toVariant().value<T>(); });
-    const auto families = stored["state"].toObject();
-    for (const auto& name : families.keys())
-        account.state[name] = families[name].toObject();
+    forEachStoredField(account, [&](const char* key, auto& field) { readStored(json[key], field); });
+    for (const auto& [name, kept] : json["state"].members())
+        account.state[name] = kept.required<QJsonObject>();
     return account;
 }
 

@@ -54,6 +54,7 @@ struct Account {
     QJsonObject publicJson() const;
 
     QJsonObject toStored() const;
+    // Throws JsonError for a field of the wrong type.
     static Account fromStored(const QJsonObject& stored);
 };
 

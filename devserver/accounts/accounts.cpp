@@ -1,6 +1,7 @@
 #include "devserver/accounts/accounts.h"
 
 #include "core/async/clock.h"
+#include "core/data/json.h"
 #include "devserver/accounts/bot_roster.h"
 #include "devserver/accounts/store.h"
 #include "devserver/wire/refusal.h"
@@ -44,6 +45,20 @@ std::vector<QString> keysOf(const Account& account)
     return keys;
 }
 
+// Read strictly: an account that cannot be read stops the server rather than be taken for none, or for one without
+// coins.
+Account readAccount(const Store& store, const QJsonObject& stored)
+{
+    try {
+        return Account::fromStored(stored);
+    } catch (const JsonError& error) {
+        throw std::runtime_error(
+            QString("cannot use the state file %1: it holds the account %2, which cannot be read: %3")
+                .arg(store.file(), stored["id"].toString(), error.what())
+                .toStdString());
+    }
+}
+
 } // namespace
 
 Accounts::Accounts(Store& store, QRandomGenerator& random)
@@ -51,7 +66,7 @@ Accounts::Accounts(Store& store, QRandomGenerator& random)
     , m_random(random)
 {
     for (const auto& stored : store.readAll(documentPrefix)) {
-        auto account = Account::fromStored(stored);
+        auto account = readAccount(store, stored);
         // No match outlives the server.
         account.coins += std::exchange(account.stake, 0);
         m_accounts[account.id] = account;
@@ -201,6 +216,20 @@ void Accounts::commit()
     for (const auto& id : std::exchange(m_handedOut, {})) {
         if (const auto stored = m_accounts.at(id).toStored(); stored != m_store.read(documentPrefix + id))
             m_store.edit(documentPrefix + id) = stored;
+    }
+}
+
+void Accounts::undo(const std::vector<QString>& documents)
+{
+    for (const auto& name : documents) {
+        if (!name.startsWith(documentPrefix))
+            continue;
+        const auto id = name.mid(QLatin1String(documentPrefix).size());
+        if (const auto stored = m_store.read(name); stored.isEmpty())
+            m_accounts.erase(id);
+        else
+            m_accounts[id] = Account::fromStored(stored);
+        file(id);
     }
 }
 

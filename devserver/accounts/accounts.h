@@ -43,7 +43,10 @@ public:
     Bucket passwordSignUps{Tries::passwordSignUps};
     Bucket deviceSignUps{Tries::deviceSignUps};
 
+    // Writes the accounts handed out into the store.
     void commit();
+    // Reads again those of the store's documents that were put back.
+    void undo(const std::vector<QString>& documents);
 
 private:
     // What finds each account, kept up with the accounts handed out for change before anything is looked up.

@@ -1,54 +1,25 @@
 #include "devserver/accounts/store.h"
 
 #include "core/data/json.h"
+#include "devserver/accounts/state_file.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
 namespace devserver {
 
 Store::Store(const QString& file)
-    : m_connection(QUuid::createUuid().toString())
+    : m_file(file.isEmpty() ? nullptr : std::make_unique<StateFile>(file))
 {
-    try {
-        load(file);
-    } catch (...) {
-        QSqlDatabase::removeDatabase(m_connection);
-        throw;
-    }
+    if (m_file)
+        m_documents = m_file->takeDocuments();
 }
 
-Store::~Store()
-{
-    QSqlDatabase::removeDatabase(m_connection);
-}
+Store::~Store() = default;
 
-void Store::load(const QString& file)
+QString Store::file() const
 {
-    const auto fail = [&](const QSqlError& error) {
-        throw std::runtime_error(("cannot use the state file " + file + ": " + error.databaseText()).toStdString());
-    };
-    auto database = QSqlDatabase::addDatabase("QSQLITE", m_connection);
-    database.setDatabaseName(file.isEmpty() ? ":memory:" : file);
-    if (!database.open())
-        fail(database.lastError());
-    // It holds the keys that sign the tokens.
-    if (!file.isEmpty())
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-
-    QSqlQuery query(database);
-    for (const auto* statement : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                                  "CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, json TEXT NOT NULL)",
-                                  "SELECT name, json FROM documents"}) {
-        if (!query.exec(statement))
-            fail(query.lastError());
-    }
-    while (query.next())
-        m_documents[query.value(0).toString()] = QJsonDocument::fromJson(query.value(1).toByteArray()).object();
+    return m_file ? m_file->path() : QString();
 }
 
 QJsonObject Store::read(const QString& name) const
@@ -67,25 +38,37 @@ std::vector<QJsonObject> Store::readAll(const QString& namePrefix) const
     return documents;
 }
 
+void Store::remember(const QString& name)
+{
+    if (!m_before.contains(name)) {
+        const auto found = m_documents.find(name);
+        m_before[name] = {.document = found == m_documents.end() ? std::nullopt : std::optional(found->second),
+                          .wasUnwritten = m_unwritten.contains(name)};
+    }
+    m_unwritten.insert(name);
+}
+
 QJsonObject& Store::edit(const QString& name)
 {
-    m_changed.insert(name);
+    remember(name);
     return m_documents[name];
 }
 
 void Store::remove(const QString& name)
 {
-    m_changed.insert(name);
+    remember(name);
     m_documents.erase(name);
 }
 
-void Store::commit()
+bool Store::write(QString& failure)
 {
-    if (m_changed.empty())
-        return;
-    auto database = QSqlDatabase::database(m_connection);
+    if (!m_file || m_unwritten.empty())
+        return true;
+    auto database = m_file->writer(failure);
+    if (!database.isValid())
+        return false;
     QSqlQuery query(database);
-    const auto write = [&](const QString& name) {
+    const auto writeOne = [&](const QString& name) {
         const bool exists = m_documents.contains(name);
         query.prepare(exists ? "REPLACE INTO documents VALUES (?, ?)" : "DELETE FROM documents WHERE name = ?");
         query.addBindValue(name);
@@ -93,12 +76,41 @@ void Store::commit()
             query.addBindValue(QString(encodeJson(read(name))));
         return query.exec();
     };
-    if (database.transaction() && std::ranges::all_of(m_changed, write) && database.commit()) {
-        m_changed.clear();
-        return;
+    if (!database.transaction()) {
+        failure = database.lastError().databaseText();
+        return false;
     }
-    qWarning("The state could not be saved and is kept for the next try: %s", qPrintable(query.lastError().text()));
+    if (std::ranges::all_of(m_unwritten, writeOne) && database.commit())
+        return true;
+    failure = query.lastError().isValid() ? query.lastError().databaseText() : database.lastError().databaseText();
     database.rollback();
+    return false;
+}
+
+Store::Commit Store::commit(IfUnwritten ifUnwritten)
+{
+    auto before = std::exchange(m_before, {});
+    QString failure;
+    if (write(failure)) {
+        m_unwritten.clear();
+        return {};
+    }
+    Commit commit{.written = false, .failure = failure};
+    if (ifUnwritten == IfUnwritten::undo) {
+        for (auto& [name, was] : before) {
+            if (was.document)
+                m_documents[name] = std::move(*was.document);
+            else
+                m_documents.erase(name);
+            if (!was.wasUnwritten)
+                m_unwritten.erase(name);
+            commit.undone.push_back(name);
+        }
+    }
+    qWarning("The state could not be written to %s (%s): %s", qPrintable(m_file->path()), qPrintable(failure),
+             ifUnwritten == IfUnwritten::undo ? "the change is undone and refused"
+                                              : "the changes wait for the next try");
+    return commit;
 }
 
 } // namespace devserver

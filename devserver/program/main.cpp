@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -67,6 +68,9 @@ Number numberOption(const QCommandLineParser& parser, const char* name)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
+    // A file size limit then fails a write of the state file, which the server refuses as it does a full disk,
+    // rather than end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         QCommandLineParser parser;
         readCommandLine(parser);

@@ -37,9 +37,9 @@ constexpr std::array routes{
 int statusOf(Refusal::Code code)
 {
     static const std::map<Refusal::Code, int> statuses{
-        {invalidArgument, 400},  {failedPrecondition, 400}, {unauthenticated, 401},
-        {permissionDenied, 403}, {notFound, 404},           {alreadyExists, 409},
-        {exhausted, 429},        {unimplemented, 501},      {unavailable, 503}};
+        {invalidArgument, 400}, {failedPrecondition, 400}, {unauthenticated, 401}, {permissionDenied, 403},
+        {notFound, 404},        {alreadyExists, 409},      {exhausted, 429},       {internal, 500},
+        {unimplemented, 501},   {unavailable, 503}};
     return statuses.at(code);
 }
 
@@ -167,6 +167,11 @@ HttpResponse answerRequest(Server& server, const HttpRequest& request)
     } catch (const Refusal& refusal) {
         return refused(refusal);
     }
+}
+
+HttpResponse refusedRequest(const HttpRequest& request, const Refusal& refusal)
+{
+    return request.url.path().startsWith(rpcPrefix) ? refused(refusal, refusal.message) : refused(refusal);
 }
 
 QString streamedFileOf(const Server& server, const HttpRequest& request)

@@ -7,11 +7,14 @@ namespace devserver {
 
 class Server;
 struct Account;
+struct Refusal;
 
 // The game server's default for every request, and what keeps one request from filling the memory.
 inline constexpr qsizetype largestBody = 256 * 1024;
 
 HttpResponse answerRequest(Server& server, const HttpRequest& request);
+// The refusal in the shape in which the request's route words its own.
+HttpResponse refusedRequest(const HttpRequest& request, const Refusal& refusal);
 // The file that a request asks for whole, which a front sends a piece at a time rather than read at once; empty when
 // the request asks for something else.
 QString streamedFileOf(const Server& server, const HttpRequest& request);

@@ -14,6 +14,8 @@ struct Refusal {
         exhausted = 8,
         failedPrecondition = 9,
         unimplemented = 12,
+        // What the server could not do for a fault of its own, such as a state file that cannot be written.
+        internal = 13,
         unavailable = 14,
         unauthenticated = 16,
     };

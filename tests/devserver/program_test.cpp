@@ -225,6 +225,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart)
     start();
     for (const auto& [arguments, reason] : std::vector<std::pair<QStringList, std::string>>{
              {{"--port", port, "--state", stateFile + "2"}, "cannot listen on port"},
+             {{"--port", "0", "--state", stateFile}, "is in use by another server"},
              {{"--port", "70000"}, "--port takes a number"},
              {{"--colour"}, "Unknown option"},
              {{"--state", testDataFolder()}, "cannot use the state file"}}) {

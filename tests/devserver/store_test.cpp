@@ -1,0 +1,243 @@
+// The state file: one server's for its life, refused untouched when it is not one that this server can read, and never
+// ahead of what the server answered, nor behind it.
+#include "devserver/accounts/accounts.h"
+#include "devserver/server.h"
+#include "server/test_player.h"
+#include "server/test_server.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+devserver::ServerOptions optionsFor(const QString& file)
+{
+    return {.stateFile = file, .clientKey = "k"};
+}
+
+// Runs the statements on a file as another program would, and lets go of it.
+void runSql(const QString& file, const QStringList& statements)
+{
+    const auto name = QUuid::createUuid().toString();
+    {
+        auto database = QSqlDatabase::addDatabase("QSQLITE", name);
+        database.setDatabaseName(file);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        for (const auto& statement : statements)
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// What the server of the previous layout left: the documents, in the write-ahead mode, and no marks.
+QStringList previousLayoutWith(const QString& accountJson)
+{
+    return {"PRAGMA journal_mode = WAL", "CREATE TABLE documents (name TEXT PRIMARY KEY, json TEXT NOT NULL)",
+            "INSERT INTO documents VALUES ('account/a1', '" + accountJson + "')"};
+}
+
+struct Unusable {
+    const char* name;
+    std::function<void(const QString& file)> make;
+    const char* reason;
+};
+
+class StateFile : public testing::Test {
+protected:
+    const QString folder = testDataFolder() + "/state";
+    const QString file = folder + "/state.sqlite";
+
+    StateFile()
+    {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
+};
+
+TEST_F(StateFile, IsRefusedUntouchedWhenTheServerCannotReadIt)
+{
+    const std::vector<Unusable> unusable{
+        {"another program's",
+         [](const QString& file) {
+             runSql(file, {"CREATE TABLE users (id TEXT)", "CREATE TABLE documents (name TEXT, json TEXT)"});
+         },
+         "made by another program"},
+        {"another program's, marked",
+         [](const QString& file) {
+             runSql(file,
+                    {"PRAGMA application_id = 7",
+                     "CREATE TABLE documents (name TEXT PRIMARY KEY, json TEXT "
+                     "NOT NULL)"});
+         },
+         "made by another program"},
+        {"a newer format",
+         [](const QString& file) { runSql(file, previousLayoutWith(R"({"id":"a1"})") << "PRAGMA user_version = 99"); },
+         "only a newer server reads"},
+        {"random bytes",
+         [](const QString& file) {
+             QFile bytes(file);
+             ASSERT_TRUE(bytes.open(QFile::WriteOnly));
+             bytes.write(QByteArray::fromHex("8a3f00c1d27e9b4455aa01fe").repeated(100));
+         },
+         "not an SQLite database"},
+        {"an account cut short",
+         [](const QString& file) { runSql(file, previousLayoutWith(R"({"id":"a1","coins":50)")); },
+         "account/a1, which cannot be read"},
+        {"a balance stored as an object",
+         [](const QString& file) { runSql(file, previousLayoutWith(R"({"id":"a1","coins":{"amount":50}})")); },
+         "the account a1, which cannot be read: \"coins\" has the wrong type"},
+    };
+    for (const auto& [name, make, reason] : unusable) {
+        SCOPED_TRACE(name);
+        QFile::remove(file);
+        make(file);
+        ASSERT_TRUE(
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        const auto bytes = [&] {
+            QFile read(file);
+            return read.open(QFile::ReadOnly) ? read.readAll() : QByteArray();
+        };
+        const auto before = bytes();
+        const auto permissions = QFile::permissions(file);
+
+        try {
+            devserver::Server server(optionsFor(file));
+            ADD_FAILURE() << "adopted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("cannot use the state file " + file.toStdString()));
+            EXPECT_THAT(error.what(), HasSubstr(reason));
+        }
+        EXPECT_EQ(bytes(), before);
+        EXPECT_EQ(QFile::permissions(file), permissions);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"state.sqlite"}) << "no side file is left";
+    }
+}
+
+TEST_F(StateFile, OfThePreviousLayoutIsAdoptedWithItsAccounts)
+{
+    runSql(file, previousLayoutWith(R"({"id":"a1","coins":1234,"handle":"ali","created_at":""})"));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    {
+        devserver::Server server(optionsFor(file));
+        ASSERT_NE(server.accounts().peek("a1"), nullptr);
+        EXPECT_EQ(server.accounts().peek("a1")->coins, 1234);
+    }
+    EXPECT_EQ(QFile::permissions(file) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    devserver::Server again(optionsFor(file));
+    EXPECT_EQ(again.accounts().peek("a1")->coins, 1234) << "marked as its own, it opens again";
+}
+
+TEST_F(StateFile, IsHeldByOneServerForItsLife)
+{
+    {
+        const devserver::Server first(optionsFor(file));
+        try {
+            const devserver::Server second(optionsFor(file));
+            ADD_FAILURE() << "both hold the file";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(file.toStdString() + ": it is in use by another server"));
+        }
+    }
+    EXPECT_NO_THROW(devserver::Server(optionsFor(file))) << "the file is free once its server has gone";
+}
+
+// A file size limit of the process, which a user may set without root, makes the file fail to grow as a full disk
+// does: each transaction appends to the write-ahead log.
+class FullDisk {
+public:
+    FullDisk(const QString& file)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit full{.rlim_cur = rlim_t(std::max(QFileInfo(file).size(), QFileInfo(file + "-wal").size())),
+                          .rlim_max = m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_before{};
+};
+
+class Storing : public testing::Test {
+protected:
+    HttpResponse rpc(const QString& id, const QJsonObject& payload)
+    {
+        return server.core().handle({.method = "POST",
+                                     .url = QUrl("/v2/rpc/" + id + "?unwrap"),
+                                     .headers = {{"Authorization", "Bearer " + token}},
+                                     .body = encodeJson(payload)});
+    }
+
+    HttpResponse signUp(const QString& device)
+    {
+        return server.core().handle(
+            {.method = "POST",
+             .url = QUrl("/v2/account/authenticate/device"),
+             .headers = {{"Authorization", "Basic " + (server.core().options().clientKey + ':').toUtf8().toBase64()}},
+             .body = encodeJson(QJsonObject{{"id", device}})});
+    }
+
+    qint64 coins() { return Json::parse(rpc("wallet_sync", {}).body).value()["balances"]["coins"].valueOr(-1); }
+
+    QString file() { return server.core().options().stateFile; }
+
+    TestServer server;
+    TestPlayer ali{server, "ali"};
+    QByteArray token = ali.token();
+};
+
+TEST_F(Storing, AChangeThatCannotBeStoredIsRefusedAndLeavesNoTrace)
+{
+    const QJsonObject purchase{{"item_id", "vip-1"}, {"idempotency_key", "bought-once"}};
+    const QJsonObject claim{{"kind", "daily"}};
+    const auto start = coins();
+    ASSERT_EQ(rpc("shop_purchase", {{"item_id", "vip-1"}, {"idempotency_key", "answered"}}).status, 200);
+    const auto afterAnswered = coins();
+    ASSERT_LT(afterAnswered, start);
+    const auto accounts = std::ranges::distance(server.core().accounts().all());
+    {
+        const FullDisk full(file());
+        for (const auto& [name, response] :
+             std::vector<std::pair<const char*, HttpResponse>>{{"purchase", rpc("shop_purchase", purchase)},
+                                                               {"claim", rpc("free_reward_claim", claim)},
+                                                               {"sign-up 1", signUp("new-device-1")},
+                                                               {"sign-up 2", signUp("new-device-2")},
+                                                               {"sign-up 3", signUp("new-device-3")},
+                                                               {"sign-up 4", signUp("new-device-4")},
+                                                               {"sign-up 5", signUp("new-device-5")}}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(response.status, 500);
+            const auto body = Json::parse(response.body).value_or(Json());
+            EXPECT_EQ(body["code"].valueOr(0), 13);
+            EXPECT_THAT(body["message"].text().toStdString(), HasSubstr("could not be stored"));
+        }
+        EXPECT_EQ(coins(), afterAnswered) << "reads are answered, and nothing refused is kept in memory";
+        EXPECT_EQ(std::ranges::distance(server.core().accounts().all()), accounts);
+    }
+    ASSERT_EQ(rpc("shop_purchase", purchase).status, 200) << "stored once space returns, its key unspent";
+    const auto afterPurchase = coins();
+    EXPECT_EQ(afterPurchase, afterAnswered - (start - afterAnswered));
+    ASSERT_EQ(rpc("free_reward_claim", claim).status, 200);
+    const auto afterClaim = coins();
+    EXPECT_EQ(afterClaim, afterPurchase + 500);
+
+    server.restart();
+    EXPECT_EQ(coins(), afterClaim);
+    EXPECT_EQ(rpc("shop_purchase", purchase).status, 200);
+    EXPECT_EQ(coins(), afterClaim) << "the key buys once";
+    EXPECT_EQ(std::ranges::distance(server.core().accounts().all()), accounts) << "no refused sign-up was kept";
+}
+
+} // namespace
