@@ -83,14 +83,26 @@ void Server::commit()
     m_store->commit(Store::IfUnwritten::keep);
 }
 
+void Server::onUndone(std::function<void()> undo)
+{
+    if (m_isAnswering)
+        m_undos.push_back(std::move(undo));
+}
+
 // A caller that changed nothing is answered even while the file cannot be written: reads go on.
 void Server::commitForCaller()
 {
     m_accounts->commit();
     const auto commit = m_store->commit(Store::IfUnwritten::undo);
+    auto undos = std::exchange(m_undos, {});
     if (commit.written || commit.undone.empty())
         return;
     m_accounts->undo(commit.undone);
+    for (const auto& undo : undos)
+        undo();
+    // What the undoing changed, such as a seat given up, is work of its own, kept for the next commit if need be.
+    m_accounts->commit();
+    m_store->commit(Store::IfUnwritten::keep);
     throw Refusal{Refusal::internal, "the change could not be stored, so it was not made: try again later"};
 }
 

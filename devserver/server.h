@@ -41,6 +41,9 @@ public:
     // Stores what has changed for work that no caller waits for: socket messages and timers call it. What cannot be
     // stored waits for the next commit. Within a request it waits for the request's end.
     void commit();
+    // Undoes what a request did outside the stored documents, should its changes not be stored. Outside a request
+    // there is nothing to undo.
+    void onUndone(std::function<void()> undo);
 
     const ServerOptions& options() const { return m_options; }
     Store& store() { return *m_store; }
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<Tables> m_tables;
     // While a request or a switch is answered, whose own commit stores or undoes what it changed.
     bool m_isAnswering = false;
+    std::vector<std::function<void()>> m_undos;
 };
 
 } // namespace devserver

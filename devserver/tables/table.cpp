@@ -1,6 +1,8 @@
 #include "devserver/tables/table.h"
 
 #include "devserver/procedures/family.h"
+#include "devserver/server.h"
+#include "devserver/tables/tables.h"
 
 namespace devserver {
 namespace {
@@ -41,6 +43,12 @@ QJsonObject Table::viewFor(const QString& userId) const
 void Table::seat(Account& account, const QString& deviceId)
 {
     m_lobby.seat(account, deviceId);
+    // A seat is held in memory alone: should the fee that it took not be stored, the player does not keep it either.
+    // The table may close before then, so it is found again.
+    m_room.server.onUndone([&tables = m_room.server.tables(), userId = account.id] {
+        if (auto* table = tables.of(userId))
+            table->quit(userId);
+    });
 }
 
 void Table::quit(const QString& userId)

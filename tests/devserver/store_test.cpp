@@ -2,6 +2,7 @@
 // ahead of what the server answered, nor behind it.
 #include "devserver/accounts/accounts.h"
 #include "devserver/server.h"
+#include "devserver/tables/tables.h"
 #include "server/test_player.h"
 #include "server/test_server.h"
 #include "support/test_environment.h"
@@ -238,6 +239,19 @@ TEST_F(Storing, AChangeThatCannotBeStoredIsRefusedAndLeavesNoTrace)
     EXPECT_EQ(rpc("shop_purchase", purchase).status, 200);
     EXPECT_EQ(coins(), afterClaim) << "the key buys once";
     EXPECT_EQ(std::ranges::distance(server.core().accounts().all()), accounts) << "no refused sign-up was kept";
+}
+
+TEST_F(Storing, ASeatWhoseFeeCannotBeStoredIsNotKept)
+{
+    const QJsonObject beginner{{"level_id", "beginner"}};
+    const auto start = coins();
+    {
+        const FullDisk full(file());
+        ASSERT_EQ(rpc("matchmaking_queue", beginner).status, 500);
+    }
+    EXPECT_EQ(server.core().tables().of(ali.userId()), nullptr) << "no seat is held for a fee that was not taken";
+    ASSERT_EQ(rpc("matchmaking_queue", beginner).status, 200);
+    EXPECT_LT(coins(), start) << "the seat taken again is paid for";
 }
 
 } // namespace
