@@ -147,7 +147,9 @@ void Front::adopt(QWebSocket* socket)
     auto* transport = takeTransportOf(*socket);
     if (!transport)
         return socket->abort();
-    auto* connection = new WebSocketConnection(socket, transport, m_limits);
+    // The handshakes would delete the TCP connection as it ends, before the socket on it; the socket keeps it instead.
+    transport->disconnect(&m_handshakes);
+    auto* connection = new WebSocketConnection(*socket, *transport, m_limits);
     auto& realtime = m_server.realtime();
     const HttpRequest upgrade{.url = socket->requestUrl(),
                               .headers = {{"Authorization", socket->request().rawHeader("Authorization")}}};
@@ -156,24 +158,24 @@ void Front::adopt(QWebSocket* socket)
         return connection->close(SocketPeer::Closing::plain);
 
     const auto id = realtime.open(upgrade, connection->peer());
+    connection->onDeparture([&realtime, id] { realtime.closed(id); });
     // The account's oldest sockets give way to its newest.
     for (const auto& sockets = realtime.socketsOf(realtime.userOf(id));
          std::ssize(sockets) > m_limits.socketsPerAccount;)
         realtime.close(sockets.front());
     if (auto* tap = FrameTap::of(*transport)) {
         tap->onFrames([&realtime, connection, id](int frames) {
-            if (!connection->isClosing() && !connection->admitsFrames(frames))
+            if (!connection->hasDeparted() && !connection->admitsFrames(frames))
                 realtime.close(id);
         });
     }
-    connect(socket, &QWebSocket::textMessageReceived, this, [&realtime, connection, id](const QString& text) {
+    connect(socket, &QWebSocket::textMessageReceived, connection, [&realtime, connection, id](const QString& text) {
         // Its frames may have spent the budget before it was whole.
-        if (!connection->isClosing())
+        if (!connection->hasDeparted())
             realtime.receive(id, text.toUtf8());
     });
     connect(socket, &QWebSocket::binaryMessageReceived, connection,
             [connection] { connection->close(SocketPeer::Closing::plain); });
-    connect(socket, &QObject::destroyed, this, [&realtime, id] { realtime.closed(id); });
 }
 
 } // namespace devserver

@@ -3,6 +3,9 @@
 #include "core/data/json.h"
 #include "devserver/program/front.h"
 #include "devserver/server.h"
+#include "devserver/tables/table.h"
+#include "devserver/tables/tables.h"
+#include "support/test_environment.h"
 
 #include <QNetworkProxy>
 #include <QTcpSocket>
@@ -114,13 +117,34 @@ public:
         return Milliseconds(took.elapsed());
     }
 
-    QByteArray token()
+    QByteArray token(const QString& device = "device-aaaa-0002")
     {
         const auto session = server->handle({.method = "POST",
                                              .url = QUrl("/v2/account/authenticate/device"),
                                              .headers = {{"Authorization", key}},
-                                             .body = R"({"id":"device-aaaa-0002"})"});
+                                             .body = encodeJson(QJsonObject{{"id", device}})});
         return Json::parse(session.body).value()["token"].text().toUtf8();
+    }
+
+    // Called past the front, as the peers' own requests are not what is tried.
+    Json rpc(const QByteArray& token, const QString& id, const QJsonObject& payload)
+    {
+        const auto reply = server->handle({.method = "POST",
+                                           .url = QUrl("/v2/rpc/" + id),
+                                           .headers = {{"Authorization", "Bearer " + token}},
+                                           .body = encodeJson(QString(encodeJson(payload)))});
+        return Json::parse(Json::parse(reply.body).value()["payload"].text().toUtf8()).value();
+    }
+
+    // The phase of the hand that the table plays, or "lobby" before its first deal.
+    QString phaseOf(const QString& matchId)
+    {
+        const auto* table =
+            server->tables().findIf([&](const devserver::Table& own) { return own.room().id == matchId; });
+        if (!table || !table->hasStarted())
+            return "lobby";
+        const auto& seat = table->room().seats[table->room().people().front()];
+        return Json(table->viewFor(seat.userId))["state"]["phase"].text();
     }
 
     // A socket of the account, spoken to in frames.
@@ -143,6 +167,61 @@ private:
     std::unique_ptr<devserver::Front> front;
     quint16 port = 0;
 };
+
+// Where a whole table is when every person at it drops at once, and whether each says goodbye first.
+struct TableDrop {
+    QString level;
+    QString phase;
+    enum class Farewell { closeFrame, none } farewell;
+};
+
+// Every person at a ranked table drops at once, while one of them watches from a second socket of the same account:
+// the server lives on and tells the watcher who left.
+void dropWholeTable(Loopback& test, const TableDrop& drop)
+{
+    const int people = drop.level == "unrivaled" ? 3 : 4;
+    std::vector<QByteArray> tokens;
+    QString matchId;
+    for (int person = 0; person < people; ++person) {
+        tokens.push_back(test.token(QString("device-table-%1").arg(person, 4, 10, QChar('0'))));
+        matchId = test.rpc(tokens.back(), "matchmaking_queue", {{"level_id", drop.level}})["match_id"].text();
+    }
+    const auto join = clientFrame(0x1, R"({"cid":"join","match_join":{"match_id":")" + matchId.toUtf8() + "\"}}");
+    const auto joins = [&](QTcpSocket& socket) {
+        const auto reply = test.exchange(
+            socket, join, [](const QByteArray& received) { return received.contains(R"("cid":"join")"); });
+        EXPECT_TRUE(reply.contains(R"("match":)")) << reply.toStdString();
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> table;
+    for (const auto& token : tokens) {
+        table.push_back(test.openSocket(token));
+        joins(*table.back());
+    }
+    const auto watcher = test.openSocket(tokens.back());
+    joins(*watcher);
+    // The server's own clock is virtual: it is moved on while the sockets are served.
+    ASSERT_TRUE(waitFor([&] {
+        testClock().advance(250ms);
+        for (const auto& socket : table)
+            socket->readAll();
+        return test.phaseOf(matchId) == drop.phase;
+    })) << "the table is at "
+        << test.phaseOf(matchId).toStdString();
+
+    watcher->readAll();
+    for (const auto& socket : table) {
+        if (drop.farewell == TableDrop::Farewell::closeFrame)
+            socket->write(clientFrame(0x8, QByteArray("\x03\xe8", 2)));
+        socket->flush();
+        socket->abort();
+    }
+    QByteArray heard;
+    EXPECT_TRUE(waitFor([&] {
+        heard += watcher->readAll();
+        return heard.count(R"("leaves")") == people - 1;
+    })) << heard.toStdString();
+    EXPECT_EQ(watcher->state(), QAbstractSocket::ConnectedState);
+}
 
 struct HostilePeer {
     std::string name;
@@ -420,6 +499,37 @@ const std::vector<HostilePeer> hostilePeers{
          EXPECT_TRUE(test.bystander());
          for (const auto& socket : sockets)
              EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState) << "held to the account's cap only";
+     }},
+    {"WholeTableLeavesTheLobbyWithCloseFrames",
+     {},
+     [](Loopback& test) {
+         dropWholeTable(test, {.level = "beginner", .phase = "lobby", .farewell = TableDrop::Farewell::closeFrame});
+     }},
+    {"WholeTableLeavesTheLobbyCut",
+     {},
+     [](Loopback& test) {
+         dropWholeTable(test, {.level = "unrivaled", .phase = "lobby", .farewell = TableDrop::Farewell::none});
+     }},
+    {"WholeTableLeavesTheDealWithCloseFrames",
+     {},
+     [](Loopback& test) {
+         dropWholeTable(test,
+                        {.level = "unrivaled", .phase = "opening_deal", .farewell = TableDrop::Farewell::closeFrame});
+     }},
+    {"WholeTableLeavesTheDealCut",
+     {},
+     [](Loopback& test) {
+         dropWholeTable(test, {.level = "beginner", .phase = "opening_deal", .farewell = TableDrop::Farewell::none});
+     }},
+    {"WholeTableLeavesThePlayWithCloseFrames",
+     {},
+     [](Loopback& test) {
+         dropWholeTable(test, {.level = "beginner", .phase = "playing", .farewell = TableDrop::Farewell::closeFrame});
+     }},
+    {"WholeTableLeavesThePlayCut",
+     {},
+     [](Loopback& test) {
+         dropWholeTable(test, {.level = "unrivaled", .phase = "playing", .farewell = TableDrop::Farewell::none});
      }},
 };
 
