@@ -5,12 +5,20 @@
 #include "devserver/server.h"
 #include "devserver/tables/table.h"
 #include "devserver/tables/tables.h"
+#include "devserver/wire/realtime.h"
 #include "support/test_environment.h"
 
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +144,7 @@ public:
         return Json::parse(Json::parse(reply.body).value()["payload"].text().toUtf8()).value();
     }
 
+    int online() { return server->realtime().onlineCount(); }
     // The phase of the hand that the table plays, or "lobby" before its first deal.
     QString phaseOf(const QString& matchId)
     {
@@ -161,11 +170,12 @@ public:
         return socket;
     }
 
+    quint16 port = 0;
+
 private:
     QTemporaryFile video;
     std::unique_ptr<devserver::Server> server;
     std::unique_ptr<devserver::Front> front;
-    quint16 port = 0;
 };
 
 // Where a whole table is when every person at it drops at once, and whether each says goodbye first.
@@ -223,12 +233,73 @@ void dropWholeTable(Loopback& test, const TableDrop& drop)
     EXPECT_EQ(watcher->state(), QAbstractSocket::ConnectedState);
 }
 
+// Peers in a process of their own, so that their ends of the connections are not counted against the server's
+// descriptors: each connects, sends its bytes and reads nothing, until the crowd is destroyed.
+class Crowd {
+public:
+    Crowd(quint16 port, const std::vector<QByteArray>& sends)
+    {
+        int ready[2];
+        EXPECT_EQ(pipe2(ready, O_NONBLOCK), 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        m_child = fork();
+        if (m_child == 0) {
+            // Only system calls from here on: the child of a process with threads may take no lock.
+            for (int descriptor = 3; descriptor < 1024; ++descriptor) {
+                if (descriptor != ready[1])
+                    ::close(descriptor);
+            }
+            for (const auto& bytes : sends) {
+                const int peer = socket(AF_INET, SOCK_STREAM, 0);
+                if (connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+                    || write(peer, bytes.data(), bytes.size()) != bytes.size())
+                    _exit(1);
+            }
+            (void)!write(ready[1], "r", 1);
+            while (true)
+                pause();
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        EXPECT_TRUE(waitFor([&] { return read(ready[0], &byte, 1) == 1; }, 20s)) << "the crowd is not all there";
+        ::close(ready[0]);
+    }
+
+    ~Crowd()
+    {
+        kill(m_child, SIGKILL);
+        waitpid(m_child, nullptr, 0);
+    }
+
+private:
+    pid_t m_child = 0;
+};
+
+// A few newcomers beside the crowd: each is answered, if only with 503, and no video is missing.
+void expectNewcomersAnswered(Loopback& test)
+{
+    for (const auto& request : {healthcheck, QByteArray("GET /media/sample_video.avi HTTP/1.1\r\nHost: h\r\n\r\n")}) {
+        for (int newcomer = 0; newcomer < 4; ++newcomer) {
+            QElapsedTimer took;
+            took.start();
+            const auto peer = test.connectPeer();
+            const auto reply =
+                test.exchange(*peer, request, [](const QByteArray& received) { return received.contains("\r\n\r\n"); });
+            EXPECT_TRUE(reply.startsWith("HTTP/1.1 200 OK") || reply.startsWith("HTTP/1.1 503"))
+                << request.left(30).toStdString() << ": " << reply.left(60).toStdString();
+            EXPECT_LT(took.elapsed(), 1000) << "waited";
+        }
+    }
+}
+
 struct HostilePeer {
     std::string name;
     // The budget that holds the peer, made small enough for a test.
     FrontLimits limits;
     // Does what the peer does, beside the bystander, and checks that the budget held.
     void (*act)(Loopback&);
+    // The process's limit of descriptors while the server runs, where the row sets one.
+    rlim_t descriptorLimit = 0;
 };
 
 // Sockets close in a moment, and connections within their deadline and a second more.
@@ -531,12 +602,48 @@ const std::vector<HostilePeer> hostilePeers{
      [](Loopback& test) {
          dropWholeTable(test, {.level = "unrivaled", .phase = "playing", .farewell = TableDrop::Farewell::none});
      }},
+    {"UnreadVideosUnderADescriptorLimit",
+     {},
+     [](Loopback& test) {
+         const Crowd crowd(test.port,
+                           std::vector(190, QByteArray("GET /media/sample_video.avi HTTP/1.1\r\nHost: h\r\n\r\n")));
+         expectNewcomersAnswered(test);
+     },
+     256},
+    {"GuestsWithManySocketsUnderADescriptorLimit",
+     {},
+     [](Loopback& test) {
+         std::vector<QByteArray> upgrades;
+         for (int guest = 0; guest < 26; ++guest) {
+             const auto token = test.token(QString("device-guest-%1").arg(guest, 4, 10, QChar('0')));
+             for (int socket = 0; socket < 8; ++socket)
+                 upgrades.push_back(
+                     "GET /ws?token=" + token
+                     + " HTTP/1.1\r\nHost: h\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+         }
+         const Crowd crowd(test.port, upgrades);
+         // Until every handshake that was let in is through, so that the newcomers find the sockets there.
+         for (int online = -1; online != test.online();) {
+             online = test.online();
+             QTest::qWait(200);
+         }
+         expectNewcomersAnswered(test);
+     },
+     256},
 };
 
 class HostilePeers : public testing::TestWithParam<HostilePeer> {};
 
 TEST_P(HostilePeers, AreHeldToTheirBudgetWhileABystanderIsAnswered)
 {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    const auto restore = qScopeGuard([descriptors] { setrlimit(RLIMIT_NOFILE, &descriptors); });
+    if (const auto limit = GetParam().descriptorLimit) {
+        const rlimit lowered{.rlim_cur = limit, .rlim_max = descriptors.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    }
     Loopback loopback(GetParam().limits);
     GetParam().act(loopback);
     const auto answered = loopback.bystander();
