@@ -622,13 +622,17 @@ const std::vector<HostilePeer> hostilePeers{
                      + " HTTP/1.1\r\nHost: h\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
          }
-         const Crowd crowd(test.port, upgrades);
-         // Until every handshake that was let in is through, so that the newcomers find the sockets there.
-         for (int online = -1; online != test.online();) {
-             online = test.online();
-             QTest::qWait(200);
+         {
+             const Crowd crowd(test.port, upgrades);
+             // Until every handshake that was let in is through, so that the newcomers find the sockets there.
+             for (int online = -1; online != test.online();) {
+                 online = test.online();
+                 QTest::qWait(200);
+             }
+             expectNewcomersAnswered(test);
          }
-         expectNewcomersAnswered(test);
+         // Their descriptors come back as the server hears of the ends.
+         EXPECT_TRUE(waitFor([&] { return test.online() == 0; }));
      },
      256},
 };
