@@ -5,6 +5,7 @@
 #include "devserver/program/web_socket_connection.h"
 #include "devserver/server.h"
 #include "devserver/wire/realtime.h"
+#include "devserver/wire/refusal.h"
 
 #include <QNetworkProxy>
 #include <QTimer>
@@ -38,18 +39,29 @@ private:
     std::function<void(qintptr)> m_accept;
 };
 
+HttpResponse noRoom()
+{
+    return {.status = 503,
+            .body = encodeJson(QJsonObject{{"code", Refusal::unavailable}, {"message", "no room for a connection"}})};
+}
+
 } // namespace
 
 Front::Front(Server& server, FrontLimits limits)
     : m_server(server)
     , m_limits(limits)
-    , m_mostConnections(std::max<qsizetype>(1, descriptorLimit() - limits.descriptorReserve))
+    , m_descriptors(std::max<qsizetype>(1, descriptorLimit() - limits.descriptorReserve))
     , m_handshakes(QString(), QWebSocketServer::NonSecureMode)
 {
     connect(&m_handshakes, &QWebSocketServer::newConnection, this, [this] {
         while (m_handshakes.hasPendingConnections())
             adopt(m_handshakes.nextPendingConnection());
     });
+}
+
+Front::~Front()
+{
+    qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
 }
 
 quint16 Front::start(quint16 port)
@@ -71,34 +83,55 @@ void Front::accept(qintptr descriptor)
         return;
     }
     const auto peer = transport->peerAddress();
-    if (!makeRoomFor(peer)) {
-        transport->abort();
-        transport->deleteLater();
-        return;
+    auto room = makeRoomFor(peer);
+    auto* http = new HttpConnection(
+        *transport, m_server, m_limits, [this](QTcpSocket& socket) { upgrade(socket); },
+        [this, transport] { return spareDescriptor(transport); });
+    // A newcomer is told, and not reset: the reserve has room for the few that are told at once.
+    if (!room) {
+        http->refuse(noRoom(), "application/json");
+        room = m_descriptors.takeFromReserve();
     }
-    auto* http = new HttpConnection(*transport, m_server, m_limits, [this](QTcpSocket& socket) { upgrade(socket); });
-    m_connections.push_back({.transport = transport, .peer = peer, .http = http});
+    m_connections.push_back({.transport = transport, .peer = peer, .http = http, .descriptor = std::move(*room)});
 }
 
-bool Front::makeRoomFor(const QHostAddress& peer)
+std::optional<DescriptorCount::Held> Front::makeRoomFor(const QHostAddress& peer)
 {
-    std::erase_if(m_connections, [](const TcpConnection& connection) {
-        return !connection.transport || connection.transport->state() != QAbstractSocket::ConnectedState;
-    });
+    forgetEnded();
     // Sockets are held to their own caps, of an account and of messages, and not to the connections'.
     const auto isFromPeer = [&peer](const TcpConnection& connection) {
         return connection.http && connection.peer == peer;
     };
     if (std::ranges::count_if(m_connections, isFromPeer) >= m_limits.connectionsPerAddress && !shedOne(isFromPeer))
-        return false;
-    return std::ssize(m_connections) < m_mostConnections || shedOne([](const TcpConnection&) { return true; });
+        return std::nullopt;
+    return spareDescriptor(nullptr);
+}
+
+std::optional<DescriptorCount::Held> Front::spareDescriptor(const QTcpSocket* asker)
+{
+    forgetEnded();
+    if (auto descriptor = m_descriptors.take())
+        return descriptor;
+    if (!shedOne([asker](const TcpConnection& connection) { return connection.transport != asker; }))
+        return std::nullopt;
+    return m_descriptors.take();
+}
+
+void Front::forgetEnded()
+{
+    std::erase_if(m_connections, [](const TcpConnection& connection) {
+        return !connection.transport || connection.transport->state() == QAbstractSocket::UnconnectedState;
+    });
 }
 
 bool Front::shedOne(const std::function<bool(const TcpConnection&)>& among)
 {
     // The connection heard from longest ago, whether it waits for a request, sends a body or takes a reply, has made
-    // least use of its time: a peer mid-body or reading slowly holds a descriptor as a silent one does.
-    const auto sheddable = [&](const TcpConnection& connection) { return connection.http && among(connection); };
+    // least use of its time: a peer mid-body or reading slowly holds a descriptor as a silent one does. One that is
+    // ending frees its own in a moment, and a refusal cut short would reach its peer as a reset.
+    const auto sheddable = [&](const TcpConnection& connection) {
+        return connection.http && !connection.http->isEnding() && among(connection);
+    };
     auto longest = m_connections.end();
     for (auto connection = m_connections.begin(); connection != m_connections.end(); ++connection) {
         if (sheddable(*connection)
@@ -147,7 +180,9 @@ void Front::adopt(QWebSocket* socket)
     auto* transport = takeTransportOf(*socket);
     if (!transport)
         return socket->abort();
-    auto* connection = new WebSocketConnection(socket, transport, m_limits);
+    // The handshakes would delete the TCP connection as it ends, before the socket on it; the socket keeps it instead.
+    transport->disconnect(&m_handshakes);
+    auto* connection = new WebSocketConnection(*socket, *transport, m_limits);
     auto& realtime = m_server.realtime();
     const HttpRequest upgrade{.url = socket->requestUrl(),
                               .headers = {{"Authorization", socket->request().rawHeader("Authorization")}}};
@@ -156,24 +191,24 @@ void Front::adopt(QWebSocket* socket)
         return connection->close(SocketPeer::Closing::plain);
 
     const auto id = realtime.open(upgrade, connection->peer());
+    connection->onDeparture([&realtime, id] { realtime.closed(id); });
     // The account's oldest sockets give way to its newest.
     for (const auto& sockets = realtime.socketsOf(realtime.userOf(id));
          std::ssize(sockets) > m_limits.socketsPerAccount;)
         realtime.close(sockets.front());
     if (auto* tap = FrameTap::of(*transport)) {
         tap->onFrames([&realtime, connection, id](int frames) {
-            if (!connection->isClosing() && !connection->admitsFrames(frames))
+            if (!connection->hasDeparted() && !connection->admitsFrames(frames))
                 realtime.close(id);
         });
     }
-    connect(socket, &QWebSocket::textMessageReceived, this, [&realtime, connection, id](const QString& text) {
+    connect(socket, &QWebSocket::textMessageReceived, connection, [&realtime, connection, id](const QString& text) {
         // Its frames may have spent the budget before it was whole.
-        if (!connection->isClosing())
+        if (!connection->hasDeparted())
             realtime.receive(id, text.toUtf8());
     });
     connect(socket, &QWebSocket::binaryMessageReceived, connection,
             [connection] { connection->close(SocketPeer::Closing::plain); });
-    connect(socket, &QObject::destroyed, this, [&realtime, id] { realtime.closed(id); });
 }
 
 } // namespace devserver

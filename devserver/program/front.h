@@ -2,6 +2,7 @@
 // `FrontLimits` where its connections are accepted and its sockets adopted.
 #pragma once
 
+#include "devserver/program/descriptor_count.h"
 #include "devserver/program/front_limits.h"
 
 #include <QHostAddress>
@@ -19,6 +20,8 @@ class Server;
 class Front final : public QObject {
 public:
     explicit Front(Server& server, FrontLimits limits = {});
+    // The peers' connections go first, since they hold descriptors of the count.
+    ~Front() override;
 
     // Port 0 takes any free one. Gives the port; throws std::runtime_error when it cannot be had.
     quint16 start(quint16 port);
@@ -30,11 +33,18 @@ private:
         QHostAddress peer;
         // Until the connection is upgraded to a socket.
         QPointer<HttpConnection> http;
+        // Until its descriptor is closed, after the upgrade and while it closes as much as before.
+        DescriptorCount::Held descriptor;
     };
 
     void accept(qintptr descriptor);
-    // Whether a connection from `peer` fits, once the HTTP connection heard from longest ago is closed if need be.
-    bool makeRoomFor(const QHostAddress& peer);
+    // The descriptor of a connection from `peer`, once the HTTP connection heard from longest ago is closed if need be;
+    // none when no connection may go.
+    std::optional<DescriptorCount::Held> makeRoomFor(const QHostAddress& peer);
+    // A descriptor for a file that `asker`'s reply streams, on the same terms.
+    std::optional<DescriptorCount::Held> spareDescriptor(const QTcpSocket* asker);
+    // Forgets the connections whose descriptors are closed.
+    void forgetEnded();
     bool shedOne(const std::function<bool(const TcpConnection&)>& among);
     void upgrade(QTcpSocket& transport);
     // The TCP connection beneath a socket that has just been upgraded, which the socket does not show.
@@ -44,7 +54,7 @@ private:
     Server& m_server;
     const FrontLimits m_limits;
     // Below the process's descriptor limit by the reserve.
-    qsizetype m_mostConnections;
+    DescriptorCount m_descriptors;
     std::unique_ptr<QTcpServer> m_listener;
     // Reads the handshakes of the connections handed to it; it listens on nothing itself.
     QWebSocketServer m_handshakes;

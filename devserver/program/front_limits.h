@@ -41,8 +41,10 @@ struct FrontLimits {
     // below. A peer at the cap makes room by its own connection heard from longest ago, mid-body or slow to read as
     // much as silent. Sockets are held to their own caps instead.
     int connectionsPerAddress = 256;
-    // Descriptors left over at the process's limit for the state file, the sample video and one more peer, so that a
-    // crowd of silent connections makes room for a newcomer rather than stop the server accepting.
+    // Descriptors left over at the process's limit, beyond the one count of the peers' connections and the files that
+    // their replies stream, for the listener, the state file, the process's own few and the newcomers told 503 when no
+    // connection may make room, so that a crowd makes room for a newcomer, or tells it so, rather than stop the server
+    // accepting.
     int descriptorReserve = 64;
 
     // Sockets.

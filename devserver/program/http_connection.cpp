@@ -2,6 +2,7 @@
 
 #include "devserver/server.h"
 #include "devserver/wire/realtime.h"
+#include "devserver/wire/refusal.h"
 
 namespace devserver {
 namespace {
@@ -23,14 +24,22 @@ QByteArray reasonOf(int status)
     return reasons.contains(status) ? reasons.at(status) : "Error";
 }
 
+HttpResponse noRoomForFile()
+{
+    return {.status = 503,
+            .body = encodeJson(QJsonObject{{"code", Refusal::unavailable}, {"message", "no room to open a file"}})};
+}
+
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket& socket, Server& server, const FrontLimits& limits, Upgrade upgrade)
+HttpConnection::HttpConnection(QTcpSocket& socket, Server& server, const FrontLimits& limits, Upgrade upgrade,
+                               SpareDescriptor spareDescriptor)
     : QObject(&socket)
     , m_socket(socket)
     , m_server(server)
     , m_limits(limits)
     , m_upgrade(std::move(upgrade))
+    , m_spareDescriptor(std::move(spareDescriptor))
     , m_framing({.largestHead = limits.largestHead, .largestBody = limits.largestBody})
     , m_lastHeard(++heardSoFar)
 {
@@ -84,11 +93,16 @@ void HttpConnection::answer(const FramedRequest& framed)
     // A HEAD reply is its head alone: a body would be read as the start of the next reply.
     const bool isHeadOnly = framed.request.method == "HEAD";
     if (const auto path = streamedFileOf(m_server, framed.request); !path.isEmpty()) {
+        // Counted before it is opened, so that a file that is there is never missing for want of a descriptor.
+        auto descriptor = m_spareDescriptor();
+        if (!descriptor)
+            return refuse(noRoomForFile(), "application/json");
         auto file = std::make_unique<QFile>(path);
         if (file->open(QFile::ReadOnly)) {
             reply(200, "video/x-msvideo", file->size(), framed.closesAfter);
             if (!isHeadOnly) {
                 m_file = std::move(file);
+                m_fileDescriptor = std::move(descriptor);
                 return streamFile();
             }
             if (m_closesAfterReply)
@@ -150,6 +164,7 @@ void HttpConnection::streamFile()
             m_socket.write(piece);
         if (m_file->atEnd() || piece.isEmpty()) {
             m_file.reset();
+            m_fileDescriptor.reset();
             if (m_closesAfterReply)
                 end();
         }

@@ -2,6 +2,7 @@
 // next is read, and holds its peer to the front's deadlines and to taking its replies.
 #pragma once
 
+#include "devserver/program/descriptor_count.h"
 #include "devserver/program/front_limits.h"
 #include "devserver/wire/request_framing.h"
 
@@ -17,12 +18,20 @@ class HttpConnection final : public QObject {
 public:
     // Takes over a connection whose peer asks for a socket, with the head of that request unread again.
     using Upgrade = std::function<void(QTcpSocket&)>;
+    // A descriptor of the front's count for a file to stream, counted before the file is opened; none when there is
+    // no room for one.
+    using SpareDescriptor = std::function<std::optional<DescriptorCount::Held>()>;
 
     // Lives as long as the connection, or until it is upgraded.
-    HttpConnection(QTcpSocket& socket, Server& server, const FrontLimits& limits, Upgrade upgrade);
+    HttpConnection(QTcpSocket& socket, Server& server, const FrontLimits& limits, Upgrade upgrade,
+                   SpareDescriptor spareDescriptor);
 
     // Grows with each read and reply on any connection, so that the one heard from longest ago has the least.
     quint64 lastHeard() const { return m_lastHeard; }
+    // Once its last reply is under way, or its refusal.
+    bool isEnding() const { return m_phase == Phase::ending; }
+    // Answers a request that the connection cannot go on from, or a newcomer that cannot be served, and closes it.
+    void refuse(const HttpResponse& refusal, QByteArrayView contentType);
 
 private:
     enum class Phase { firstHead, idle, head, body, replying, ending };
@@ -31,8 +40,6 @@ private:
     void answer(const FramedRequest& framed);
     void upgrade(const FramedRequest& framed);
     void reply(int status, QByteArrayView contentType, qint64 length, bool closesAfter);
-    // Answers a request that the connection cannot go on from, and closes it.
-    void refuse(const HttpResponse& refusal, QByteArrayView contentType);
     void streamFile();
     void keepDeadline();
     void end();
@@ -41,9 +48,11 @@ private:
     Server& m_server;
     const FrontLimits& m_limits;
     Upgrade m_upgrade;
+    SpareDescriptor m_spareDescriptor;
     RequestFraming m_framing;
     // Of a reply that goes a piece at a time, as the peer takes them.
     std::unique_ptr<QFile> m_file;
+    std::optional<DescriptorCount::Held> m_fileDescriptor;
     QTimer m_deadline;
     Phase m_phase = Phase::firstHead;
     bool m_closesAfterReply = false;

@@ -1,13 +1,17 @@
 // One client's socket, living as long as its QWebSocket, held to the front's budgets of a socket: its messages in and
 // out, its unsent bytes, its keep-alive. The game server's plain close frame carries no status code, and QWebSocket
-// always writes one, so that frame is written here on the TCP connection beneath the socket. Nothing goes out after a
-// close.
+// always writes one, so that frame is written here on the TCP connection beneath the socket.
+//
+// Who holds what: the QWebSocket owns this and the TCP connection beneath it, and is deleted once that connection has
+// ended, so the connection is there for as long as this is. The server holds the `SocketPeer` that calls into this,
+// and lets go of it at the departure, which is told once: at the first sign that the connection is going (its own
+// close, the TCP connection's disconnection or error, the socket's close or disconnection), and at the latest as this
+// is destroyed, so that the peer never outlives what it calls. Nothing goes out after the first sign.
 #pragma once
 
 #include "devserver/program/front_limits.h"
 #include "devserver/wire/bucket.h"
 
-#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
@@ -18,26 +22,35 @@ namespace devserver {
 
 class WebSocketConnection final : public QObject {
 public:
-    WebSocketConnection(QWebSocket* socket, QTcpSocket* transport, const FrontLimits& limits);
+    // Takes the TCP connection beneath the socket into the socket's keeping.
+    WebSocketConnection(QWebSocket& socket, QTcpSocket& transport, const FrontLimits& limits);
+    ~WebSocketConnection() override;
 
+    // Valid until the departure.
     SocketPeer peer();
+    // Told of the departure. A sign that comes while the server calls the peer is told from the event loop, since the
+    // server may not be called back before the peer's functions return.
+    void onDeparture(std::function<void()> depart) { m_depart = std::move(depart); }
+    bool hasDeparted() const { return m_hasDeparted; }
 
     // Whether these frames from the client keep within its budget of messages: each frame spends one, whatever it is.
     bool admitsFrames(int frames);
-    bool isClosing() const { return m_isClosing; }
 
     void send(const QByteArray& text);
-    // From the event loop, since the server may not be called back before `SocketPeer::close` returns.
+    // Writes the close from the event loop, for the same reason.
     void close(SocketPeer::Closing why);
 
 private:
+    void depart();
+    void tellDeparture();
     // Whatever waits to go on the connection, the socket's own answers with it, is held to its bound.
     void holdUnsentBytes();
     void closeWithoutStatus();
 
-    QWebSocket* m_socket;
-    QPointer<QTcpSocket> m_transport;
+    QWebSocket& m_socket;
+    QTcpSocket& m_transport;
     const FrontLimits& m_limits;
+    std::function<void()> m_depart;
     QTimer m_ping;
     QTimer m_silence;
     QTimer m_writeWait;
@@ -45,6 +58,8 @@ private:
     // Of the bytes written to the connection, how many have gone, and where each message not yet gone ends.
     qint64 m_written = 0;
     std::deque<qint64> m_unsentEnds;
+    bool m_isServingPeer = false;
+    bool m_hasDeparted = false;
     bool m_isClosing = false;
 };
 

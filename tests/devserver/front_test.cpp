@@ -3,11 +3,22 @@
 #include "core/data/json.h"
 #include "devserver/program/front.h"
 #include "devserver/server.h"
+#include "devserver/tables/table.h"
+#include "devserver/tables/tables.h"
+#include "devserver/wire/realtime.h"
+#include "support/test_environment.h"
 
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,13 +125,35 @@ public:
         return Milliseconds(took.elapsed());
     }
 
-    QByteArray token()
+    QByteArray token(const QString& device = "device-aaaa-0002")
     {
         const auto session = server->handle({.method = "POST",
                                              .url = QUrl("/v2/account/authenticate/device"),
                                              .headers = {{"Authorization", key}},
-                                             .body = R"({"id":"device-aaaa-0002"})"});
+                                             .body = encodeJson(QJsonObject{{"id", device}})});
         return Json::parse(session.body).value()["token"].text().toUtf8();
+    }
+
+    // Called past the front, as the peers' own requests are not what is tried.
+    Json rpc(const QByteArray& token, const QString& id, const QJsonObject& payload)
+    {
+        const auto reply = server->handle({.method = "POST",
+                                           .url = QUrl("/v2/rpc/" + id),
+                                           .headers = {{"Authorization", "Bearer " + token}},
+                                           .body = encodeJson(QString(encodeJson(payload)))});
+        return Json::parse(Json::parse(reply.body).value()["payload"].text().toUtf8()).value();
+    }
+
+    int online() { return server->realtime().onlineCount(); }
+    // The phase of the hand that the table plays, or "lobby" before its first deal.
+    QString phaseOf(const QString& matchId)
+    {
+        const auto* table =
+            server->tables().findIf([&](const devserver::Table& own) { return own.room().id == matchId; });
+        if (!table || !table->hasStarted())
+            return "lobby";
+        const auto& seat = table->room().seats[table->room().people().front()];
+        return Json(table->viewFor(seat.userId))["state"]["phase"].text();
     }
 
     // A socket of the account, spoken to in frames.
@@ -137,12 +170,127 @@ public:
         return socket;
     }
 
+    quint16 port = 0;
+
 private:
     QTemporaryFile video;
     std::unique_ptr<devserver::Server> server;
     std::unique_ptr<devserver::Front> front;
-    quint16 port = 0;
 };
+
+// Where a whole table is when every person at it drops at once, and whether each says goodbye first.
+struct TableDrop {
+    QString level;
+    QString phase;
+    enum class Farewell { closeFrame, none } farewell;
+};
+
+// Every person at a ranked table drops at once, while one of them watches from a second socket of the same account:
+// the server lives on and tells the watcher who left.
+void dropWholeTable(Loopback& test, const TableDrop& drop)
+{
+    const int people = drop.level == "unrivaled" ? 3 : 4;
+    std::vector<QByteArray> tokens;
+    QString matchId;
+    for (int person = 0; person < people; ++person) {
+        tokens.push_back(test.token(QString("device-table-%1").arg(person, 4, 10, QChar('0'))));
+        matchId = test.rpc(tokens.back(), "matchmaking_queue", {{"level_id", drop.level}})["match_id"].text();
+    }
+    const auto join = clientFrame(0x1, R"({"cid":"join","match_join":{"match_id":")" + matchId.toUtf8() + "\"}}");
+    const auto joins = [&](QTcpSocket& socket) {
+        const auto reply = test.exchange(
+            socket, join, [](const QByteArray& received) { return received.contains(R"("cid":"join")"); });
+        EXPECT_TRUE(reply.contains(R"("match":)")) << reply.toStdString();
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> table;
+    for (const auto& token : tokens) {
+        table.push_back(test.openSocket(token));
+        joins(*table.back());
+    }
+    const auto watcher = test.openSocket(tokens.back());
+    joins(*watcher);
+    // The server's own clock is virtual: it is moved on while the sockets are served.
+    ASSERT_TRUE(waitFor([&] {
+        testClock().advance(250ms);
+        for (const auto& socket : table)
+            socket->readAll();
+        return test.phaseOf(matchId) == drop.phase;
+    })) << "the table is at "
+        << test.phaseOf(matchId).toStdString();
+
+    watcher->readAll();
+    for (const auto& socket : table) {
+        if (drop.farewell == TableDrop::Farewell::closeFrame)
+            socket->write(clientFrame(0x8, QByteArray("\x03\xe8", 2)));
+        socket->flush();
+        socket->abort();
+    }
+    QByteArray heard;
+    EXPECT_TRUE(waitFor([&] {
+        heard += watcher->readAll();
+        return heard.count(R"("leaves")") == people - 1;
+    })) << heard.toStdString();
+    EXPECT_EQ(watcher->state(), QAbstractSocket::ConnectedState);
+}
+
+// Peers in a process of their own, so that their ends of the connections are not counted against the server's
+// descriptors: each connects, sends its bytes and reads nothing, until the crowd is destroyed.
+class Crowd {
+public:
+    Crowd(quint16 port, const std::vector<QByteArray>& sends)
+    {
+        int ready[2];
+        EXPECT_EQ(pipe2(ready, O_NONBLOCK), 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        m_child = fork();
+        if (m_child == 0) {
+            // Only system calls from here on: the child of a process with threads may take no lock.
+            for (int descriptor = 3; descriptor < 1024; ++descriptor) {
+                if (descriptor != ready[1])
+                    ::close(descriptor);
+            }
+            for (const auto& bytes : sends) {
+                const int peer = socket(AF_INET, SOCK_STREAM, 0);
+                if (connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+                    || write(peer, bytes.data(), bytes.size()) != bytes.size())
+                    _exit(1);
+            }
+            (void)!write(ready[1], "r", 1);
+            while (true)
+                pause();
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        EXPECT_TRUE(waitFor([&] { return read(ready[0], &byte, 1) == 1; }, 20s)) << "the crowd is not all there";
+        ::close(ready[0]);
+    }
+
+    ~Crowd()
+    {
+        kill(m_child, SIGKILL);
+        waitpid(m_child, nullptr, 0);
+    }
+
+private:
+    pid_t m_child = 0;
+};
+
+// A few newcomers beside the crowd: each is answered, if only with 503, and no video is missing.
+void expectNewcomersAnswered(Loopback& test)
+{
+    for (const auto& request : {healthcheck, QByteArray("GET /media/sample_video.avi HTTP/1.1\r\nHost: h\r\n\r\n")}) {
+        for (int newcomer = 0; newcomer < 4; ++newcomer) {
+            QElapsedTimer took;
+            took.start();
+            const auto peer = test.connectPeer();
+            const auto reply =
+                test.exchange(*peer, request, [](const QByteArray& received) { return received.contains("\r\n\r\n"); });
+            EXPECT_TRUE(reply.startsWith("HTTP/1.1 200 OK") || reply.startsWith("HTTP/1.1 503"))
+                << request.left(30).toStdString() << ": " << reply.left(60).toStdString();
+            EXPECT_LT(took.elapsed(), 1000) << "waited";
+        }
+    }
+}
 
 struct HostilePeer {
     std::string name;
@@ -150,6 +298,8 @@ struct HostilePeer {
     FrontLimits limits;
     // Does what the peer does, beside the bystander, and checks that the budget held.
     void (*act)(Loopback&);
+    // The process's limit of descriptors while the server runs, where the row sets one.
+    rlim_t descriptorLimit = 0;
 };
 
 // Sockets close in a moment, and connections within their deadline and a second more.
@@ -421,12 +571,83 @@ const std::vector<HostilePeer> hostilePeers{
          for (const auto& socket : sockets)
              EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState) << "held to the account's cap only";
      }},
+    {"WholeTableLeavesTheLobbyWithCloseFrames",
+     {},
+     [](Loopback& test) {
+         dropWholeTable(test, {.level = "beginner", .phase = "lobby", .farewell = TableDrop::Farewell::closeFrame});
+     }},
+    {"WholeTableLeavesTheLobbyCut",
+     {},
+     [](Loopback& test) {
+         dropWholeTable(test, {.level = "unrivaled", .phase = "lobby", .farewell = TableDrop::Farewell::none});
+     }},
+    {"WholeTableLeavesTheDealWithCloseFrames",
+     {},
+     [](Loopback& test) {
+         dropWholeTable(test,
+                        {.level = "unrivaled", .phase = "opening_deal", .farewell = TableDrop::Farewell::closeFrame});
+     }},
+    {"WholeTableLeavesTheDealCut",
+     {},
+     [](Loopback& test) {
+         dropWholeTable(test, {.level = "beginner", .phase = "opening_deal", .farewell = TableDrop::Farewell::none});
+     }},
+    {"WholeTableLeavesThePlayWithCloseFrames",
+     {},
+     [](Loopback& test) {
+         dropWholeTable(test, {.level = "beginner", .phase = "playing", .farewell = TableDrop::Farewell::closeFrame});
+     }},
+    {"WholeTableLeavesThePlayCut",
+     {},
+     [](Loopback& test) {
+         dropWholeTable(test, {.level = "unrivaled", .phase = "playing", .farewell = TableDrop::Farewell::none});
+     }},
+    {"UnreadVideosUnderADescriptorLimit",
+     {},
+     [](Loopback& test) {
+         const Crowd crowd(test.port,
+                           std::vector(190, QByteArray("GET /media/sample_video.avi HTTP/1.1\r\nHost: h\r\n\r\n")));
+         expectNewcomersAnswered(test);
+     },
+     256},
+    {"GuestsWithManySocketsUnderADescriptorLimit",
+     {},
+     [](Loopback& test) {
+         std::vector<QByteArray> upgrades;
+         for (int guest = 0; guest < 26; ++guest) {
+             const auto token = test.token(QString("device-guest-%1").arg(guest, 4, 10, QChar('0')));
+             for (int socket = 0; socket < 8; ++socket)
+                 upgrades.push_back(
+                     "GET /ws?token=" + token
+                     + " HTTP/1.1\r\nHost: h\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+         }
+         {
+             const Crowd crowd(test.port, upgrades);
+             // Until every handshake that was let in is through, so that the newcomers find the sockets there.
+             for (int online = -1; online != test.online();) {
+                 online = test.online();
+                 QTest::qWait(200);
+             }
+             expectNewcomersAnswered(test);
+         }
+         // Their descriptors come back as the server hears of the ends.
+         EXPECT_TRUE(waitFor([&] { return test.online() == 0; }));
+     },
+     256},
 };
 
 class HostilePeers : public testing::TestWithParam<HostilePeer> {};
 
 TEST_P(HostilePeers, AreHeldToTheirBudgetWhileABystanderIsAnswered)
 {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    const auto restore = qScopeGuard([descriptors] { setrlimit(RLIMIT_NOFILE, &descriptors); });
+    if (const auto limit = GetParam().descriptorLimit) {
+        const rlimit lowered{.rlim_cur = limit, .rlim_max = descriptors.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    }
     Loopback loopback(GetParam().limits);
     GetParam().act(loopback);
     const auto answered = loopback.bystander();

@@ -70,6 +70,17 @@ qint64 TestPlayer::coins()
 
 QString TestPlayer::join(const QString& matchId)
 {
+    startJoining(matchId);
+    const auto reply = [&] {
+        return std::ranges::find_if(envelopes, [](const QJsonObject& own) { return own["cid"] == "join"; });
+    };
+    if (!testClock().advanceUntil([&] { return reply() != envelopes.end(); }, 10s))
+        return "no reply";
+    return Json(*reply())["error"]["message"].text();
+}
+
+void TestPlayer::startJoining(const QString& matchId)
+{
     m_matchId = matchId;
     const auto request = encodeJson(QJsonObject{{"cid", "join"}, {"match_join", QJsonObject{{"match_id", matchId}}}});
     if (m_socket) {
@@ -81,12 +92,6 @@ QString TestPlayer::join(const QString& matchId)
                                     .closed = [this] { disconnect(); }});
     }
     envelopes.clear();
-    const auto reply = [&] {
-        return std::ranges::find_if(envelopes, [](const QJsonObject& own) { return own["cid"] == "join"; });
-    };
-    if (!testClock().advanceUntil([&] { return reply() != envelopes.end(); }, 10s))
-        return "no reply";
-    return Json(*reply())["error"]["message"].text();
 }
 
 void TestPlayer::send(int opcode, const QJsonObject& body)

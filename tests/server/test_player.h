@@ -32,6 +32,8 @@ public:
 
     // Opens a socket if need be, and lets time pass until the reply has come. Gives the error's message, if any.
     QString join(const QString& matchId);
+    // The same without waiting for the reply, for a caller that lets time pass by itself.
+    void startJoining(const QString& matchId);
     void send(int opcode, const QJsonObject& body = {});
     void sendEnvelope(const QByteArray& text);
     void disconnect() { m_socket.reset(); }

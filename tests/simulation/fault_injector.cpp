@@ -2,7 +2,7 @@
 
 #include "core/async/waiting.h"
 
-FaultInjector::FaultInjector(TestServer& server, Dice& dice, Story& story)
+FaultInjector::FaultInjector(TestServer& server, Dice& dice, Story& story, int companions)
     : m_server(server)
     , m_dice(dice)
     , m_story(story)
@@ -11,6 +11,8 @@ FaultInjector::FaultInjector(TestServer& server, Dice& dice, Story& story)
     server.setLatency([this, slowest] { return m_dice.between(1ms, m_dice.chance(0.01) ? 3s : slowest); });
     makeRequestsUnreliable();
     strikeNowAndThen(dice.oneOf(std::array{25s, 90s, 300s}));
+    if (companions > 0)
+        dropWholeTableWithin(dice.oneOf(std::array{10s, 60s, 180s}));
 }
 
 FaultInjector::~FaultInjector()
@@ -66,6 +68,15 @@ Task<> FaultInjector::strike()
         const auto longest = m_dice.chance(0.02) ? 10min : m_dice.oneOf(std::array{2s, 6s, 15s, 60s});
         co_await outage(m_dice.between(50ms, longest));
     }
+}
+
+Task<> FaultInjector::dropWholeTableWithin(Milliseconds longest)
+{
+    co_await sleepFor(m_dice.between(0ms, longest));
+    note("the whole table drops");
+    ++m_story.tableDrops;
+    // The player's socket and each companion's, in one go, as when a crowd stops together.
+    m_server.cutSockets();
 }
 
 Task<> FaultInjector::outage(Milliseconds length)

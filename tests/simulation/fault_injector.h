@@ -8,7 +8,8 @@
 
 class FaultInjector : public Owner {
 public:
-    FaultInjector(TestServer& server, Dice& dice, Story& story);
+    // At a table where the player has company, every person at it drops at once some time into the match.
+    FaultInjector(TestServer& server, Dice& dice, Story& story, int companions);
     // Leaves a sound network behind.
     ~FaultInjector();
 
@@ -19,6 +20,7 @@ private:
     void makeRequestsUnreliable();
     Task<> strikeNowAndThen(Milliseconds longestPause);
     Task<> strike();
+    Task<> dropWholeTableWithin(Milliseconds longest);
     Task<> outage(Milliseconds length);
     void note(const QString& fault);
 

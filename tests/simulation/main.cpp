@@ -26,6 +26,7 @@ void playAndReport(quint32 seed)
     const auto story = simulateMatch(seed);
     print(encodeJson(QJsonObject{{"outcome", story.outcome},
                                  {"faults", story.faults},
+                                 {"table_drops", story.tableDrops},
                                  {"comparisons", story.comparisons},
                                  {"failures", story.failures.join("\n  ")}}));
 }
@@ -60,6 +61,7 @@ public:
         ++m_matches;
         ++m_outcomes[report["outcome"].text()];
         m_faults += report["faults"].valueOr(0);
+        m_tableDrops += report["table_drops"].valueOr(0);
         m_comparisons += report["comparisons"].valueOr(0);
         if (const auto failures = report["failures"].text(); !failures.isEmpty()) {
             ++m_failures;
@@ -72,8 +74,11 @@ public:
         print(QString("matches %1").arg(m_matches));
         for (const auto& [outcome, count] : m_outcomes)
             print(QString("  %1 %2").arg(outcome).arg(count));
-        print(
-            QString("comparisons at rest %1\nfaults %2\nfailures %3").arg(m_comparisons).arg(m_faults).arg(m_failures));
+        print(QString("comparisons at rest %1\nfaults %2\nwhole tables dropped %3\nfailures %4")
+                  .arg(m_comparisons)
+                  .arg(m_faults)
+                  .arg(m_tableDrops)
+                  .arg(m_failures));
         return m_failures == 0;
     }
 
@@ -81,6 +86,7 @@ private:
     std::map<QString, int> m_outcomes;
     int m_matches = 0;
     int m_faults = 0;
+    int m_tableDrops = 0;
     int m_comparisons = 0;
     int m_failures = 0;
 };

@@ -99,17 +99,37 @@ Task<Seating> friendlyMatch(Dice& dice, TestServer& server)
                                     server);
 }
 
-Task<Seating> rankedMatch(Dice& dice, TestServer&)
+// People who queue for the level just after the player, before bots take the seats; any level has room for two.
+std::vector<std::shared_ptr<TestPlayer>> queueCompanions(Dice& dice, TestServer& server, const QString& level,
+                                                         const QString& matchId)
+{
+    std::vector<std::shared_ptr<TestPlayer>> companions;
+    for (int companion = dice.oneOf(std::array{1, 2}); companion > 0; --companion) {
+        auto person = std::make_shared<TestPlayer>(server, QString("Companion %1").arg(companion));
+        person->control("account", {{"coins", 100'000}});
+        person->playsByItself = true;
+        if (person->rpc("matchmaking_queue", {{"level_id", level}})["match_id"] != matchId)
+            throw std::runtime_error("a companion was seated at another table");
+        person->startJoining(matchId);
+        companions.push_back(std::move(person));
+    }
+    return companions;
+}
+
+Task<Seating> rankedMatch(Dice& dice, TestServer& server)
 {
     const auto level = GameplayLevelsService::levelFor(dice.oneOf(allGameplayLevelIds));
-    const auto reply = co_await Rpc::call("matchmaking_queue", {{"level_id", gameplayLevelNames.nameOf(level.id)}});
+    const auto levelName = gameplayLevelNames.nameOf(level.id);
+    const auto reply = co_await Rpc::call("matchmaking_queue", {{"level_id", levelName}});
     const auto matchId = (*reply)["match_id"].required<QString>();
+    auto companions = queueCompanions(dice, server, levelName, matchId);
     co_await joinAndAwaitStart(matchId);
     co_return {
         .session = {.level = level, .matchedSlots = {{.role = MatchingPlayerRole::you}}, .nakamaMatchId = matchId},
         .options = {.exitIfRosterBlank = true},
         .entryFee = level.entryFee,
         .prize = level.coinPrize,
+        .companions = std::move(companions),
     };
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/async/task.h"
+#include "server/test_player.h"
 #include "services/match/authoritative_hokm_controller.h"
 #include "simulation/dice.h"
 
@@ -13,6 +14,8 @@ struct Seating {
     MatchOptions options;
     qint64 entryFee = 0;
     qint64 prize = 0;
+    // The other people at the table, who play by themselves.
+    std::vector<std::shared_ptr<TestPlayer>> companions;
 };
 
 // Takes the signed-in player to a table of some kind, over a sound network. Throws when that fails. The server grants

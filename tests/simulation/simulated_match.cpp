@@ -74,7 +74,7 @@ private:
 
     Sitting play(const Seating& seating)
     {
-        const FaultInjector faults(m_server, m_dice, m_story);
+        const FaultInjector faults(m_server, m_dice, m_story, int(seating.companions.size()));
         HeadlessTable table(seating.session, seating.options, m_dice);
         auto& controller = table.controller();
         {

@@ -9,6 +9,8 @@ struct Story {
     QStringList lines;
     QStringList failures;
     int faults = 0;
+    // How often every person at the table dropped at once.
+    int tableDrops = 0;
     // How often the table at rest was compared with the server's view.
     int comparisons = 0;
     QString outcome = "unfinished";
