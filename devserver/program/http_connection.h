@@ -30,9 +30,12 @@ private:
     void readRequests();
     void answer(const FramedRequest& framed);
     void upgrade(const FramedRequest& framed);
-    void reply(int status, QByteArrayView contentType, qint64 length, bool closesAfter);
+    // `moreHeaders` are whole lines, each with its end.
+    void reply(int status, QByteArrayView contentType, qint64 length, bool closesAfter,
+               QByteArrayView moreHeaders = {});
     // Answers a request that the connection cannot go on from, and closes it.
-    void refuse(const HttpResponse& refusal, QByteArrayView contentType);
+    void refuse(const HttpResponse& refusal, QByteArrayView contentType, QByteArrayView moreHeaders = {});
+    void lingerThenClose();
     void streamFile();
     void keepDeadline();
     void end();
