@@ -16,8 +16,8 @@ QByteArray reasonOf(int status)
                                                    {403, "Forbidden"},
                                                    {404, "Not Found"},
                                                    {409, "Conflict"},
-                                                   {429, "Too Many Requests"},
                                                    {426, "Upgrade Required"},
+                                                   {429, "Too Many Requests"},
                                                    {431, "Request Header Fields Too Large"},
                                                    {501, "Not Implemented"},
                                                    {503, "Service Unavailable"}};
