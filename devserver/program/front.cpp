@@ -197,6 +197,7 @@ void Front::adopt(QWebSocket* socket)
          std::ssize(sockets) > m_limits.socketsPerAccount;)
         realtime.close(sockets.front());
     if (auto* tap = FrameTap::of(*transport)) {
+        tap->onUnmaskedFrame([connection] { connection->close(SocketPeer::Closing::protocolError); });
         tap->onFrames([&realtime, connection, id](int frames) {
             if (!connection->hasDeparted() && !connection->admitsFrames(frames))
                 realtime.close(id);

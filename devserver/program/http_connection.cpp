@@ -17,6 +17,7 @@ QByteArray reasonOf(int status)
                                                    {403, "Forbidden"},
                                                    {404, "Not Found"},
                                                    {409, "Conflict"},
+                                                   {426, "Upgrade Required"},
                                                    {429, "Too Many Requests"},
                                                    {431, "Request Header Fields Too Large"},
                                                    {501, "Not Implemented"},
@@ -28,6 +29,30 @@ HttpResponse noRoomForFile()
 {
     return {.status = 503,
             .body = encodeJson(QJsonObject{{"code", Refusal::unavailable}, {"message", "no room to open a file"}})};
+}
+
+// The socket protocol's one version, which a client of another is told of.
+constexpr auto socketVersion = "13";
+// A handshake's key is 16 bytes, in base64.
+constexpr qsizetype socketKeyLength = 24;
+
+struct HandshakeObjection {
+    HttpResponse response;
+    QByteArray headers;
+};
+
+// What the socket's handshake asks beside the headers that make it an upgrade, which Qt does not check.
+std::optional<HandshakeObjection> objectionToHandshake(const HttpRequest& upgrade)
+{
+    const auto key = upgrade.headers.value("Sec-WebSocket-Key");
+    const auto decoded = QByteArray::fromBase64Encoding(key, QByteArray::AbortOnBase64DecodingErrors);
+    const auto version = upgrade.headers.value("Sec-WebSocket-Version");
+    if (upgrade.method != "GET" || key.size() != socketKeyLength || !decoded || version.isEmpty())
+        return HandshakeObjection{.response = {.status = 400, .body = "Invalid WebSocket handshake\n"}};
+    if (version != socketVersion)
+        return HandshakeObjection{.response = {.status = 426, .body = "Unsupported WebSocket version\n"},
+                                  .headers = "Sec-WebSocket-Version: " + QByteArray(socketVersion) + "\r\n"};
+    return std::nullopt;
 }
 
 } // namespace
@@ -77,6 +102,12 @@ void HttpConnection::readRequests()
         m_lastHeard = ++heardSoFar;
         if (const auto& refusal = m_framing.refusal())
             return refuse(*refusal, "application/json");
+        // After the replies before it, which have all been written, since a request is answered before the next is
+        // read. Flushed, so that the body's deadline and not a reply's runs while the body comes.
+        if (m_framing.takeExpectsContinue()) {
+            m_socket.write("HTTP/1.1 100 Continue\r\n\r\n");
+            m_socket.flush();
+        }
         auto framed = m_framing.takeRequest();
         if (framed && framed->isUpgrade)
             return upgrade(*framed);
@@ -121,6 +152,8 @@ void HttpConnection::answer(const FramedRequest& framed)
 void HttpConnection::upgrade(const FramedRequest& framed)
 {
     // What follows a refused upgrade was meant for a socket, and would be read as requests.
+    if (const auto objection = objectionToHandshake(framed.request))
+        return refuse(objection->response, "text/plain; charset=utf-8", objection->headers);
     if (const auto objection = m_server.realtime().objectionToUpgrade(framed.request))
         return refuse(*objection, "text/plain; charset=utf-8");
     m_socket.rollbackTransaction();
@@ -130,21 +163,27 @@ void HttpConnection::upgrade(const FramedRequest& framed)
     deleteLater();
 }
 
-void HttpConnection::reply(int status, QByteArrayView contentType, qint64 length, bool closesAfter)
+void HttpConnection::reply(int status, QByteArrayView contentType, qint64 length, bool closesAfter,
+                           QByteArrayView moreHeaders)
 {
     m_closesAfterReply = closesAfter;
     m_socket.write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status) + "\r\nContent-Type: "
                    + contentType.toByteArray() + "\r\nContent-Length: " + QByteArray::number(length)
-                   + (closesAfter ? "\r\nConnection: close" : "") + "\r\n\r\n");
+                   + (closesAfter ? "\r\nConnection: close" : "") + "\r\n" + moreHeaders.toByteArray() + "\r\n");
 }
 
-void HttpConnection::refuse(const HttpResponse& refusal, QByteArrayView contentType)
+void HttpConnection::refuse(const HttpResponse& refusal, QByteArrayView contentType, QByteArrayView moreHeaders)
 {
     m_phase = Phase::ending;
     if (m_socket.isTransactionStarted())
         m_socket.commitTransaction();
-    reply(refusal.status, contentType, refusal.body.size(), true);
+    reply(refusal.status, contentType, refusal.body.size(), true, moreHeaders);
     m_socket.write(refusal.body);
+    lingerThenClose();
+}
+
+void HttpConnection::lingerThenClose()
+{
     // What the peer still sends is dropped for a moment first: a connection closed with unread bytes is reset, and
     // a reset can take the reply with it.
     const auto drop = [this] { m_socket.skip(m_socket.bytesAvailable()); };
@@ -201,6 +240,9 @@ void HttpConnection::keepDeadline()
 void HttpConnection::end()
 {
     m_phase = Phase::ending;
+    // Requests sent behind the last one go unanswered, as a refusal's do.
+    if (m_socket.bytesAvailable() > 0)
+        return lingerThenClose();
     m_socket.disconnectFromHost();
     m_deadline.start(m_limits.replyDeadline);
 }

@@ -31,7 +31,8 @@ public:
     // Once its last reply is under way, or its refusal.
     bool isEnding() const { return m_phase == Phase::ending; }
     // Answers a request that the connection cannot go on from, or a newcomer that cannot be served, and closes it.
-    void refuse(const HttpResponse& refusal, QByteArrayView contentType);
+    // `moreHeaders` are whole lines, each with its end.
+    void refuse(const HttpResponse& refusal, QByteArrayView contentType, QByteArrayView moreHeaders = {});
 
 private:
     enum class Phase { firstHead, idle, head, body, replying, ending };
@@ -39,7 +40,10 @@ private:
     void readRequests();
     void answer(const FramedRequest& framed);
     void upgrade(const FramedRequest& framed);
-    void reply(int status, QByteArrayView contentType, qint64 length, bool closesAfter);
+    // `moreHeaders` are whole lines, each with its end.
+    void reply(int status, QByteArrayView contentType, qint64 length, bool closesAfter,
+               QByteArrayView moreHeaders = {});
+    void lingerThenClose();
     void streamFile();
     void keepDeadline();
     void end();

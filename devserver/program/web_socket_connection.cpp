@@ -98,9 +98,14 @@ void WebSocketConnection::close(SocketPeer::Closing why)
     if (std::exchange(m_isClosing, true))
         return;
     depart();
+    // Nothing more is read from a peer that breaks the protocol, so that Qt answers nothing of what it sent.
+    if (why == SocketPeer::Closing::protocolError)
+        QObject::disconnect(&m_transport, &QIODevice::readyRead, nullptr, nullptr);
     QTimer::singleShot(0, this, [this, why] {
         if (why == SocketPeer::Closing::messageTooLong)
             m_socket.close(QWebSocketProtocol::CloseCodeTooMuchData);
+        else if (why == SocketPeer::Closing::protocolError)
+            m_socket.close(QWebSocketProtocol::CloseCodeProtocolError);
         else
             closeWithoutStatus();
     });

@@ -107,8 +107,14 @@ HttpResponse answerRpc(Server& server, const HttpRequest& request)
         auto& account = accountOfToken(server, bearerTokenOf(request));
         const auto procedure = Families::procedure(server, request.url.path().mid(rpcPrefix.size()).toLower());
         require(procedure, notFound, "RPC function not found");
+        const QUrlQuery query(request.url);
+        const bool isBare = query.hasQueryItem("unwrap");
+        // A GET has no body: its payload is the text of its query's `payload`, a string already.
+        if (request.method == "GET")
+            return runProcedure(procedure, server, account,
+                                query.queryItemValue("payload", QUrl::FullyDecoded).toUtf8(), isBare);
         requireSmallBody(request);
-        if (QUrlQuery(request.url).hasQueryItem("unwrap"))
+        if (isBare)
             return runProcedure(procedure, server, account, request.body, true);
 
         const auto payload = Json::parse(request.body).value_or(Json()).ifType<QString>();
@@ -125,6 +131,7 @@ QJsonObject answerRoute(Server& server, const HttpRequest& request)
     if (path == "/healthcheck")
         return {};
     if (server.options().control && path.startsWith(controlPrefix)) {
+        require(request.method == "POST", unimplemented, "Method Not Allowed");
         requireClientKey(server, request);
         requireSmallBody(request);
         return server.control(path.mid(controlPrefix.size()), parsed(request.body));
@@ -146,6 +153,18 @@ QJsonObject answerRoute(Server& server, const HttpRequest& request)
 
 constexpr QLatin1String sampleVideoPath("/media/sample_video.avi");
 
+// The methods of the procedures and of the video; the account's routes name their own and the switches take POST.
+// A procedure runs for a GET as for a POST, as the game server's do, and for nothing else: a HEAD would run it only
+// to drop its reply.
+bool takesMethod(const QString& path, const QByteArray& method)
+{
+    if (path.startsWith(rpcPrefix))
+        return method == "GET" || method == "POST";
+    if (path == sampleVideoPath)
+        return method == "GET" || method == "HEAD";
+    return true;
+}
+
 HttpResponse sampleVideo(const Server& server)
 {
     QFile file(server.options().sampleVideoFile);
@@ -158,6 +177,8 @@ HttpResponse sampleVideo(const Server& server)
 
 HttpResponse answerRequest(Server& server, const HttpRequest& request)
 {
+    if (!takesMethod(request.url.path(), request.method))
+        return refused({unimplemented, "Method Not Allowed"});
     if (request.url.path().startsWith(rpcPrefix))
         return answerRpc(server, request);
     if (request.url.path() == sampleVideoPath)
@@ -176,7 +197,8 @@ HttpResponse refusedRequest(const HttpRequest& request, const Refusal& refusal)
 
 QString streamedFileOf(const Server& server, const HttpRequest& request)
 {
-    return request.url.path() == sampleVideoPath ? server.options().sampleVideoFile : QString();
+    const bool isVideo = request.url.path() == sampleVideoPath && takesMethod(sampleVideoPath, request.method);
+    return isVideo ? server.options().sampleVideoFile : QString();
 }
 
 QByteArray bearerTokenOf(const HttpRequest& request)

@@ -28,7 +28,8 @@ public:
 
 // The way back to a client. Neither function may call the server before it returns.
 struct SocketPeer {
-    enum class Closing { plain, messageTooLong };
+    // A frame that breaks the socket's protocol is seen by the front alone.
+    enum class Closing { plain, messageTooLong, protocolError };
 
     std::function<void(const QByteArray&)> send;
     std::function<void(Closing)> close;

@@ -37,6 +37,11 @@ HttpResponse headTooLarge()
     return refusalWith(431, Refusal::invalidArgument, "http: request header fields too large");
 }
 
+HttpResponse brokenHost(const char* message)
+{
+    return refusalWith(400, Refusal::invalidArgument, message);
+}
+
 bool isDigit(char one)
 {
     return one >= '0' && one <= '9';
@@ -45,6 +50,38 @@ bool isDigit(char one)
 bool isHexDigit(char one)
 {
     return isDigit(one) || (one >= 'a' && one <= 'f') || (one >= 'A' && one <= 'F');
+}
+
+bool isLetter(char one)
+{
+    return (one >= 'a' && one <= 'z') || (one >= 'A' && one <= 'Z');
+}
+
+// A name or an address, with or without a port: the characters that a URI's host and port are written in.
+bool isHost(QByteArrayView value)
+{
+    constexpr std::string_view punctuation = "-._~%!$&'()*+,;=:[]";
+    return std::ranges::all_of(value, [&](char one) {
+        return isLetter(one) || isDigit(one) || punctuation.find(one) != std::string_view::npos;
+    });
+}
+
+// Whether a header's comma-separated list holds the token, which is told apart from words that hold it.
+bool listHas(QByteArrayView value, QByteArrayView token)
+{
+    const auto members = value.toByteArray().split(',');
+    return std::ranges::any_of(
+        members, [&](const QByteArray& member) { return member.trimmed().compare(token, Qt::CaseInsensitive) == 0; });
+}
+
+// What a socket's handshake is checked by, beside the two headers that make it one; a header given twice is kept as
+// the list that both make.
+void keepForHandshake(QMap<QByteArray, QByteArray>& headers, QByteArrayView name, QByteArrayView value)
+{
+    for (const QByteArray kept : {"Sec-WebSocket-Key", "Sec-WebSocket-Version"}) {
+        if (name.compare(kept, Qt::CaseInsensitive) == 0)
+            headers[kept] = headers.contains(kept) ? headers[kept] + ", " + value.toByteArray() : value.toByteArray();
+    }
 }
 
 QByteArrayView withoutLineEnd(QByteArrayView line)
@@ -110,6 +147,7 @@ void RequestFraming::step(QByteArrayView& bytes)
         m_text.clear();
         m_reading = {};
         m_refusal = std::move(response);
+        m_expectsContinue = false;
     };
     switch (m_part) {
     case Part::head:
@@ -159,6 +197,7 @@ void RequestFraming::endRequest()
 {
     m_part = Part::head;
     m_request = std::exchange(m_reading, {});
+    m_expectsContinue = false;
 }
 
 bool RequestFraming::takeLine(QByteArrayView& bytes, qsizetype longest)
@@ -196,10 +235,14 @@ std::optional<HttpResponse> RequestFraming::endHead()
     const auto head = std::exchange(m_text, {});
     std::optional<qint64> length;
     bool isChunked = false, asksUpgrade = false, connectionUpgrades = false, asksClose = false, asksKeepAlive = false;
+    bool expectsContinue = false, isEveryHostValid = true;
+    int hosts = 0;
     const auto lines = head.split('\n');
     const auto requestLine = withoutLineEnd(lines[0]).toByteArray().split(' ');
     if (requestLine.size() != 3 || requestLine[0].isEmpty() || !requestLine[2].startsWith("HTTP/1."))
         return brokenHead();
+    // It knows no interim reply and no upgrade, and may leave its Host out.
+    const bool isOlderVersion = requestLine[2] == "HTTP/1.0";
     const auto& target = requestLine[1];
     auto& request = m_reading.request;
     request.method = requestLine[0];
@@ -227,27 +270,42 @@ std::optional<HttpResponse> RequestFraming::endHead()
             isChunked = true;
         } else if (name.compare("upgrade", Qt::CaseInsensitive) == 0) {
             // Only a socket is upgraded to; a connection that asks for another protocol goes on with requests.
-            asksUpgrade = asksUpgrade || value.toByteArray().toLower().contains("websocket");
+            asksUpgrade = asksUpgrade || listHas(value, "websocket");
         } else if (name.compare("connection", Qt::CaseInsensitive) == 0) {
-            const auto options = value.toByteArray().toLower();
-            connectionUpgrades = connectionUpgrades || options.contains("upgrade");
-            asksClose = asksClose || options.contains("close");
-            asksKeepAlive = asksKeepAlive || options.contains("keep-alive");
+            connectionUpgrades = connectionUpgrades || listHas(value, "upgrade");
+            asksClose = asksClose || listHas(value, "close");
+            asksKeepAlive = asksKeepAlive || listHas(value, "keep-alive");
+        } else if (name.compare("host", Qt::CaseInsensitive) == 0) {
+            ++hosts;
+            isEveryHostValid = isEveryHostValid && isHost(value);
+        } else if (name.compare("expect", Qt::CaseInsensitive) == 0) {
+            expectsContinue = expectsContinue || listHas(value, "100-continue");
         } else if (name.compare("authorization", Qt::CaseInsensitive) == 0) {
             request.headers["Authorization"] = value.toByteArray();
+        } else {
+            keepForHandshake(request.headers, name, value);
         }
     }
-    m_reading.closesAfter = asksClose || (requestLine[2] == "HTTP/1.0" && !asksKeepAlive);
+    m_reading.closesAfter = asksClose || (isOlderVersion && !asksKeepAlive);
     // A body framed both ways is read one way by one parser and the other by the next.
     if (isChunked && length)
         return brokenHead();
+    // Each request names the one host it is for, or parsers and caches between would each take another.
+    if (hosts > 1)
+        return brokenHost("http: too many Host headers");
+    if (hosts == 0 && !isOlderVersion)
+        return brokenHost("http: missing required Host header");
+    if (!isEveryHostValid)
+        return brokenHost("http: malformed Host header");
     // A connection is handed over only when both headers ask for it, and without a body: with either missing, or a
     // body, what follows is still requests.
-    if (asksUpgrade && connectionUpgrades && !isChunked && length.value_or(0) == 0) {
+    if (asksUpgrade && connectionUpgrades && !isOlderVersion && !isChunked && length.value_or(0) == 0) {
         m_part = Part::upgraded;
         m_reading.isUpgrade = true;
         m_request = std::exchange(m_reading, {});
-    } else if (isChunked) {
+        return std::nullopt;
+    }
+    if (isChunked) {
         m_bodySize = 0;
         m_part = Part::chunkSize;
     } else if (length.value_or(0) > m_limits.largestBody) {
@@ -255,11 +313,13 @@ std::optional<HttpResponse> RequestFraming::endHead()
     } else {
         m_left = length.value_or(0);
         m_reading.request.body.reserve(m_left);
-        if (m_left > 0)
-            m_part = Part::body;
-        else
+        if (m_left == 0) {
             endRequest();
+            return std::nullopt;
+        }
+        m_part = Part::body;
     }
+    m_expectsContinue = expectsContinue && !isOlderVersion;
     return std::nullopt;
 }
 

@@ -16,7 +16,8 @@ inline constexpr qsizetype largestHead = 32 * 1024;
 
 // A request whose last byte has come.
 struct FramedRequest {
-    // With the Authorization header alone, which is all that the routes read.
+    // With the Authorization header alone, which is all that the routes read, and for an upgrade the handshake's
+    // `Sec-WebSocket-Key` and `Sec-WebSocket-Version`, each of several lines joined by commas.
     HttpRequest request;
     // The rest of the connection belongs to a socket.
     bool isUpgrade = false;
@@ -43,6 +44,9 @@ public:
     std::optional<FramedRequest> takeRequest() { return std::exchange(m_request, std::nullopt); }
     // What the connection is to be answered with before it is closed.
     const std::optional<HttpResponse>& refusal() const { return m_refusal; }
+    // Whether the peer waits to be told to go on before it sends the body of the head just read, once: a client that
+    // asks so gets no reply at all until then.
+    bool takeExpectsContinue() { return std::exchange(m_expectsContinue, false); }
 
     // Takes all of the bytes, dropping the requests they end: for a caller that wants only the verdict.
     std::optional<HttpResponse> read(QByteArrayView bytes);
@@ -77,6 +81,7 @@ private:
     FramedRequest m_reading;
     std::optional<FramedRequest> m_request;
     std::optional<HttpResponse> m_refusal;
+    bool m_expectsContinue = false;
 };
 
 } // namespace devserver

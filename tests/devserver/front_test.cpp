@@ -28,9 +28,10 @@ constexpr auto patience = 5s;
 const QByteArray key = "Basic " + QByteArray("k:").toBase64();
 const QByteArray healthcheck = "GET /healthcheck HTTP/1.1\r\nHost: h\r\n\r\n";
 // A chunked body and one of a given length, so that every part of a request is cut somewhere.
-const QByteArray pipelined = healthcheck + "POST /v2/account/authenticate/device HTTP/1.1\r\nAuthorization: " + key
+const QByteArray pipelined = healthcheck
+    + "POST /v2/account/authenticate/device HTTP/1.1\r\nHost: h\r\nAuthorization: " + key
     + "\r\nContent-Length: 25\r\n\r\n{\"id\":\"device-aaaa-0001\"}"
-      "POST /healthcheck HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{\r\n1;x=y\r\n}\r\n0\r\n\r\n"
+      "POST /healthcheck HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{\r\n1;x=y\r\n}\r\n0\r\n\r\n"
     + healthcheck;
 
 bool waitFor(const std::function<bool()>& condition, Milliseconds within = patience)
@@ -64,6 +65,19 @@ QByteArray clientFrame(int opcode, const QByteArray& payload, bool isFinal = tru
             frame.append(char((length >> shift) & 0xff));
     }
     return frame.append(4, '\0') + payload;
+}
+
+// A socket's handshake as a client words it, which a row may word otherwise.
+QByteArray handshakeOf(const QByteArray& token)
+{
+    return "GET /ws?token=" + token
+        + " HTTP/1.1\r\nHost: h\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+}
+
+bool hasHead(const QByteArray& received)
+{
+    return received.contains("\r\n\r\n");
 }
 
 // The server behind its front, and the peers that speak to it.
@@ -160,12 +174,7 @@ public:
     std::unique_ptr<QTcpSocket> openSocket(const QByteArray& token)
     {
         auto socket = connectPeer();
-        const auto handshake = exchange(*socket,
-                                        "GET /ws?token=" + token
-                                            + " HTTP/1.1\r\nHost: h\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                              "Sec-WebSocket-Version: 13\r\n\r\n",
-                                        [](const QByteArray& received) { return received.contains("\r\n\r\n"); });
+        const auto handshake = exchange(*socket, handshakeOf(token), hasHead);
         EXPECT_TRUE(handshake.startsWith("HTTP/1.1 101")) << handshake.left(40).toStdString();
         return socket;
     }
@@ -342,7 +351,7 @@ const std::vector<HostilePeer> hostilePeers{
      {.bodyDeadline = 1s},
      [](Loopback& test) {
          const auto peer = test.connectPeer();
-         peer->write("PUT /v2/account HTTP/1.1\r\nContent-Length: 100\r\n\r\n{\"display");
+         peer->write("PUT /v2/account HTTP/1.1\r\nHost: h\r\nContent-Length: 100\r\n\r\n{\"display");
          EXPECT_TRUE(test.closes(*peer, 1s + soon));
      }},
     {"KeptAliveAndIdle",
@@ -553,7 +562,7 @@ const std::vector<HostilePeer> hostilePeers{
          std::vector<std::unique_ptr<QTcpSocket>> crowd;
          for (int peer = 0; peer < 40; ++peer) {
              crowd.push_back(test.connectPeer());
-             crowd.back()->write("PUT /v2/account HTTP/1.1\r\nContent-Length: 100\r\n\r\n{");
+             crowd.back()->write("PUT /v2/account HTTP/1.1\r\nHost: h\r\nContent-Length: 100\r\n\r\n{");
              crowd.back()->flush();
          }
          // Each body has begun before the bystander comes.
@@ -635,6 +644,140 @@ const std::vector<HostilePeer> hostilePeers{
          EXPECT_TRUE(waitFor([&] { return test.online() == 0; }));
      },
      256},
+    {"OtherMethodsOnAPurchase",
+     {},
+     [](Loopback& test) {
+         const auto token = test.token();
+         // A key of each method's own, so that each would buy again if it ran.
+         const auto payloadOf = [](const QByteArray& method) {
+             return R"({"item_id":"vip-1","idempotency_key":")" + method + "\"}";
+         };
+         const auto purchase = [&](const QByteArray& method, const QByteArray& query,
+                                   const std::function<bool(const QByteArray&)>& enough) {
+             const auto body = payloadOf(method);
+             const auto peer = test.connectPeer();
+             return test.exchange(*peer,
+                                  method + " /v2/rpc/shop_purchase?" + query
+                                      + " HTTP/1.1\r\nHost: h\r\nAuthorization: Bearer " + token
+                                      + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                                  enough);
+         };
+         const auto hasBody = [](const QByteArray& received) { return received.endsWith("}"); };
+         const auto head = purchase("HEAD", "unwrap", hasHead);
+         EXPECT_TRUE(head.startsWith("HTTP/1.1 501 Not Implemented")) << head.toStdString();
+         EXPECT_TRUE(head.endsWith("\r\n\r\n")) << "its head alone";
+         for (const QByteArray method : {"PUT", "DELETE", "PATCH"}) {
+             SCOPED_TRACE(method.toStdString());
+             const auto reply = purchase(method, "unwrap", hasBody);
+             EXPECT_TRUE(reply.startsWith("HTTP/1.1 501 Not Implemented")) << reply.toStdString();
+             EXPECT_TRUE(reply.endsWith(R"({"code":12,"message":"Method Not Allowed"})"));
+         }
+         // A GET carries its payload in the query, as a string.
+         const auto got = purchase("GET", "payload=" + QUrl::toPercentEncoding(payloadOf("GET")), hasBody);
+         EXPECT_TRUE(got.contains(R"(\"coins\":4250)")) << "bought once, by the GET: " << got.toStdString();
+         const auto posted = purchase("POST", "unwrap", hasBody);
+         EXPECT_TRUE(posted.contains(R"("coins":3500)")) << "and once more, by the POST: " << posted.toStdString();
+     }},
+    {"ExpectingToContinue",
+     {.bodyDeadline = 1s},
+     [](Loopback& test) {
+         const QByteArray head = "POST /v2/account/authenticate/device HTTP/1.1\r\nHost: h\r\nAuthorization: " + key
+             + "\r\nExpect: 100-continue\r\nContent-Length: 25\r\n\r\n";
+         const QByteArray goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+         const auto asksBody = [&](const QByteArray& received) { return received.endsWith(goOn); };
+         // Alone, and behind a request whose reply goes first.
+         for (const auto& before : {QByteArray(), healthcheck}) {
+             const auto peer = test.connectPeer();
+             QElapsedTimer took;
+             took.start();
+             const auto interim = test.exchange(*peer, before + head, asksBody);
+             EXPECT_TRUE(interim.endsWith(goOn)) << interim.toStdString();
+             EXPECT_LT(took.elapsed(), 500);
+             EXPECT_EQ(interim.startsWith("HTTP/1.1 200 OK"), !before.isEmpty()) << "in the order asked";
+             const auto reply = test.exchange(*peer, R"({"id":"device-aaaa-0001"})",
+                                              [](const QByteArray& received) { return received.endsWith("}"); });
+             EXPECT_TRUE(reply.startsWith("HTTP/1.1 200 OK") && reply.contains("\"token\"")) << reply.toStdString();
+         }
+         // Refused from its head alone: the final status at once, in place of the 100.
+         const auto refused = test.connectPeer();
+         const auto refusal = test.exchange(*refused, QByteArray(head).replace("Length: 25", "Length: 300000"),
+                                            [](const QByteArray& received) { return received.endsWith("}"); });
+         EXPECT_TRUE(refusal.startsWith("HTTP/1.1 400 Bad Request")) << refusal.toStdString();
+         // The body's deadline still runs once it has been asked for.
+         const auto silent = test.connectPeer();
+         EXPECT_TRUE(test.exchange(*silent, head, asksBody).endsWith(goOn));
+         EXPECT_TRUE(test.closes(*silent, 1s + soon));
+     }},
+    {"ClosingWithRequestsBehind",
+     {},
+     [](Loopback& test) {
+         // A reply longer than the system's buffers, with requests behind it that are still unread when it has all
+         // been written: a close then would be a reset, which takes the rest of the reply with it.
+         const auto peer = test.connectPeer();
+         peer->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 16 * 1024);
+         const auto replies =
+             test.exchange(*peer,
+                           "GET /media/sample_video.avi HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n"
+                               + healthcheck.repeated(20000),
+                           [](const QByteArray&) { return false; });
+         EXPECT_TRUE(replies.startsWith("HTTP/1.1 200 OK"));
+         EXPECT_EQ(replies.size() - replies.indexOf("\r\n\r\n") - 4, 4 << 20)
+             << "the whole video, and nothing after it";
+     }},
+    {"HandshakesAmiss",
+     {},
+     [](Loopback& test) {
+         const auto token = test.token();
+         const QByteArray key = "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n",
+                          version = "Sec-WebSocket-Version: 13\r\n";
+         struct Case {
+             const char* what;
+             QByteArray from, to, statusLine;
+         };
+         for (const auto& [what, from, to, statusLine] : std::vector<Case>{
+                  {"a key of 3 bytes", key, "Sec-WebSocket-Key: YWJj\r\n", "HTTP/1.1 400"},
+                  {"a key of 16 bytes that is no base64", key, "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ!!\r\n",
+                   "HTTP/1.1 400"},
+                  {"no key", key, "", "HTTP/1.1 400"},
+                  {"two keys", key, key + key, "HTTP/1.1 400"},
+                  {"no version", version, "", "HTTP/1.1 400"},
+                  {"another version", version, "Sec-WebSocket-Version: 8\r\n", "HTTP/1.1 426"},
+                  {"a POST", "GET /ws", "POST /ws", "HTTP/1.1 400"},
+                  {"the older version, answered as a request", "HTTP/1.1", "HTTP/1.0", "HTTP/1.1 404"},
+                  {"tokens among others", "Connection: Upgrade", "Connection: keep-alive, Upgrade", "HTTP/1.1 101"},
+              }) {
+             SCOPED_TRACE(what);
+             const auto peer = test.connectPeer();
+             const auto reply = test.exchange(*peer, handshakeOf(token).replace(from, to), hasHead);
+             EXPECT_TRUE(reply.startsWith(statusLine)) << reply.toStdString();
+             if (statusLine == "HTTP/1.1 426")
+                 EXPECT_TRUE(reply.contains("\r\nSec-WebSocket-Version: 13\r\n")) << "says which version it speaks";
+         }
+     }},
+    {"UnmaskedFrames",
+     {},
+     [](Loopback& test) {
+         for (const auto& frame : {QByteArray("\x89\x01p", 3), QByteArray("\x81\x15{\"cid\":\"1\",\"ping\":{}}", 23)}) {
+             const auto socket = test.openSocket(test.token());
+             const auto closing =
+                 test.exchange(*socket, frame, [](const QByteArray& received) { return received.size() >= 4; });
+             EXPECT_EQ(closing.left(4).toHex(), "880203ea") << "closed with 1002, and not answered";
+             EXPECT_TRUE(test.closes(*socket, soon));
+         }
+     }},
+    {"FramesBehindTheHandshake",
+     {},
+     [](Loopback& test) {
+         const auto socket = test.connectPeer();
+         // Answered in order, as a server's frames: unmasked.
+         const QByteArray answers = "\x81\x15{\"cid\":\"7\",\"pong\":{}}\x8a\x01p";
+         const auto received = test.exchange(
+             *socket, handshakeOf(test.token()) + clientFrame(0x1, R"({"cid":"7","ping":{}})") + clientFrame(0x9, "p"),
+             [&](const QByteArray& received) { return received.endsWith(answers); });
+         EXPECT_TRUE(received.startsWith("HTTP/1.1 101"));
+         EXPECT_EQ(received.mid(received.indexOf("\r\n\r\n") + 4).toHex(' '), answers.toHex(' '))
+             << "the message and the ping sent with the head are answered";
+     }},
 };
 
 class HostilePeers : public testing::TestWithParam<HostilePeer> {};
