@@ -4,7 +4,7 @@
 #include "load_player.h"
 #include "server_process.h"
 
-#include <QDateTime>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <cstdio>
@@ -25,6 +25,14 @@ void print(const QString& line)
 {
     std::puts(qUtf8Printable(line));
     std::fflush(stdout);
+}
+
+// What else the machine was doing: the figures of one run are comparable only with those of another under a like load.
+QString machineLoad()
+{
+    QFile file("/proc/loadavg");
+    return file.open(QFile::ReadOnly) ? QString::fromLatin1(file.readLine()).section(QLatin1Char(' '), 0, 2)
+                                      : QString("unknown");
 }
 
 double processorSeconds()
@@ -104,7 +112,10 @@ Task<bool> runLoad(LoadOptions options)
     if (signUps.failed >= mostFailedSignUps)
         co_return false;
 
-    print(QString("%1 players for %2 s").arg(options.players).arg(options.length.count() / 1000));
+    print(QString("%1 players for %2 s; machine load average %3")
+              .arg(options.players)
+              .arg(options.length.count() / 1000)
+              .arg(machineLoad()));
     const auto processorAtStart = processorSeconds();
     for (int number = 0; number < options.players; ++number)
         players[number]->play(spreadOfStarts * number / options.players);
