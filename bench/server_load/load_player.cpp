@@ -18,6 +18,7 @@ constexpr auto sessionRefreshAge = 40s;
 // A player whose round failed tries again, but not at once, as the client does not.
 constexpr auto pauseAfterFailure = 2s;
 const QString level = "beginner";
+constexpr auto deviceSignIn = "/v2/account/authenticate/device";
 
 QString httpKind(const QByteArray& method, const QByteArray& path, const HttpAnswer& answer)
 {
@@ -47,10 +48,8 @@ LoadPlayer::LoadPlayer(const LoadTarget& target, LoadFigures& figures, int numbe
 
 Task<LoadPlayer::SignUp> LoadPlayer::signUp()
 {
-    const auto answer = co_await m_http.send({.method = "POST",
-                                              .path = "/v2/account/authenticate/device",
-                                              .authorization = "Basic " + (m_target.clientKey + ':').toBase64(),
-                                              .body = encodeJson(QJsonObject{{"id", m_deviceId}})});
+    const auto answer =
+        co_await m_http.send({.method = "POST", .path = deviceSignIn, .authorization = basic(), .body = deviceOnly()});
     if (answer.status == 429)
         co_return SignUp::paced;
     co_return answer.isSuccess() ? SignUp::made : SignUp::failed;
@@ -72,13 +71,11 @@ Task<bool> LoadPlayer::playRound()
 
 Task<bool> LoadPlayer::keepSession()
 {
-    const auto basic = "Basic " + (m_target.clientKey + ':').toBase64();
     std::optional<Json> answer;
     if (!m_session) {
-        answer = co_await request("POST", "/v2/account/authenticate/device", basic,
-                                  encodeJson(QJsonObject{{"id", m_deviceId}}));
+        answer = co_await request("POST", deviceSignIn, basic(), deviceOnly());
     } else if (Clock::elapsed() - m_session->issuedAt > sessionRefreshAge) {
-        answer = co_await request("POST", "/v2/account/session/refresh", basic,
+        answer = co_await request("POST", "/v2/account/session/refresh", basic(),
                                   encodeJson(QJsonObject{{"token", QString(m_session->refreshToken)}}));
     } else {
         co_return true;

@@ -63,7 +63,9 @@ private:
     void socketGone(const QString& why);
     void watchMatchSilence();
     void endMatch(bool finished);
+    QByteArray basic() const { return "Basic " + (m_target.clientKey + ':').toBase64(); }
     QByteArray bearer() const { return "Bearer " + m_session->token; }
+    QByteArray deviceOnly() const { return encodeJson(QJsonObject{{"id", m_deviceId}}); }
 
     const LoadTarget& m_target;
     LoadFigures& m_figures;
