@@ -33,7 +33,8 @@ Server::Server(ServerOptions options)
     , m_random(generatorFor(m_options.seed, *m_store))
     , m_accounts(std::make_unique<Accounts>(*m_store, m_random))
     , m_tokens(std::make_unique<Tokens>(*m_store))
-    , m_smsCodes(std::make_unique<SmsCodes>(m_options.console))
+    , m_smsCodes(std::make_unique<SmsCodes>(m_options.console,
+                                            [this](std::function<void()> undo) { onUndone(std::move(undo)); }))
     , m_realtime(std::make_unique<Realtime>(*this))
     , m_tables(std::make_unique<Tables>(*this))
 {

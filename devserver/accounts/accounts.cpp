@@ -49,13 +49,20 @@ std::vector<QString> keysOf(const Account& account)
 // coins.
 Account readAccount(const Store& store, const QJsonObject& stored)
 {
-    try {
-        return Account::fromStored(stored);
-    } catch (const JsonError& error) {
-        throw std::runtime_error(
+    const auto refuse = [&](const QString& why) {
+        return std::runtime_error(
             QString("cannot use the state file %1: it holds the account %2, which cannot be read: %3")
-                .arg(store.file(), stored["id"].toString(), error.what())
+                .arg(store.file(), stored["id"].toString(), why)
                 .toStdString());
+    };
+    try {
+        auto account = Account::fromStored(stored);
+        // Every account is found by its id, so one without is as good as lost.
+        if (account.id.isEmpty())
+            throw refuse("it has no id");
+        return account;
+    } catch (const JsonError& error) {
+        throw refuse(error.what());
     }
 }
 

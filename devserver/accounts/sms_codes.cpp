@@ -7,8 +7,9 @@
 
 namespace devserver {
 
-SmsCodes::SmsCodes(std::function<void(const QString&)> console)
+SmsCodes::SmsCodes(std::function<void(const QString&)> console, OnUndone onUndone)
     : m_console(std::move(console))
+    , m_onUndone(std::move(onUndone))
 {
 }
 
@@ -38,6 +39,7 @@ void SmsCodes::verify(const QString& phone, const QString& code)
         m_wrongCodes.spend(phone);
         throw Refusal{Refusal::invalidArgument, "invalid verification code"};
     }
+    m_onUndone([this, phone, used = std::move(sent)] { m_sent.try_emplace(phone, used); });
     m_sent.erase(found);
 }
 

@@ -13,10 +13,13 @@ namespace devserver {
 // Both calls throw Refusal in the words that the client looks for.
 class SmsCodes {
 public:
-    explicit SmsCodes(std::function<void(const QString&)> console);
+    // Hands over what undoes a use of a code, for when the request it signed in cannot be stored.
+    using OnUndone = std::function<void(std::function<void()>)>;
+
+    SmsCodes(std::function<void(const QString&)> console, OnUndone onUndone);
 
     void send(const QString& phone);
-    // Uses the code up.
+    // Uses the code up, unless its request is undone.
     void verify(const QString& phone, const QString& code);
 
 private:
@@ -27,6 +30,7 @@ private:
     };
 
     std::function<void(const QString&)> m_console;
+    OnUndone m_onUndone;
     std::map<QString, Sent> m_sent;
     // For each phone, across its codes.
     Buckets m_codesSent{Tries::smsCodesSent};

@@ -32,9 +32,9 @@ constexpr std::array sideFileSuffixes{"-wal", "-shm", "-journal"};
 }
 
 // An SQLite connection that is removed with this.
-class Connection {
+class SqlConnection {
 public:
-    Connection(const QString& path, const QString& options)
+    SqlConnection(const QString& path, const QString& options)
         : m_name(QUuid::createUuid().toString())
     {
         auto database = QSqlDatabase::addDatabase("QSQLITE", m_name);
@@ -42,9 +42,9 @@ public:
         database.setConnectOptions(options);
         database.open();
     }
-    ~Connection() { QSqlDatabase::removeDatabase(m_name); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    ~SqlConnection() { QSqlDatabase::removeDatabase(m_name); }
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
 
     QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
 
@@ -108,7 +108,7 @@ void StateFile::read()
             QFile::remove(file);
     };
     try {
-        const Connection reader(m_path, "QSQLITE_OPEN_READONLY");
+        const SqlConnection reader(m_path, "QSQLITE_OPEN_READONLY");
         auto database = reader.database();
         const auto fail = [&](const QSqlError& error) { refuse(m_path, "cannot be read: " + error.databaseText()); };
         if (!database.isOpen())
@@ -174,6 +174,16 @@ QSqlDatabase StateFile::writer(QString& failure)
 // The marks go in before the write-ahead mode, so that a new file carries them in its own first page.
 bool StateFile::adopt(QString& failure)
 {
+    // It holds the keys that sign the tokens. SQLite makes its side files with the file's own mode, so the mode goes
+    // first; side files that a server before left are set as well.
+    if (::fchmod(m_lock, S_IRUSR | S_IWUSR) != 0) {
+        failure = QString("cannot be made private: ") + std::strerror(errno);
+        return false;
+    }
+    for (const auto* suffix : sideFileSuffixes) {
+        if (QFile::exists(m_path + suffix))
+            QFile::setPermissions(m_path + suffix, QFile::ReadOwner | QFile::WriteOwner);
+    }
     auto database = QSqlDatabase::database(m_writer, false);
     if (!database.open()) {
         failure = database.lastError().databaseText();
@@ -189,8 +199,6 @@ bool StateFile::adopt(QString& failure)
             return false;
         }
     }
-    // It holds the keys that sign the tokens.
-    ::fchmod(m_lock, S_IRUSR | S_IWUSR);
     return true;
 }
 

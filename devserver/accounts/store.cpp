@@ -108,8 +108,9 @@ Store::Commit Store::commit(IfUnwritten ifUnwritten)
         }
     }
     qWarning("The state could not be written to %s (%s): %s", qPrintable(m_file->path()), qPrintable(failure),
-             ifUnwritten == IfUnwritten::undo ? "the change is undone and refused"
-                                              : "the changes wait for the next try");
+             ifUnwritten == IfUnwritten::keep ? "the changes wait for the next try"
+                 : commit.undone.empty()      ? "nothing of the request was changed"
+                                              : "the request's changes are undone and it is refused");
     return commit;
 }
 

@@ -128,14 +128,17 @@ bool Front::shedOne(const std::function<bool(const TcpConnection&)>& among)
 {
     // The connection heard from longest ago, whether it waits for a request, sends a body or takes a reply, has made
     // least use of its time: a peer mid-body or reading slowly holds a descriptor as a silent one does. One that is
-    // ending frees its own in a moment, and a refusal cut short would reach its peer as a reset.
+    // ending frees its own in a moment, and a refusal cut short would reach its peer as a reset. A newcomer whose first
+    // request is yet to be read goes last: a crowd that takes its replies is heard from again and again meanwhile.
     const auto sheddable = [&](const TcpConnection& connection) {
         return connection.http && !connection.http->isEnding() && among(connection);
     };
+    const auto rank = [this](const TcpConnection& connection) {
+        return std::pair(connection.http->isNewcomer(m_limits.newcomerGrace), connection.http->lastHeard());
+    };
     auto longest = m_connections.end();
     for (auto connection = m_connections.begin(); connection != m_connections.end(); ++connection) {
-        if (sheddable(*connection)
-            && (longest == m_connections.end() || connection->http->lastHeard() < longest->http->lastHeard()))
+        if (sheddable(*connection) && (longest == m_connections.end() || rank(*connection) < rank(*longest)))
             longest = connection;
     }
     if (longest == m_connections.end())
@@ -182,6 +185,9 @@ void Front::adopt(QWebSocket* socket)
         return socket->abort();
     // The handshakes would delete the TCP connection as it ends, before the socket on it; the socket keeps it instead.
     transport->disconnect(&m_handshakes);
+    // Each message is written whole and flushed, so nothing is gained by holding a small one back until the last is
+    // acknowledged: a message behind another would wait for the peer's delayed acknowledgement.
+    transport->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     auto* connection = new WebSocketConnection(*socket, *transport, m_limits);
     auto& realtime = m_server.realtime();
     const HttpRequest upgrade{.url = socket->requestUrl(),

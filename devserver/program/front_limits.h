@@ -46,6 +46,10 @@ struct FrontLimits {
     // connection may make room, so that a crowd makes room for a newcomer, or tells it so, rather than stop the server
     // accepting.
     int descriptorReserve = 64;
+    // A connection whose first request is yet to be read is shed after any other for this long from its start: a
+    // crowd that takes its replies is heard from more lately than a newcomer whose request is on its way, and would
+    // push it out. A silent one is shed as any other after it.
+    Milliseconds newcomerGrace = 1s;
 
     // Sockets.
 

@@ -20,6 +20,7 @@ QByteArray reasonOf(int status)
                                                    {426, "Upgrade Required"},
                                                    {429, "Too Many Requests"},
                                                    {431, "Request Header Fields Too Large"},
+                                                   {500, "Internal Server Error"},
                                                    {501, "Not Implemented"},
                                                    {503, "Service Unavailable"}};
     return reasons.contains(status) ? reasons.at(status) : "Error";
@@ -34,7 +35,7 @@ HttpResponse noRoomForFile()
 // The socket protocol's one version, which a client of another is told of.
 constexpr auto socketVersion = "13";
 // A handshake's key is 16 bytes, in base64.
-constexpr qsizetype socketKeyLength = 24;
+constexpr qsizetype socketKeyBytes = 16;
 
 struct HandshakeObjection {
     HttpResponse response;
@@ -47,7 +48,7 @@ std::optional<HandshakeObjection> objectionToHandshake(const HttpRequest& upgrad
     const auto key = upgrade.headers.value("Sec-WebSocket-Key");
     const auto decoded = QByteArray::fromBase64Encoding(key, QByteArray::AbortOnBase64DecodingErrors);
     const auto version = upgrade.headers.value("Sec-WebSocket-Version");
-    if (upgrade.method != "GET" || key.size() != socketKeyLength || !decoded || version.isEmpty())
+    if (upgrade.method != "GET" || !decoded || decoded.decoded.size() != socketKeyBytes || version.isEmpty())
         return HandshakeObjection{.response = {.status = 400, .body = "Invalid WebSocket handshake\n"}};
     if (version != socketVersion)
         return HandshakeObjection{.response = {.status = 426, .body = "Unsupported WebSocket version\n"},
@@ -68,6 +69,7 @@ HttpConnection::HttpConnection(QTcpSocket& socket, Server& server, const FrontLi
     , m_framing({.largestHead = limits.largestHead, .largestBody = limits.largestBody})
     , m_lastHeard(++heardSoFar)
 {
+    m_accepted.start();
     // Past this the system holds what the peer sends, and in the end the peer itself.
     m_socket.setReadBufferSize(m_limits.readPiece + m_limits.largestHead);
     m_deadline.setSingleShot(true);

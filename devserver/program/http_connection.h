@@ -6,6 +6,7 @@
 #include "devserver/program/front_limits.h"
 #include "devserver/wire/request_framing.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpSocket>
 #include <QTimer>
@@ -30,6 +31,11 @@ public:
     quint64 lastHeard() const { return m_lastHeard; }
     // Once its last reply is under way, or its refusal.
     bool isEnding() const { return m_phase == Phase::ending; }
+    // Whether its first request is yet to be read, within `grace` of its start.
+    bool isNewcomer(Milliseconds grace) const
+    {
+        return m_phase == Phase::firstHead && !m_accepted.hasExpired(grace.count());
+    }
     // Answers a request that the connection cannot go on from, or a newcomer that cannot be served, and closes it.
     // `moreHeaders` are whole lines, each with its end.
     void refuse(const HttpResponse& refusal, QByteArrayView contentType, QByteArrayView moreHeaders = {});
@@ -61,6 +67,8 @@ private:
     Phase m_phase = Phase::firstHead;
     bool m_closesAfterReply = false;
     quint64 m_lastHeard = 0;
+    // On the real clock, as the deadlines of the connection are.
+    QElapsedTimer m_accepted;
 };
 
 } // namespace devserver

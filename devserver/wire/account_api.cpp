@@ -77,6 +77,9 @@ QJsonObject openSession(Server& server, const QUrlQuery& query, const Json& body
             account->handle = handle;
         adopt(*account);
     }
+    // A sign-up that cannot be stored leaves no account for the switches to mean.
+    server.onUndone(
+        [&accounts = server.accounts(), latest = server.accounts().latestUserId] { accounts.latestUserId = latest; });
     server.accounts().latestUserId = account->id;
 
     QJsonObject claims{{"tid", newUuid(server.random())}, {"uid", account->id}, {"usn", account->handle}};

@@ -738,6 +738,8 @@ const std::vector<HostilePeer> hostilePeers{
                   {"a key of 3 bytes", key, "Sec-WebSocket-Key: YWJj\r\n", "HTTP/1.1 400"},
                   {"a key of 16 bytes that is no base64", key, "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ!!\r\n",
                    "HTTP/1.1 400"},
+                  {"a key of 24 characters that is 18 bytes", key, "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAAAA\r\n",
+                   "HTTP/1.1 400"},
                   {"no key", key, "", "HTTP/1.1 400"},
                   {"two keys", key, key + key, "HTTP/1.1 400"},
                   {"no version", version, "", "HTTP/1.1 400"},

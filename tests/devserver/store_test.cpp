@@ -93,6 +93,8 @@ TEST_F(StateFile, IsRefusedUntouchedWhenTheServerCannotReadIt)
         {"an account cut short",
          [](const QString& file) { runSql(file, previousLayoutWith(R"({"id":"a1","coins":50)")); },
          "account/a1, which cannot be read"},
+        {"an account without its id", [](const QString& file) { runSql(file, previousLayoutWith(R"({"coins":50})")); },
+         "which cannot be read: it has no id"},
         {"a balance stored as an object",
          [](const QString& file) { runSql(file, previousLayoutWith(R"({"id":"a1","coins":{"amount":50}})")); },
          "the account a1, which cannot be read: \"coins\" has the wrong type"},
@@ -131,6 +133,12 @@ TEST_F(StateFile, OfThePreviousLayoutIsAdoptedWithItsAccounts)
         devserver::Server server(optionsFor(file));
         ASSERT_NE(server.accounts().peek("a1"), nullptr);
         EXPECT_EQ(server.accounts().peek("a1")->coins, 1234);
+        // They hold every document, the keys that sign the tokens among them.
+        for (const auto* sideFile : {"-wal", "-shm"}) {
+            ASSERT_TRUE(QFile::exists(file + sideFile)) << sideFile;
+            EXPECT_EQ(QFile::permissions(file + sideFile) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions())
+                << sideFile;
+        }
     }
     EXPECT_EQ(QFile::permissions(file) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
     devserver::Server again(optionsFor(file));
@@ -252,6 +260,21 @@ TEST_F(Storing, ASeatWhoseFeeCannotBeStoredIsNotKept)
     EXPECT_EQ(server.core().tables().of(ali.userId()), nullptr) << "no seat is held for a fee that was not taken";
     ASSERT_EQ(rpc("matchmaking_queue", beginner).status, 200);
     EXPECT_LT(coins(), start) << "the seat taken again is paid for";
+}
+
+TEST_F(Storing, AnUndoneRequestLeavesItsCodeAndTheSwitchesAsTheyWere)
+{
+    const QString phone = "09121234567";
+    ASSERT_EQ(rpc("phone_otp_request", {{"phone", phone}}).status, 200);
+    const auto code = server.lastSmsCode();
+    const auto latest = server.core().accounts().latestUserId;
+    {
+        const FullDisk full(file());
+        ASSERT_EQ(rpc("phone_link", {{"phone", phone}, {"code", code}}).status, 500);
+        ASSERT_EQ(signUp("new-device").status, 500);
+    }
+    EXPECT_EQ(server.core().accounts().latestUserId, latest) << "the switches mean no account that was undone";
+    EXPECT_EQ(rpc("phone_link", {{"phone", phone}, {"code", code}}).status, 200) << "the code was not used up";
 }
 
 } // namespace
