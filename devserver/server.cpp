@@ -54,6 +54,8 @@ HttpResponse Server::handle(const HttpRequest& request)
 {
     // What waits to be stored is no part of this request, so a failure to store it is not this request's.
     commit();
+    // Those of a caller that ended without its commit, as a switch that was refused does, are no part of this one.
+    m_undos.clear();
     const QScopedValueRollback answering(m_isAnswering, true);
     auto response = answerRequest(*this, request);
     try {
@@ -68,6 +70,8 @@ QJsonObject Server::control(const QString& name, const Json& arguments)
 {
     const bool isRequest = m_isAnswering;
     commit();
+    if (!isRequest)
+        m_undos.clear();
     const QScopedValueRollback answering(m_isAnswering, true);
     auto reply = Families::flip(*this, name, arguments);
     if (!isRequest)
