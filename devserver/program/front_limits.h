@@ -50,6 +50,9 @@ struct FrontLimits {
     // crowd that takes its replies is heard from more lately than a newcomer whose request is on its way, and would
     // push it out. A silent one is shed as any other after it.
     Milliseconds newcomerGrace = 1s;
+    // When the system has no descriptor for a newcomer all the same (a flood of refusals has spent the reserve, or
+    // something beside the peers holds them), the listener stops by itself, and starts again after this.
+    Milliseconds acceptRetry = 1s;
 
     // Sockets.
 

@@ -644,6 +644,25 @@ const std::vector<HostilePeer> hostilePeers{
          EXPECT_TRUE(waitFor([&] { return test.online() == 0; }));
      },
      256},
+    // Descriptors held beside the count, here all of them, stop the listener for want of one: it starts again.
+    {"ListenerOutOfDescriptors",
+     {.acceptRetry = 200ms},
+     [](Loopback& test) {
+         std::vector<int> held;
+         for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY)) >= 0;)
+             held.push_back(descriptor);
+         // One for the peer, none for the server's end of it.
+         ::close(held.back());
+         held.pop_back();
+         const auto peer = test.connectPeer();
+         peer->write(healthcheck);
+         QTest::qWait(300);
+         for (const int descriptor : held)
+             ::close(descriptor);
+         EXPECT_TRUE(waitFor([&] { return peer->readAll().startsWith("HTTP/1.1 200 OK"); }))
+             << "the peer that came while there was none is answered";
+     },
+     256},
     {"OtherMethodsOnAPurchase",
      {},
      [](Loopback& test) {
