@@ -73,8 +73,9 @@ quint16 Front::start(quint16 port)
         throw std::runtime_error("cannot listen on port " + std::to_string(port) + ": " + reason);
     }
     // The listener stops by itself when the system has no descriptor for a newcomer, and would not start again.
-    connect(m_listener.get(), &QTcpServer::acceptError, this,
-            [this] { QTimer::singleShot(m_limits.acceptRetry, m_listener.get(), &QTcpServer::resumeAccepting); });
+    connect(m_listener.get(), &QTcpServer::acceptError, this, [this] {
+        QTimer::singleShot(m_limits.acceptRetry, m_listener.get(), [this] { m_listener->resumeAccepting(); });
+    });
     return m_listener->serverPort();
 }
 

@@ -646,21 +646,27 @@ const std::vector<HostilePeer> hostilePeers{
      256},
     // Descriptors held beside the count, here all of them, stop the listener for want of one: it starts again.
     {"ListenerOutOfDescriptors",
-     {.acceptRetry = 200ms},
+     {.acceptRetry = 500ms},
      [](Loopback& test) {
+         // The peer's own descriptor is taken first, and it connects with no Qt in between, which would want more.
+         const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+         ASSERT_GE(peer, 0);
          std::vector<int> held;
          for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY)) >= 0;)
              held.push_back(descriptor);
-         // One for the peer, none for the server's end of it.
-         ::close(held.back());
-         held.pop_back();
-         const auto peer = test.connectPeer();
-         peer->write(healthcheck);
-         QTest::qWait(300);
+         const sockaddr_in address{
+             .sin_family = AF_INET, .sin_port = htons(test.port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+         const bool sent = ::connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+             && ::write(peer, healthcheck.data(), healthcheck.size()) == healthcheck.size();
+         // Less than the retry, so that the server runs short only of a descriptor for the peer.
+         QTest::qWait(200);
          for (const int descriptor : held)
              ::close(descriptor);
-         EXPECT_TRUE(waitFor([&] { return peer->readAll().startsWith("HTTP/1.1 200 OK"); }))
-             << "the peer that came while there was none is answered";
+         ASSERT_TRUE(sent);
+         QByteArray received(64, '\0');
+         EXPECT_TRUE(waitFor([&] { return ::recv(peer, received.data(), received.size(), MSG_DONTWAIT) > 0; }));
+         EXPECT_TRUE(received.startsWith("HTTP/1.1 200 OK")) << "the peer that came while there was none is answered";
+         ::close(peer);
      },
      256},
     {"OtherMethodsOnAPurchase",
