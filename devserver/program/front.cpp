@@ -4,6 +4,7 @@
 #include "devserver/program/http_connection.h"
 #include "devserver/program/web_socket_connection.h"
 #include "devserver/server.h"
+#include "devserver/wire/http_api.h"
 #include "devserver/wire/realtime.h"
 #include "devserver/wire/refusal.h"
 
@@ -38,12 +39,6 @@ protected:
 private:
     std::function<void(qintptr)> m_accept;
 };
-
-HttpResponse noRoom()
-{
-    return {.status = 503,
-            .body = encodeJson(QJsonObject{{"code", Refusal::unavailable}, {"message", "no room for a connection"}})};
-}
 
 } // namespace
 
@@ -93,7 +88,7 @@ void Front::accept(qintptr descriptor)
         [this, transport] { return spareDescriptor(transport); });
     // A newcomer is told, and not reset: the reserve has room for the few that are told at once.
     if (!room) {
-        http->refuse(noRoom(), "application/json");
+        http->refuse(refusedConnection({Refusal::unavailable, "no room for a connection"}), "application/json");
         room = m_descriptors.takeFromReserve();
     }
     m_connections.push_back({.transport = transport, .peer = peer, .http = http, .descriptor = std::move(*room)});

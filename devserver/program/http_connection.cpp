@@ -1,6 +1,7 @@
 #include "devserver/program/http_connection.h"
 
 #include "devserver/server.h"
+#include "devserver/wire/http_api.h"
 #include "devserver/wire/realtime.h"
 #include "devserver/wire/refusal.h"
 
@@ -24,12 +25,6 @@ QByteArray reasonOf(int status)
                                                    {501, "Not Implemented"},
                                                    {503, "Service Unavailable"}};
     return reasons.contains(status) ? reasons.at(status) : "Error";
-}
-
-HttpResponse noRoomForFile()
-{
-    return {.status = 503,
-            .body = encodeJson(QJsonObject{{"code", Refusal::unavailable}, {"message", "no room to open a file"}})};
 }
 
 // The socket protocol's one version, which a client of another is told of.
@@ -129,7 +124,8 @@ void HttpConnection::answer(const FramedRequest& framed)
         // Counted before it is opened, so that a file that is there is never missing for want of a descriptor.
         auto descriptor = m_spareDescriptor();
         if (!descriptor)
-            return refuse(noRoomForFile(), "application/json");
+            return refuse(refusedRequest(framed.request, {Refusal::unavailable, "no room to open a file"}),
+                          "application/json");
         auto file = std::make_unique<QFile>(path);
         if (file->open(QFile::ReadOnly)) {
             reply(200, "video/x-msvideo", file->size(), framed.closesAfter);

@@ -195,6 +195,11 @@ HttpResponse refusedRequest(const HttpRequest& request, const Refusal& refusal)
     return request.url.path().startsWith(rpcPrefix) ? refused(refusal, refusal.message) : refused(refusal);
 }
 
+HttpResponse refusedConnection(const Refusal& refusal)
+{
+    return refused(refusal);
+}
+
 QString streamedFileOf(const Server& server, const HttpRequest& request)
 {
     const bool isVideo = request.url.path() == sampleVideoPath && takesMethod(sampleVideoPath, request.method);

@@ -15,6 +15,8 @@ inline constexpr qsizetype largestBody = 256 * 1024;
 HttpResponse answerRequest(Server& server, const HttpRequest& request);
 // The refusal in the shape in which the request's route words its own.
 HttpResponse refusedRequest(const HttpRequest& request, const Refusal& refusal);
+// The refusal in the usual shape, for a connection turned away before any request of it is read.
+HttpResponse refusedConnection(const Refusal& refusal);
 // The file that a request asks for whole, which a front sends a piece at a time rather than read at once; empty when
 // the request asks for something else.
 QString streamedFileOf(const Server& server, const HttpRequest& request);
