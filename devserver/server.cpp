@@ -38,8 +38,7 @@ Server::Server(ServerOptions options)
     , m_realtime(std::make_unique<Realtime>(*this))
     , m_tables(std::make_unique<Tables>(*this))
 {
-    m_accounts->commit();
-    if (const auto commit = m_store->commit(Store::IfUnwritten::undo); !commit.written)
+    if (const auto commit = writeChanges(Store::IfUnwritten::undo); !commit.written)
         throw std::runtime_error(
             ("cannot use the state file " + m_options.stateFile + ": it cannot be written: " + commit.failure)
                 .toStdString());
@@ -82,10 +81,14 @@ QJsonObject Server::control(const QString& name, const Json& arguments)
 void Server::commit()
 {
     // The caller's own commit stores it all, or undoes it all.
-    if (m_isAnswering)
-        return;
+    if (!m_isAnswering)
+        writeChanges(Store::IfUnwritten::keep);
+}
+
+Store::Commit Server::writeChanges(Store::IfUnwritten ifUnwritten)
+{
     m_accounts->commit();
-    m_store->commit(Store::IfUnwritten::keep);
+    return m_store->commit(ifUnwritten);
 }
 
 void Server::onUndone(std::function<void()> undo)
@@ -97,8 +100,7 @@ void Server::onUndone(std::function<void()> undo)
 // A caller that changed nothing is answered even while the file cannot be written: reads go on.
 void Server::commitForCaller()
 {
-    m_accounts->commit();
-    const auto commit = m_store->commit(Store::IfUnwritten::undo);
+    const auto commit = writeChanges(Store::IfUnwritten::undo);
     auto undos = std::exchange(m_undos, {});
     if (commit.written || commit.undone.empty())
         return;
@@ -106,8 +108,7 @@ void Server::commitForCaller()
     for (const auto& undo : undos)
         undo();
     // What the undoing changed, such as a seat given up, is work of its own, kept for the next commit if need be.
-    m_accounts->commit();
-    m_store->commit(Store::IfUnwritten::keep);
+    writeChanges(Store::IfUnwritten::keep);
     throw Refusal{Refusal::internal, "the change could not be stored, so it was not made: try again later"};
 }
 

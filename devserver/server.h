@@ -3,6 +3,7 @@
 
 #include "core/data/json.h"
 #include "core/net/http.h"
+#include "devserver/accounts/store.h"
 
 #include <QRandomGenerator>
 
@@ -11,7 +12,6 @@ namespace devserver {
 class Accounts;
 class Realtime;
 class SmsCodes;
-class Store;
 class Tables;
 class Tokens;
 
@@ -58,6 +58,8 @@ public:
 private:
     // Stores the changes of a caller's work, or undoes them and throws Refusal.
     void commitForCaller();
+    // The accounts handed out for change, then every changed document.
+    Store::Commit writeChanges(Store::IfUnwritten ifUnwritten);
 
     ServerOptions m_options;
     std::unique_ptr<Store> m_store;
