@@ -161,8 +161,8 @@ void Realtime::join(Socket& socket, const Envelope& envelope)
 
     const bool isNew = !socket.matchIds.contains(matchId);
     if (isNew) {
-        auto& pace = m_joins.try_emplace({matchId, socket.userId}, joins).first->second;
-        if (const auto verdict = pace.take(); verdict != Bucket::Verdict::allowed) {
+        auto& bucket = m_joins.try_emplace({matchId, socket.userId}, joins).first->second;
+        if (const auto verdict = bucket.take(); verdict != Bucket::Verdict::allowed) {
             if (verdict == Bucket::Verdict::refused)
                 pushError(socket.peer, joinRejected, "join_rate_limited", envelope.cid);
             return;
@@ -245,8 +245,8 @@ void Realtime::unhost(const QString& matchId)
 {
     m_matches.erase(matchId);
     const auto joins = m_joins.lower_bound({matchId, QString()});
-    m_joins.erase(joins,
-                  std::find_if(joins, m_joins.end(), [&](const auto& pace) { return pace.first.first != matchId; }));
+    m_joins.erase(
+        joins, std::find_if(joins, m_joins.end(), [&](const auto& bucket) { return bucket.first.first != matchId; }));
     if (const auto members = m_members.extract(matchId)) {
         for (const auto id : members.mapped())
             m_sockets.at(id).matchIds.removeOne(matchId);
