@@ -132,8 +132,8 @@ bool Front::shedOne(const std::function<bool(const TcpConnection&)>& among)
     const auto sheddable = [&](const TcpConnection& connection) {
         return connection.http && !connection.http->isEnding() && among(connection);
     };
-    const auto rank = [this](const TcpConnection& connection) {
-        return std::pair(connection.http->isNewcomer(m_limits.newcomerGrace), connection.http->lastHeard());
+    const auto rank = [](const TcpConnection& connection) {
+        return std::pair(connection.http->isNewcomer(), connection.http->lastHeard());
     };
     auto longest = m_connections.end();
     for (auto connection = m_connections.begin(); connection != m_connections.end(); ++connection) {

@@ -31,10 +31,10 @@ public:
     quint64 lastHeard() const { return m_lastHeard; }
     // Once its last reply is under way, or its refusal.
     bool isEnding() const { return m_phase == Phase::ending; }
-    // Whether its first request is yet to be read, within `grace` of its start.
-    bool isNewcomer(Milliseconds grace) const
+    // Whether its first request is yet to be read, within the grace for newcomers of its start.
+    bool isNewcomer() const
     {
-        return m_phase == Phase::firstHead && !m_accepted.hasExpired(grace.count());
+        return m_phase == Phase::firstHead && !m_accepted.hasExpired(m_limits.newcomerGrace.count());
     }
     // Answers a request that the connection cannot go on from, or a newcomer that cannot be served, and closes it.
     // `moreHeaders` are whole lines, each with its end.
