@@ -1,6 +1,7 @@
 // What a seat at a table may do in time: talk, ask for the view, be refused, join its match. Each is a named budget
 // with its reason, here and nowhere else; those of tries are in accounts/tries.h, those of connections and sockets
-// the front's. Past a budget one refusal is told, and the rest go unanswered until its bucket has room again.
+// the front's. Past the budget of what a seat sends, one refusal is told and the rest go unanswered until its bucket
+// has room again; past the budget of refusals, they go unsent.
 #pragma once
 
 #include "devserver/wire/bucket.h"
