@@ -60,7 +60,7 @@ HttpResponse Server::handle(const HttpRequest& request)
     try {
         commitForCaller();
     } catch (const Refusal& refusal) {
-        return refusedRequest(request, refusal);
+        return refusedAfterRunning(request, refusal);
     }
     return response;
 }

@@ -33,8 +33,8 @@ private:
     OnUndone m_onUndone;
     std::map<QString, Sent> m_sent;
     // For each phone, across its codes.
-    Buckets m_codesSent{Tries::smsCodesSent};
-    Buckets m_wrongCodes{Tries::wrongSmsCodes};
+    Buckets<QString> m_codesSent{Tries::smsCodesSent};
+    Buckets<QString> m_wrongCodes{Tries::wrongSmsCodes};
 };
 
 } // namespace devserver

@@ -1,6 +1,7 @@
 // The server's budgets of tries: how often a player, a phone or everyone together may try what could be guessed, or
 // what costs the server dearly to answer. Each is a named setting with its reason, here and nowhere else; the budgets
-// of connections and sockets belong to the front, and those of a seat at a table to the table.
+// of connections and sockets belong to the front (program/front_limits.h), and those of a seat at a table to the table
+// (tables/seat_budgets.h). A test of one goes in tests/devserver/guessing_test.cpp.
 #pragma once
 
 #include "devserver/wire/bucket.h"

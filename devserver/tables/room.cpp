@@ -10,8 +10,6 @@ namespace {
 
 constexpr int lockTakenNotice = 1101;
 constexpr int lockFreedNotice = 1102;
-// A client is refused a move now and then, when it races the server; never ten times within a second.
-constexpr Budget moveRefusals{10, 500ms};
 
 } // namespace
 
@@ -107,7 +105,7 @@ void Room::send(int seat, Opcode opcode, const QJsonObject& body) const
 
 bool Room::refuse(int seat, const QString& code) const
 {
-    if (refusals.try_emplace(seat, moveRefusals).first->second.take() != Bucket::Verdict::allowed)
+    if (refusals.take(seat) != Bucket::Verdict::allowed)
         return false;
     send(seat, Opcode::error, {{"error", code}});
     return true;

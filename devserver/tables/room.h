@@ -1,8 +1,8 @@
 // A table's seats and the way to those who sit in them, shared by its lobby and its match.
 #pragma once
 
+#include "devserver/tables/seat_budgets.h"
 #include "devserver/tables/table_rules.h"
-#include "devserver/wire/bucket.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -53,9 +53,8 @@ struct Room {
     TableRules rules;
     std::vector<Seat> seats;
     bool isClosed = false;
-    // Of the refusals to each seat. A flood of bad moves, gifts or unlocks is answered by a few refusals and then by
-    // some each second, not by one for every message, since each may carry a whole view.
-    mutable std::map<int, Bucket> refusals;
+    // Of the refusals to each seat, which even a const table sends.
+    mutable Buckets<int> refusals{SeatBudgets::refusals};
 
     // Only people are found.
     std::optional<int> seatOf(const QString& userId) const;

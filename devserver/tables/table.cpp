@@ -5,16 +5,9 @@
 #include "devserver/tables/tables.h"
 
 namespace devserver {
-namespace {
-
-// A client asks again after a lost link or a refused move, a few times a second at the most.
-constexpr Budget viewRequests{10, 250ms};
-
-} // namespace
 
 Table::Table(Room room)
     : m_room(std::move(room))
-    , m_viewRequests(m_room.seats.size(), Bucket(viewRequests))
     , m_lobby(m_room, [this] { m_match.emplace(m_room); })
 {
     m_room.server.realtime().host(m_room.id, *this);
@@ -94,11 +87,8 @@ void Table::onMessage(const QString& userId, int code, const Json& body)
     if (opcode == Opcode::leave) {
         quit(userId);
     } else if (opcode == Opcode::sync) {
-        if (const auto verdict = m_viewRequests[*seat].take(); verdict != Bucket::Verdict::allowed) {
-            if (verdict == Bucket::Verdict::refused)
-                m_room.sendError(*seat, "sync_rate_limited");
+        if (!m_viewRequests.take(*seat, [&] { m_room.sendError(*seat, "sync_rate_limited"); }))
             return;
-        }
         m_room.send(*seat, Opcode::lobby, snapshotFor(userId));
         if (m_match)
             m_match->sendView(*seat);

@@ -4,7 +4,7 @@
 
 #include "devserver/tables/lobby.h"
 #include "devserver/tables/match.h"
-#include "devserver/wire/bucket.h"
+#include "devserver/tables/seat_budgets.h"
 #include "devserver/wire/realtime.h"
 
 namespace devserver {
@@ -36,8 +36,7 @@ private:
     void onMessage(const QString& userId, int opcode, const Json& body) override;
 
     Room m_room;
-    // Of each seat's requests for the lobby and the view, which are the biggest messages that a request brings.
-    std::vector<Bucket> m_viewRequests;
+    Buckets<int> m_viewRequests{SeatBudgets::viewRequests};
     Lobby m_lobby;
     std::optional<Match> m_match;
 };

@@ -48,11 +48,9 @@ void TableTalk::chat(int seat, const Json& message)
     auto& allowance = m_allowances[seat];
     const bool isVip = m_room.accountAt(seat).isVip();
     const auto kind = message["kind"].text();
-    // Unlocks too, since each is answered.
-    if (const auto verdict = allowance.messages.take(); verdict != Bucket::Verdict::allowed) {
-        if (verdict == Bucket::Verdict::refused)
-            m_room.sendError(seat, "chat_rate_limited");
-    } else if (kind == "unlock_emoji") {
+    if (!m_messages.take(seat, [&] { m_room.sendError(seat, "chat_rate_limited"); }))
+        return;
+    if (kind == "unlock_emoji") {
         unlock(seat, allowance.emoji, isVip ? 0 : emojiUnlockPrice);
     } else if (kind == "unlock_premium_messages") {
         unlock(seat, allowance.premiumMessages, isVip ? 0 : premiumMessagesUnlockPrice);

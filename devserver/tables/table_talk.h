@@ -3,7 +3,7 @@
 
 #include "core/data/json.h"
 #include "devserver/tables/room.h"
-#include "devserver/wire/bucket.h"
+#include "devserver/tables/seat_budgets.h"
 
 namespace devserver {
 
@@ -21,8 +21,6 @@ private:
         bool emoji = false;
         bool premiumMessages = false;
         int giftsSent = 0;
-        // Quicker than any hand picks messages, slower than a script floods the others' bubbles.
-        Bucket messages{{5, 1s}};
     };
 
     void unlock(int seat, bool& unlocked, qint64 price);
@@ -30,6 +28,7 @@ private:
 
     const Room& m_room;
     std::vector<Allowance> m_allowances;
+    Buckets<int> m_messages{SeatBudgets::chatMessages};
 };
 
 // The reply to gift_quota.

@@ -24,7 +24,7 @@ public:
     void forgetAll() { m_tables.clear(); }
 
     // For each player: the codes and numbers of private tables that found none.
-    Buckets wrongCodes{Tries::wrongTableCodes};
+    Buckets<QString> wrongCodes{Tries::wrongTableCodes};
 
 private:
     QString unusedNumber();

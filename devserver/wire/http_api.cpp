@@ -43,14 +43,6 @@ int statusOf(Refusal::Code code)
     return statuses.at(code);
 }
 
-// The "error" member is the only thing in which the refusals of the different calls differ.
-HttpResponse refused(const Refusal& refusal, const QJsonValue& error = QJsonValue::Undefined)
-{
-    QJsonObject body{{"code", refusal.code}, {"message", refusal.message}};
-    body.insert("error", error);
-    return {.status = statusOf(refusal.code), .body = encodeJson(body)};
-}
-
 // Input of the wrong shape is the caller's fault.
 QJsonObject strictly(const std::function<QJsonObject()>& answer)
 {
@@ -96,7 +88,7 @@ HttpResponse runProcedure(Procedure procedure, Server& server, Account& account,
         const auto result = encodeJson(strictly([&] { return procedure({server, account, parsed(payload)}); }));
         return {.status = 200, .body = bare ? result : encodeJson(QJsonObject{{"payload", QString(result)}})};
     } catch (const Refusal& refusal) {
-        return refused(refusal, QJsonObject());
+        return errorAnswer(refusal, Refuser::procedure);
     }
 }
 
@@ -121,7 +113,7 @@ HttpResponse answerRpc(Server& server, const HttpRequest& request)
         require(payload.has_value(), invalidArgument, "json: cannot unmarshal object into Go value of type string");
         return runProcedure(procedure, server, account, payload->toUtf8(), false);
     } catch (const Refusal& refusal) {
-        return refused(refusal, refusal.message);
+        return errorAnswer(refusal, Refuser::procedureCall);
     }
 }
 
@@ -169,35 +161,55 @@ HttpResponse sampleVideo(const Server& server)
 {
     QFile file(server.options().sampleVideoFile);
     if (!file.open(QFile::ReadOnly))
-        return refused({notFound, "Not Found"});
+        return errorAnswer({notFound, "Not Found"}, Refuser::server);
     return {.status = 200, .body = file.readAll()};
+}
+
+bool isProcedureCall(const HttpRequest& request)
+{
+    return request.url.path().startsWith(rpcPrefix);
 }
 
 } // namespace
 
+HttpResponse errorAnswer(const Refusal& refusal, Refuser refuser)
+{
+    QJsonObject body{{"code", refusal.code}, {"message", refusal.message}};
+    if (refuser == Refuser::procedureCall)
+        body["error"] = refusal.message;
+    else if (refuser == Refuser::procedure)
+        body["error"] = QJsonObject();
+    return {.status = statusOf(refusal.code), .body = encodeJson(body)};
+}
+
 HttpResponse answerRequest(Server& server, const HttpRequest& request)
 {
     if (!takesMethod(request.url.path(), request.method))
-        return refused({unimplemented, "Method Not Allowed"});
-    if (request.url.path().startsWith(rpcPrefix))
+        return errorAnswer({unimplemented, "Method Not Allowed"}, Refuser::server);
+    if (isProcedureCall(request))
         return answerRpc(server, request);
     if (request.url.path() == sampleVideoPath)
         return sampleVideo(server);
     try {
         return {.status = 200, .body = encodeJson(strictly([&] { return answerRoute(server, request); }))};
     } catch (const Refusal& refusal) {
-        return refused(refusal);
+        return errorAnswer(refusal, Refuser::server);
     }
 }
 
 HttpResponse refusedRequest(const HttpRequest& request, const Refusal& refusal)
 {
-    return request.url.path().startsWith(rpcPrefix) ? refused(refusal, refusal.message) : refused(refusal);
+    return errorAnswer(refusal, isProcedureCall(request) ? Refuser::procedureCall : Refuser::server);
+}
+
+HttpResponse refusedAfterRunning(const HttpRequest& request, const Refusal& refusal)
+{
+    return errorAnswer(refusal, isProcedureCall(request) ? Refuser::procedure : Refuser::server);
 }
 
 HttpResponse refusedConnection(const Refusal& refusal)
 {
-    return refused(refusal);
+    return errorAnswer(refusal, Refuser::server);
 }
 
 QString streamedFileOf(const Server& server, const HttpRequest& request)

@@ -13,9 +13,6 @@
 namespace devserver {
 namespace {
 
-// A client joins a match on its way to the table and again after a lost link; a script joins in a loop.
-constexpr Budget joins{10, 1s};
-
 enum SocketError { badInput = 3, matchNotFound = 4, joinRejected = 5 };
 
 Account& accountOf(Server& server, const HttpRequest& upgrade)
@@ -161,12 +158,9 @@ void Realtime::join(Socket& socket, const Envelope& envelope)
 
     const bool isNew = !socket.matchIds.contains(matchId);
     if (isNew) {
-        auto& bucket = m_joins.try_emplace({matchId, socket.userId}, joins).first->second;
-        if (const auto verdict = bucket.take(); verdict != Bucket::Verdict::allowed) {
-            if (verdict == Bucket::Verdict::refused)
-                pushError(socket.peer, joinRejected, "join_rate_limited", envelope.cid);
+        const auto refuse = [&] { pushError(socket.peer, joinRejected, "join_rate_limited", envelope.cid); };
+        if (!m_joins.take({matchId, socket.userId}, refuse))
             return;
-        }
     }
 
     QJsonObject reply{{"match_id", matchId}, {"authoritative", true}, {"label", "hokm"}, {"self", socket.presence}};
@@ -244,9 +238,6 @@ void Realtime::host(const QString& matchId, MatchHandler& handler)
 void Realtime::unhost(const QString& matchId)
 {
     m_matches.erase(matchId);
-    const auto joins = m_joins.lower_bound({matchId, QString()});
-    m_joins.erase(
-        joins, std::find_if(joins, m_joins.end(), [&](const auto& bucket) { return bucket.first.first != matchId; }));
     if (const auto members = m_members.extract(matchId)) {
         for (const auto id : members.mapped())
             m_sockets.at(id).matchIds.removeOne(matchId);

@@ -3,7 +3,7 @@
 
 #include "core/data/json.h"
 #include "core/net/http.h"
-#include "devserver/wire/bucket.h"
+#include "devserver/tables/seat_budgets.h"
 
 #include <QRandomGenerator>
 
@@ -87,9 +87,8 @@ private:
     std::map<QString, std::set<SocketId>> m_members;
     std::map<QString, std::vector<SocketId>> m_socketsOfUser;
     std::map<QString, MatchHandler*> m_matches;
-    // Of the joins of each player to each match they may join, since each is told to the others at the table and
-    // brings a view to each of them. A leave needs a join before it, so this holds the leaves too.
-    std::map<std::pair<QString, QString>, Bucket> m_joins;
+    // Of each player's joins to each match, and so of the leaves too.
+    Buckets<std::pair<QString, QString>> m_joins{SeatBudgets::matchJoins};
     SocketId m_lastId = 0;
 };
 

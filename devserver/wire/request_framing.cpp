@@ -1,6 +1,5 @@
 #include "devserver/wire/request_framing.h"
 
-#include "core/data/json.h"
 #include "devserver/wire/http_api.h"
 #include "devserver/wire/refusal.h"
 
@@ -12,9 +11,13 @@ constexpr qsizetype longestChunkSizeLine = 256;
 // Sixteen hexadecimal digits already reach past any body that is taken.
 constexpr qsizetype mostChunkSizeDigits = 15;
 
+// Before a request's route is known, so in the server's own shape, whatever the route; only the head's 431 is no
+// status of its code.
 HttpResponse refusalWith(int status, Refusal::Code code, const char* message)
 {
-    return {.status = status, .body = encodeJson(QJsonObject{{"code", code}, {"message", message}})};
+    auto answer = errorAnswer({code, message}, Refuser::server);
+    answer.status = status;
+    return answer;
 }
 
 HttpResponse bodyTooLarge()

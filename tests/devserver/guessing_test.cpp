@@ -131,6 +131,32 @@ TEST_F(Guessing, GuestSignUpsArePacedAsPasswordSignUpsAre)
     EXPECT_EQ(signUpAsGuest(0).status, 200) << "signing in to an account already made is no sign-up";
 }
 
+// Each new account with a password costs a hashing of it.
+TEST_F(Guessing, SignUpsWithAPasswordArePacedLikeTheOtherWaysIn)
+{
+    int created = 0;
+    ThreadTimer timer;
+    const auto signUp = [&](int sender) {
+        const auto address = QString("player%1@example.com").arg(sender);
+        return request("POST /v2/account/authenticate/email",
+                       encodeJson(QJsonObject{{"email", address}, {"password", "password1"}}));
+    };
+    for (int sender = 0; sender < 400; ++sender) {
+        const auto response = signUp(sender);
+        created += response.status == 200;
+        if (response.status != 200) {
+            EXPECT_EQ(response.status, 429);
+            EXPECT_EQ(refusalOf(response), "too many sign-ups: try again in a moment");
+        }
+    }
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(created, 5);
+    testClock().advance(1s);
+    EXPECT_EQ(signUp(1000).status, 200);
+    EXPECT_EQ(signUp(1001).status, 429);
+    EXPECT_EQ(signUp(0).status, 200) << "signing in to an account already made is no sign-up";
+}
+
 // However many guests came, finding one by their device and ranking those with cups cost the same.
 TEST_F(Guessing, ADeviceFindsItsAccountAndTheBoardsRankWithoutAWalkThroughEveryAccount)
 {

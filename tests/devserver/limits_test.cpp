@@ -363,32 +363,6 @@ TEST_F(Limits, AFloodOfRefusedMovesIsAnsweredByAFewRefusalsAndNotOneForEach)
     }
 }
 
-// Each new account with a password costs a hashing of it.
-TEST_F(Limits, SignUpsWithAPasswordArePacedLikeTheOtherWaysIn)
-{
-    int created = 0;
-    ThreadTimer timer;
-    const auto signUp = [&](int sender) {
-        const auto address = QString("player%1@example.com").arg(sender);
-        return request("POST /v2/account/authenticate/email", key,
-                       encodeJson(QJsonObject{{"email", address}, {"password", "password1"}}));
-    };
-    for (int sender = 0; sender < 400; ++sender) {
-        const auto response = signUp(sender);
-        created += response.status == 200;
-        if (response.status != 200) {
-            EXPECT_EQ(response.status, 429);
-            EXPECT_EQ(refusalOf(response), "too many sign-ups: try again in a moment");
-        }
-    }
-    EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_EQ(created, 5);
-    testClock().advance(1s);
-    EXPECT_EQ(signUp(1000).status, 200);
-    EXPECT_EQ(signUp(1001).status, 429);
-    EXPECT_EQ(signUp(0).status, 200) << "signing in to an account already made is no sign-up";
-}
-
 TEST_F(Limits, AReferralPaysOnlyForAPlayedMatchAndAFewTimesADay)
 {
     const auto code = bita.rpc("referral_get")["code"].toString();

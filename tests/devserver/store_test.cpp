@@ -277,4 +277,61 @@ TEST_F(Storing, AnUndoneRequestLeavesItsCodeAndTheSwitchesAsTheyWere)
     EXPECT_EQ(rpc("phone_link", {{"phone", phone}, {"code", code}}).status, 200) << "the code was not used up";
 }
 
+// Each error answer has the code and message that a client reads, and an `error` as the game server words that of its
+// refuser: none outside a procedure's call, the message when the server refuses the call, {} when the procedure does,
+// and so when what the procedure changed cannot be stored.
+TEST_F(Storing, AnErrorAnswerTakesTheShapeOfWhoRefused)
+{
+    enum class Error { none, message, object };
+    const auto call = [&](const QString& id, const QJsonObject& payload, const QByteArray& bearer) {
+        return [=, this] {
+            return server.core().handle({.method = "POST",
+                                         .url = QUrl("/v2/rpc/" + id),
+                                         .headers = {{"Authorization", "Bearer " + bearer}},
+                                         .body = encodeJson(QJsonValue(QString(encodeJson(payload))))});
+        };
+    };
+    const auto signingUp = [&](const QString& device) { return [=, this] { return signUp(device); }; };
+    struct Case {
+        const char* name;
+        std::function<HttpResponse()> send;
+        bool diskIsFull;
+        int status, code;
+        Error error;
+    };
+    for (const auto& [name, send, diskIsFull, status, code, error] : std::vector<Case>{
+             {"the procedure refuses", call("ad_session_start", {{"kind", "none"}}, token), false, 400, 3,
+              Error::object},
+             {"what the procedure changed is not stored", call("free_reward_claim", {{"kind", "daily"}}, token), true,
+              500, 13, Error::object},
+             {"the server refuses the token", call("free_reward_claim", {{"kind", "daily"}}, token + 'x'), true, 401,
+              16, Error::message},
+             {"the server knows no such procedure", call("nothing", {}, token), true, 404, 5, Error::message},
+             {"the sign-up is refused", signingUp("short"), false, 400, 3, Error::none},
+             {"the sign-up is not stored", signingUp("new-device-1"), true, 500, 13, Error::none}}) {
+        SCOPED_TRACE(name);
+        const auto response = [&] {
+            std::optional<FullDisk> full;
+            if (diskIsFull)
+                full.emplace(file());
+            return send();
+        }();
+        const auto body = Json::parse(response.body).value_or(Json());
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(body["code"].valueOr(0), code);
+        EXPECT_FALSE(body["message"].text().isEmpty());
+        switch (error) {
+        case Error::none:
+            EXPECT_TRUE(body["error"].isAbsent()) << response.body.toStdString();
+            break;
+        case Error::message:
+            EXPECT_EQ(body["error"].ifType<QString>(), body["message"].text()) << response.body.toStdString();
+            break;
+        case Error::object:
+            EXPECT_EQ(body["error"].ifType<QJsonObject>(), QJsonObject()) << response.body.toStdString();
+            break;
+        }
+    }
+}
+
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "core/async/waiting.h"
 #include "core/data/preferences.h"
-#include "core/text/counted_text.h"
 #include "core/text/formats.h"
 #include "core/text/localized_text.h"
+#include "features/levels/levels_texts.h"
 #include "services/audio/one_shot_sounds.h"
 #include "services/toast/app_top_toast.h"
 #include "services/wallet/balance_service.h"
@@ -12,18 +12,6 @@
 namespace {
 
 constexpr auto feeNoticePause = 350ms;
-
-// The marks keep the minus sign in front of the number in a right-to-left line.
-constexpr CountedText feeDeductedText{
-    .fa = "\u2066-%1\u2069 سکه کسر شد",
-    .en = {.one = "-%1 coin deducted", .other = "-%1 coins deducted"},
-    .ar = {.one = "تم خصم %1 عملة",
-           .two = "تم خصم %1 عملتين",
-           .few = "تم خصم %1 عملات",
-           .many = "تم خصم %1 عملة",
-           .other = "تم خصم %1 عملة"},
-    .tr = "-%1 jeton kesildi",
-};
 
 PreferenceKey<bool> seenKey(GameplayLevelId id)
 {
@@ -54,6 +42,6 @@ Task<> GameplayRewardService::presentEntryFeeBeforeMatching(GameplayLevel level)
     CoinSoundService::playEntryDeduction();
     if (canEnter(level))
         UserCoinService::applyFromServer(UserCoinService::balance().value() - level.entryFee);
-    AppTopToast::show(feeDeductedText(level.entryFee), {.icon = ToastIcon::coins});
+    AppTopToast::show(LevelsTexts::feeDeducted(level.entryFee), {.icon = ToastIcon::coins});
     co_await sleepFor(feeNoticePause);
 }

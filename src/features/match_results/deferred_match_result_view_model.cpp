@@ -1,8 +1,8 @@
 #include "features/match_results/deferred_match_result_view_model.h"
 
-#include "core/text/counted_text.h"
 #include "core/text/formats.h"
 #include "core/text/localized_text.h"
+#include "features/match_results/match_results_texts.h"
 #include "services/audio/one_shot_sounds.h"
 
 namespace {
@@ -22,28 +22,6 @@ constexpr LocalizedText lostMessage{
     .en = "Don't give up! Every champion starts with a loss — come back and shine again!",
     .ar = "لا تستسلم! كل بطل يبدأ بخسارة — عُد وتألّق من جديد!",
     .tr = "Pes etme! Her şampiyon bir kayıpla başlar — dön ve yeniden parla!",
-};
-
-// The marks keep the sign in front of the number in a right-to-left line.
-constexpr CountedText coinLine{
-    .fa = "هر بازیکن برنده: \u2066+%1\u2069 سکه",
-    .en = {.one = "Each winner: +%1 coin", .other = "Each winner: +%1 coins"},
-    .ar = {.one = "كل فائز: \u2066+%1\u2069 عملة",
-           .two = "كل فائز: \u2066+%1\u2069 عملتان",
-           .few = "كل فائز: \u2066+%1\u2069 عملات",
-           .many = "كل فائز: \u2066+%1\u2069 عملة",
-           .other = "كل فائز: \u2066+%1\u2069 عملة"},
-    .tr = "Her kazanan: +%1 jeton",
-};
-constexpr CountedText cupLine{
-    .fa = "\u2066%1\u2069 کاپ",
-    .en = {.one = "%1 cup", .other = "%1 cups"},
-    .ar = {.one = "\u2066%1\u2069 كأس",
-           .two = "\u2066%1\u2069 كأسان",
-           .few = "\u2066%1\u2069 كؤوس",
-           .many = "\u2066%1\u2069 كأسًا",
-           .other = "\u2066%1\u2069 كأس"},
-    .tr = "%1 kupa",
 };
 
 } // namespace
@@ -70,12 +48,14 @@ QString DeferredMatchResultViewModel::message() const
 
 QString DeferredMatchResultViewModel::coins() const
 {
-    return m_result.coinDelta > 0 ? coinLine(m_result.coinDelta, QString::number(m_result.coinDelta)) : QString();
+    return m_result.coinDelta > 0 ? MatchResultsTexts::coinLine(m_result.coinDelta, QString::number(m_result.coinDelta))
+                                  : QString();
 }
 
 QString DeferredMatchResultViewModel::cups() const
 {
     const auto delta = m_result.cupDelta;
-    return delta == 0 ? QString()
-                      : cupLine(delta, (delta > 0 ? "+" : "-") + formatWithThousandsSeparator(std::abs(delta)));
+    return delta == 0
+        ? QString()
+        : MatchResultsTexts::cupLine(delta, (delta > 0 ? "+" : "-") + formatWithThousandsSeparator(std::abs(delta)));
 }

@@ -1,8 +1,8 @@
 #include "features/profile/profile_view_model.h"
 
-#include "core/text/counted_text.h"
 #include "core/text/formats.h"
 #include "core/text/localized_text.h"
+#include "features/profile/profile_texts.h"
 #include "services/navigation/navigator.h"
 #include "services/profile/edit_quotas.h"
 #include "services/profile/profile_avatar_catalog.h"
@@ -19,16 +19,6 @@
 
 namespace {
 
-constexpr CountedText freeChanges{
-    .fa = "%1 تغییر رایگان باقی مانده است.",
-    .en = {.one = "%1 free change left.", .other = "%1 free changes left."},
-    .ar = {.one = "تبقّى %1 تغيير مجاني.",
-           .two = "تبقّى %1 تغييران مجانيان.",
-           .few = "تبقّى %1 من التغييرات المجانية.",
-           .many = "تبقّى %1 من التغييرات المجانية.",
-           .other = "تبقّى %1 من التغييرات المجانية."},
-    .tr = "%1 ücretsiz değişiklik kaldı.",
-};
 constexpr LocalizedText paidChange{
     .fa = "هر تغییر نام ۵ آس هزینه دارد.",
     .en = "Each change of name costs 5 As.",
@@ -88,7 +78,7 @@ ProfileViewModel::ProfileViewModel()
 QString ProfileViewModel::nameChangeNote() const
 {
     const int left = DisplayNameEditService::freeEditsRemaining().value();
-    return left > 0 ? freeChanges(left) : paidChange();
+    return left > 0 ? ProfileTexts::freeChanges(left) : paidChange();
 }
 
 double ProfileViewModel::levelProgress() const

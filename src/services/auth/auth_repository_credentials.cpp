@@ -1,9 +1,9 @@
 // The flows of AuthRepository in which the player types a phone number, a username or a password.
 #include "core/process_wide.h"
-#include "core/text/counted_text.h"
 #include "core/text/localized_text.h"
 #include "services/auth/auth_method_service.h"
 #include "services/auth/auth_repository.h"
+#include "services/auth/auth_texts.h"
 #include "services/auth/sign_in_input.h"
 #include "services/backend/nakama_client_service.h"
 #include "services/backend/rpc.h"
@@ -15,29 +15,6 @@ using enum PhoneAuthResult;
 
 constexpr auto shortestLock = 30s;
 constexpr auto longestLockShown = 5h;
-
-constexpr CountedText lockedForMinutes{
-    .fa = "به‌خاطر تلاش‌های اشتباه، %1 دقیقه دیگر تلاش کنید.",
-    .en = {.one = "Too many wrong passwords. Try again in %1 minute.",
-           .other = "Too many wrong passwords. Try again in %1 minutes."},
-    .ar = {.one = "بسبب المحاولات الخاطئة، حاول بعد %1 دقيقة.",
-           .two = "بسبب المحاولات الخاطئة، حاول بعد %1 دقيقتين.",
-           .few = "بسبب المحاولات الخاطئة، حاول بعد %1 دقائق.",
-           .many = "بسبب المحاولات الخاطئة، حاول بعد %1 دقيقة.",
-           .other = "بسبب المحاولات الخاطئة، حاول بعد %1 دقيقة."},
-    .tr = "Çok fazla yanlış şifre. %1 dakika sonra tekrar dene.",
-};
-constexpr CountedText lockedForHours{
-    .fa = "به‌خاطر تلاش‌های اشتباه، ورود تا %1 ساعت محدود شده است.",
-    .en = {.one = "Too many wrong passwords. Sign-in is locked for %1 hour.",
-           .other = "Too many wrong passwords. Sign-in is locked for %1 hours."},
-    .ar = {.one = "بسبب المحاولات الخاطئة، تم تقييد الدخول لمدة %1 ساعة.",
-           .two = "بسبب المحاولات الخاطئة، تم تقييد الدخول لمدة %1 ساعتين.",
-           .few = "بسبب المحاولات الخاطئة، تم تقييد الدخول لمدة %1 ساعات.",
-           .many = "بسبب المحاولات الخاطئة، تم تقييد الدخول لمدة %1 ساعة.",
-           .other = "بسبب المحاولات الخاطئة، تم تقييد الدخول لمدة %1 ساعة."},
-    .tr = "Çok fazla yanlış şifre. Giriş %1 saat kilitlendi.",
-};
 
 struct State {
     std::chrono::seconds passwordLock{};
@@ -269,10 +246,10 @@ QString passwordLockMessage()
     const auto lock = processWide<State>().passwordLock;
     if (lock < 1h) {
         const auto shown = std::clamp(ceil<minutes>(lock), 1min, 59min).count();
-        return lockedForMinutes(shown, QString::number(shown));
+        return AuthTexts::lockedForMinutes(shown, QString::number(shown));
     }
     const auto shown = std::min(ceil<hours>(lock), longestLockShown).count();
-    return lockedForHours(shown, QString::number(shown));
+    return AuthTexts::lockedForHours(shown, QString::number(shown));
 }
 
 } // namespace AuthRepository

@@ -1,6 +1,7 @@
 // What the player is told when signing in or linking an account fails.
 #pragma once
 
+#include "core/text/counted_text.h"
 #include "core/text/localized_text.h"
 
 enum class PhoneAuthResult;
@@ -94,5 +95,28 @@ inline constexpr LocalizedText phoneNotLinked{
 };
 
 QString messageFor(PhoneAuthResult result);
+
+inline constexpr CountedText lockedForMinutes{
+    .fa = "به‌خاطر تلاش‌های اشتباه، %1 دقیقه دیگر تلاش کنید.",
+    .en = {.one = "Too many wrong passwords. Try again in %1 minute.",
+           .other = "Too many wrong passwords. Try again in %1 minutes."},
+    .ar = {.one = "بسبب المحاولات الخاطئة، حاول بعد %1 دقيقة.",
+           .two = "بسبب المحاولات الخاطئة، حاول بعد %1 دقيقتين.",
+           .few = "بسبب المحاولات الخاطئة، حاول بعد %1 دقائق.",
+           .many = "بسبب المحاولات الخاطئة، حاول بعد %1 دقيقة.",
+           .other = "بسبب المحاولات الخاطئة، حاول بعد %1 دقيقة."},
+    .tr = "Çok fazla yanlış şifre. %1 dakika sonra tekrar dene.",
+};
+inline constexpr CountedText lockedForHours{
+    .fa = "به‌خاطر تلاش‌های اشتباه، ورود تا %1 ساعت محدود شده است.",
+    .en = {.one = "Too many wrong passwords. Sign-in is locked for %1 hour.",
+           .other = "Too many wrong passwords. Sign-in is locked for %1 hours."},
+    .ar = {.one = "بسبب المحاولات الخاطئة، تم تقييد الدخول لمدة %1 ساعة.",
+           .two = "بسبب المحاولات الخاطئة، تم تقييد الدخول لمدة %1 ساعتين.",
+           .few = "بسبب المحاولات الخاطئة، تم تقييد الدخول لمدة %1 ساعات.",
+           .many = "بسبب المحاولات الخاطئة، تم تقييد الدخول لمدة %1 ساعة.",
+           .other = "بسبب المحاولات الخاطئة، تم تقييد الدخول لمدة %1 ساعة."},
+    .tr = "Çok fazla yanlış şifre. Giriş %1 saat kilitlendi.",
+};
 
 } // namespace AuthTexts

@@ -1,34 +1,13 @@
 #include "features/home/welcome/welcome_dialogs.h"
 
-#include "core/text/counted_text.h"
 #include "core/text/formats.h"
 #include "core/text/localized_text.h"
+#include "features/home/welcome/welcome_texts.h"
 #include "services/navigation/navigator.h"
 #include "services/onboarding/onboarding_flags.h"
 #include "widgets/text/common_texts.h"
 
 namespace {
-
-constexpr CountedText giftTicketsRow{
-    .fa = "%1 آس هدیه",
-    .en = {.one = "%1 welcome ticket", .other = "%1 welcome tickets"},
-    .ar = {.one = "%1 تذكرة ترحيب",
-           .two = "%1 تذكرتا ترحيب",
-           .few = "%1 تذاكر ترحيب",
-           .many = "%1 تذكرة ترحيب",
-           .other = "%1 تذكرة ترحيب"},
-    .tr = "%1 hoş geldin bileti",
-};
-constexpr CountedText vipDaysRow{
-    .fa = "%1 روز اشتراک رایگان VIP",
-    .en = {.one = "%1 day free VIP", .other = "%1 days free VIP"},
-    .ar = {.one = "%1 يوم VIP مجاناً",
-           .two = "%1 يومان VIP مجاناً",
-           .few = "%1 أيام VIP مجاناً",
-           .many = "%1 يومًا VIP مجاناً",
-           .other = "%1 يوم VIP مجاناً"},
-    .tr = "%1 gün ücretsiz VIP",
-};
 
 ScreenOptions greeting(const QString& view)
 {
@@ -79,11 +58,11 @@ QString WelcomeRewardViewModel::coins() const
 
 QString WelcomeRewardViewModel::giftTickets() const
 {
-    return giftTicketsRow(m_offer.giftTickets);
+    return WelcomeTexts::giftTicketsRow(m_offer.giftTickets);
 }
 
 QString WelcomeRewardViewModel::vipDays() const
 {
     // Days are written in plain digits in every language, unlike the amounts above them.
-    return vipDaysRow(m_offer.vipDays, QString::number(m_offer.vipDays));
+    return WelcomeTexts::vipDaysRow(m_offer.vipDays, QString::number(m_offer.vipDays));
 }

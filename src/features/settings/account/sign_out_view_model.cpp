@@ -1,18 +1,7 @@
 #include "features/settings/account/sign_out_view_model.h"
 
-#include "core/text/counted_text.h"
 #include "core/text/localized_text.h"
-
-namespace {
-
-constexpr CountedText seconds{
-    .fa = "%1 ثانیه",
-    .en = {.one = "%1 second", .other = "%1 seconds"},
-    .ar = {.one = "%1 ثانية", .two = "%1 ثانيتان", .few = "%1 ثوانٍ", .many = "%1 ثانية", .other = "%1 ثانية"},
-    .tr = "%1 saniye",
-};
-
-} // namespace
+#include "features/settings/settings_texts.h"
 
 SignOutViewModel::SignOutViewModel(bool recoverable)
     : ScreenViewModel(
@@ -25,7 +14,7 @@ SignOutViewModel::SignOutViewModel(bool recoverable)
 QString SignOutViewModel::countdown() const
 {
     // The same digits in every language, as on the timer of a table.
-    return seconds(m_secondsLeft, QString::number(m_secondsLeft));
+    return SettingsTexts::seconds(m_secondsLeft, QString::number(m_secondsLeft));
 }
 
 void SignOutViewModel::confirm()

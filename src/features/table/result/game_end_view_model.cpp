@@ -1,7 +1,7 @@
 #include "features/table/result/game_end_view_model.h"
 
-#include "core/text/counted_text.h"
 #include "core/text/localized_text.h"
+#include "features/table/result/game_end_texts.h"
 #include "hokm/hokm_match_result.h"
 #include "services/audio/one_shot_sounds.h"
 
@@ -11,12 +11,6 @@ constexpr LocalizedText yourTeam{.fa = "تیم شما", .en = "Your team", .ar =
 constexpr LocalizedText opponentTeam{.fa = "تیم حریف", .en = "Opponent team", .ar = "فريق الخصم", .tr = "Rakip takım"};
 constexpr LocalizedText win{.fa = "برنده", .en = "Win", .ar = "فوز", .tr = "Galibiyet"};
 constexpr LocalizedText loss{.fa = "باخت", .en = "Loss", .ar = "خسارة", .tr = "Mağlubiyet"};
-constexpr CountedText handCount{
-    .fa = "%1 دست",
-    .en = {.one = "%1 hand", .other = "%1 hands"},
-    .ar = {.one = "%1 جولة", .two = "%1 جولتان", .few = "%1 جولات", .many = "%1 جولة", .other = "%1 جولة"},
-    .tr = "%1 el",
-};
 
 struct Scorecard {
     const HokmGameState& state;
@@ -64,7 +58,7 @@ struct Scorecard {
         const bool won = HokmMatchResult::winningTeamIndex(state) == index;
         const int hands = state.rules.teamScores[index];
         return QVariant::fromValue(TeamResult{.label = side() + " · " + (won ? win() : loss()),
-                                              .hands = handCount(hands, QString::number(hands)),
+                                              .hands = GameEndTexts::handCount(hands, QString::number(hands)),
                                               .players = {player(first, won), player(second, won)}});
     }
 
