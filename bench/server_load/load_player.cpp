@@ -355,7 +355,8 @@ void LoadPlayer::act(const Json& view)
     const auto follows = std::ranges::find_if(hand, [&](const Json& card) {
         return trick.empty() || card["suit"].raw() == trick.front()["card"]["suit"].raw();
     });
-    makeMove(LoadFigures::Wait::card, playCard, (follows == hand.end() ? hand.front() : *follows).required<QJsonObject>());
+    makeMove(LoadFigures::Wait::card, playCard,
+             (follows == hand.end() ? hand.front() : *follows).required<QJsonObject>());
 }
 
 void LoadPlayer::makeMove(LoadFigures::Wait kind, int opcode, const QJsonObject& body)

@@ -1,6 +1,6 @@
 // When a player's requests are due: one after another at a set spacing, however late the answer to the one before came,
-// so that a server that slows is asked as often as one that keeps up, and the requests it holds back wait from when they
-// were due rather than from when a slowed player got round to sending them.
+// so that a server that slows is asked as often as one that keeps up, and the requests it holds back wait from when
+// they were due rather than from when a slowed player got round to sending them.
 #pragma once
 
 #include "core/async/clock.h"
