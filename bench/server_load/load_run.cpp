@@ -134,11 +134,11 @@ QStringList faultsOf(const LoadFigures& figures, Milliseconds length)
 {
     QStringList faults;
     if (figures.errorCount() > 0)
-        faults << QString("%1 errors").arg(figures.errorCount());
+        faults << QString("%1 %2").arg(figures.errorCount()).arg(figures.errorCount() == 1 ? "error" : "errors");
     if (length >= shortestMatch && figures.matches() == 0)
         faults << "no match ended";
     if (length < shortestMatch && figures.moves() == 0)
-        faults << "no move was seen made, in a run too short for a match to end";
+        faults << "no move was made, in a run too short for a match to end";
     return faults;
 }
 
@@ -169,7 +169,7 @@ Task<bool> runLoad(LoadOptions options)
         co_return false;
     }
 
-    const AnswerWatch watch(options.port);
+    AnswerWatch watch(options.port);
     const LoadTarget target{.port = options.port,
                             .clientKey = options.clientKey,
                             .runName = QString::number(QRandomGenerator::system()->generate64(), 36)};
