@@ -17,6 +17,9 @@ constexpr auto longestMatchSilence = 30s;
 constexpr auto sessionRefreshAge = 40s;
 // A player whose round failed tries again, but not at once, as the client does not.
 constexpr auto pauseAfterFailure = 2s;
+// A player's requests follow one another at least this far apart, as a client's screens ask for what they show. One
+// answered later than that makes those behind it late, and their waits hold it.
+constexpr auto requestSpacing = 50ms;
 const QString level = "beginner";
 constexpr auto deviceSignIn = "/v2/account/authenticate/device";
 
@@ -43,24 +46,36 @@ LoadPlayer::LoadPlayer(const LoadTarget& target, LoadFigures& figures, int numbe
     , m_figures(figures)
     , m_deviceId(QString("load-%1-%2").arg(target.runName).arg(number))
     , m_http(target.port)
+    , m_schedule(requestSpacing)
 {
 }
 
-Task<LoadPlayer::SignUp> LoadPlayer::signUp()
+Task<LoadPlayer::SignUp> LoadPlayer::signUp(Milliseconds due)
 {
     const auto answer =
         co_await m_http.send({.method = "POST", .path = deviceSignIn, .authorization = basic(), .body = deviceOnly()});
-    if (answer.status == 429)
+    if (answer.failure == HttpAnswer::Failure::none && answer.status == 429) {
+        m_figures.countPacedSignUp();
         co_return SignUp::paced;
-    co_return answer.isSuccess() ? SignUp::made : SignUp::failed;
+    }
+    if (!answer.isSuccess()) {
+        m_figures.countFailedSignUp();
+        m_figures.countError("sign-up: " + httpKind("POST", deviceSignIn, answer));
+        co_return SignUp::failed;
+    }
+    m_figures.timeSignUp(Clock::elapsed() - due);
+    co_return SignUp::made;
 }
 
 Task<> LoadPlayer::play(Milliseconds delay)
 {
     co_await sleepFor(delay);
+    m_schedule.restart();
     while (!m_isDropped) {
-        if (!co_await playRound())
+        if (!co_await playRound()) {
             co_await sleepFor(pauseAfterFailure);
+            m_schedule.restart();
+        }
     }
 }
 
@@ -104,6 +119,7 @@ Task<bool> LoadPlayer::openSocket()
 {
     if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
         co_return true;
+    m_socketDue = co_await nextDue();
     m_socket = std::make_unique<QWebSocket>();
     auto* socket = m_socket.get();
     m_socketOpened.emplace();
@@ -122,6 +138,9 @@ Task<bool> LoadPlayer::openSocket()
     socket->open(url);
     const auto opened = m_socketOpened->task();
     const auto connected = co_await withTimeout(opened, answerDeadline);
+    // A handshake that fails is an error, counted where it fails.
+    if (connected.value_or(true))
+        m_figures.time(LoadFigures::Wait::socket, m_socketDue, Clock::elapsed() - m_socketDue);
     if (!connected) {
         m_figures.countError("socket handshake time-out");
         m_socketOpened.reset();
@@ -148,7 +167,7 @@ Task<bool> LoadPlayer::playRankedMatch()
     const auto joined = co_await ask("match_join", {{"match_id", m_matchId}});
     if (!joined || !(*joined)["match"].isObject()) {
         if (joined)
-            m_figures.countError("join refused: " + (*joined)["error"]["message"].text());
+            m_figures.countError("join answered without a match");
         endMatch(false);
         co_return false;
     }
@@ -156,6 +175,8 @@ Task<bool> LoadPlayer::playRankedMatch()
     if (!finished)
         co_return false;
     m_figures.countMatch();
+    // What follows is due from the match's end, which the server's pace of play set.
+    m_schedule.restart();
     co_return co_await ask("match_leave", {{"match_id", m_matchId}}) && co_await rpc("wallet_sync");
 }
 
@@ -163,6 +184,8 @@ void LoadPlayer::drop(Drop how)
 {
     m_isDropped = true;
     endOwnedWork();
+    m_matchSilence.stop();
+    m_moveDeadline.stop();
     m_http.abort();
     if (!m_socket)
         return;
@@ -173,15 +196,43 @@ void LoadPlayer::drop(Drop how)
         m_socket->abort();
 }
 
+void LoadPlayer::countInFlight() const
+{
+    const auto now = Clock::elapsed();
+    if (m_requestDue)
+        m_figures.timeInFlight(LoadFigures::Wait::http, *m_requestDue, now - *m_requestDue);
+    if (m_socketOpened)
+        m_figures.timeInFlight(LoadFigures::Wait::socket, m_socketDue, now - m_socketDue);
+    for (const auto& [cid, awaited] : m_awaited)
+        m_figures.timeInFlight(LoadFigures::Wait::socket, awaited.due, now - awaited.due);
+    if (m_awaitedMove)
+        m_figures.timeInFlight(m_awaitedMove->kind, m_awaitedMove->due, now - m_awaitedMove->due);
+}
+
+Task<Milliseconds> LoadPlayer::nextDue()
+{
+    const auto due = m_schedule.take();
+    if (const auto early = due - Clock::elapsed(); early > 0ms)
+        co_await sleepFor(early);
+    co_return due;
+}
+
 Task<std::optional<Json>> LoadPlayer::request(QByteArray method, QByteArray path, QByteArray authorization,
                                               QByteArray body)
 {
-    m_figures.countRequest();
-    const auto sent = Clock::elapsed();
+    const auto due = co_await nextDue();
+    m_figures.countDueRequest();
+    m_requestDue = due;
     const auto answer = co_await m_http.send(
         {.method = method, .path = path, .authorization = std::move(authorization), .body = std::move(body)});
+    m_requestDue.reset();
+    const bool isLost =
+        answer.failure == HttpAnswer::Failure::closed || answer.failure == HttpAnswer::Failure::timedOut;
     if (answer.failure == HttpAnswer::Failure::none)
-        m_figures.timeRequest(Clock::elapsed() - sent);
+        m_figures.countAnsweredRequest();
+    // An error answer did no work worth timing; a lost or timed-out request waited all that while.
+    if (answer.isSuccess() || isLost)
+        m_figures.time(LoadFigures::Wait::http, due, Clock::elapsed() - due);
     if (!answer.isSuccess()) {
         m_figures.countError(httpKind(method, path, answer));
         co_return std::nullopt;
@@ -211,19 +262,27 @@ Task<std::optional<Json>> LoadPlayer::rpc(QString id, QJsonObject payload)
 
 Task<std::optional<Json>> LoadPlayer::ask(QString key, QJsonObject message)
 {
+    const auto due = co_await nextDue();
     const auto cid = QString::number(++m_nextCid);
-    const auto answer = m_awaited[cid].task();
-    const auto sent = Clock::elapsed();
+    const auto answer = m_awaited.emplace(cid, Awaited{.due = due}).first->second.answer.task();
     sendEnvelope({{"cid", cid}, {key, message}});
     const auto reply = co_await withTimeout(answer, answerDeadline);
     m_awaited.erase(cid);
+    const auto waited = Clock::elapsed() - due;
     if (!reply) {
         m_figures.countError("socket time-out on " + key);
+        m_figures.time(LoadFigures::Wait::socket, due, waited);
         co_return std::nullopt;
     }
-    if (reply->isAbsent()) // The socket went first, which is counted already.
+    if (reply->isAbsent()) { // The socket went first, which is counted already; this waited all that while.
+        m_figures.time(LoadFigures::Wait::socket, due, waited);
         co_return std::nullopt;
-    m_figures.timeRoundTrip(Clock::elapsed() - sent);
+    }
+    if ((*reply)["error"].isObject()) {
+        m_figures.countError(key + " refused: " + (*reply)["error"]["message"].text());
+        co_return std::nullopt;
+    }
+    m_figures.time(LoadFigures::Wait::socket, due, waited);
     co_return reply;
 }
 
@@ -252,7 +311,7 @@ void LoadPlayer::receive(const QString& text)
                 takeMatchMessage(data["op_code"].text().toInt(),
                                  Json::parse(QByteArray::fromBase64(data["data"].text().toUtf8())).value_or(Json()));
         } else if (const auto cid = envelope["cid"].text(); m_awaited.contains(cid)) {
-            m_awaited.at(cid).complete(envelope);
+            m_awaited.at(cid).answer.complete(envelope);
         } else if (envelope["error"].isObject()) {
             m_figures.countError("socket error envelope: " + envelope["error"]["message"].text());
         }
@@ -271,12 +330,13 @@ void LoadPlayer::takeMatchMessage(int opcode, const Json& body)
     else if (opcode == ended)
         endMatch(true);
     else if (opcode == refusal)
-        m_figures.countError("move refused: " + body["error"].text());
+        refuseMove(body["error"].text());
 }
 
 // Names a trump when it is the player's to name, shows the deal, and plays a legal card when its turn comes.
 void LoadPlayer::act(const Json& view)
 {
+    seeMove(view);
     const auto state = view["state"];
     const auto phase = state["phase"].text();
     const auto hand = view["your_hand"].items();
@@ -286,15 +346,54 @@ void LoadPlayer::act(const Json& view)
     if (!wantsMove || hand.empty() || seen == m_answeredView)
         return;
     m_answeredView = seen;
+    // Not timed: the view that follows it waits for every player at the table to have seen the deal.
     if (phase == "second_deal")
         return sendMove(dealShown);
     if (phase == "trump_choice")
-        return sendMove(nameTrump, {{"suit", hand.front()["suit"].text()}});
+        return makeMove(LoadFigures::Wait::trump, nameTrump, {{"suit", hand.front()["suit"].text()}});
     const auto trick = state["current_trick"].items();
     const auto follows = std::ranges::find_if(hand, [&](const Json& card) {
         return trick.empty() || card["suit"].raw() == trick.front()["card"]["suit"].raw();
     });
-    sendMove(playCard, (follows == hand.end() ? hand.front() : *follows).required<QJsonObject>());
+    makeMove(LoadFigures::Wait::card, playCard,
+             (follows == hand.end() ? hand.front() : *follows).required<QJsonObject>());
+}
+
+void LoadPlayer::makeMove(LoadFigures::Wait kind, int opcode, const QJsonObject& body)
+{
+    // Due when the view that asked for it came, which is now.
+    m_awaitedMove = Move{.kind = kind, .due = Clock::elapsed(), .card = body};
+    m_moveDeadline.start(answerDeadline, [this] {
+        m_figures.countError("no view held a move within 10 s");
+        timeMove();
+    });
+    sendMove(opcode, body);
+}
+
+void LoadPlayer::seeMove(const Json& view)
+{
+    if (!m_awaitedMove)
+        return;
+    const auto hand = view["your_hand"].items();
+    const bool holdsIt = m_awaitedMove->kind == LoadFigures::Wait::trump
+        ? !view["state"]["trump"].isMissing()
+        : std::ranges::none_of(hand, [&](const Json& card) { return card.raw() == QJsonValue(m_awaitedMove->card); });
+    if (holdsIt)
+        timeMove();
+}
+
+void LoadPlayer::timeMove()
+{
+    m_moveDeadline.stop();
+    if (const auto move = std::exchange(m_awaitedMove, std::nullopt))
+        m_figures.time(move->kind, move->due, Clock::elapsed() - move->due);
+}
+
+void LoadPlayer::refuseMove(const QString& why)
+{
+    m_figures.countError("move refused: " + why);
+    m_moveDeadline.stop();
+    m_awaitedMove.reset();
 }
 
 void LoadPlayer::socketGone(const QString& why)
@@ -305,8 +404,8 @@ void LoadPlayer::socketGone(const QString& why)
     // Deleted later, since its own signal is running; heard from no more, since a new socket may come before.
     m_socket->disconnect();
     m_socket.release()->deleteLater();
-    for (const auto& [cid, answer] : m_awaited)
-        answer.complete(Json());
+    for (const auto& [cid, awaited] : m_awaited)
+        awaited.answer.complete(Json());
     if (const auto opened = std::exchange(m_socketOpened, std::nullopt))
         opened->complete(false);
     endMatch(false);
@@ -323,6 +422,8 @@ void LoadPlayer::watchMatchSilence()
 void LoadPlayer::endMatch(bool finished)
 {
     m_matchSilence.stop();
+    // The end holds a move still awaited; a match lost with the socket has made it wait all that while.
+    timeMove();
     if (const auto over = std::exchange(m_matchOver, std::nullopt))
         over->complete(finished);
 }

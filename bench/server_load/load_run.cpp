@@ -2,6 +2,7 @@
 
 #include "core/async/waiting.h"
 #include "load_player.h"
+#include "schedule.h"
 #include "server_process.h"
 
 #include <QFile>
@@ -14,10 +15,18 @@ namespace {
 
 // Players begin a second or so apart in a crowd, as they do when a lot of them come back at one time.
 constexpr auto spreadOfStarts = 5s;
-// Sign-ups go a few at a time: the server makes only so many accounts a second for everyone together.
+// The start of the run, whose waits are printed apart: the players begin, and their first rounds' requests follow.
+constexpr auto startLength = 2 * spreadOfStarts;
+// Sign-ups go a few at a time, each lane's tries a quarter of a second apart: the server makes only so many accounts a
+// second for everyone together, and refuses the rest to be asked again.
 constexpr int signUpLanes = 4;
-constexpr auto pauseAfterPacedSignUp = 250ms;
-constexpr int mostFailedSignUps = 20;
+constexpr auto signUpSpacing = 250ms;
+// A player refused for the pace this long is refused for good.
+constexpr auto longestPacing = 60s;
+// A ranked match of the beginners' level takes a minute and a half or more at the server's pace, and its first move is
+// asked for some 15 s after the table is sought: a run shorter than a match is judged by its moves.
+constexpr auto shortestMatch = 100s;
+constexpr auto watchPeriod = 1s;
 // Long enough for what the drop sets going in the server to have run.
 constexpr auto settleAfterDrop = 2s;
 
@@ -43,24 +52,94 @@ double processorSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+QString seconds(Milliseconds time)
+{
+    return QString::number(std::chrono::duration_cast<std::chrono::seconds>(time).count()) + " s";
+}
+
 struct SignUps {
     std::vector<std::unique_ptr<LoadPlayer>>& players;
+    LoadFigures& figures;
     std::size_t next = 0;
-    int paced = 0;
-    int failed = 0;
+    bool hasFailed = false;
 };
 
+// Signs up players one after another, each try due on the lane's schedule, until all are made or one fails.
 Task<> signUpLane(SignUps& signUps)
 {
-    while (signUps.next < signUps.players.size() && signUps.failed < mostFailedSignUps) {
+    Schedule tries(signUpSpacing);
+    tries.restart();
+    while (signUps.next < signUps.players.size() && !signUps.hasFailed) {
         auto& player = *signUps.players[signUps.next++];
-        auto outcome = co_await player.signUp();
-        for (; outcome == LoadPlayer::SignUp::paced; outcome = co_await player.signUp()) {
-            ++signUps.paced;
-            co_await sleepFor(pauseAfterPacedSignUp);
+        const auto firstTry = Clock::elapsed();
+        auto outcome = LoadPlayer::SignUp::paced;
+        while (outcome == LoadPlayer::SignUp::paced && Clock::elapsed() - firstTry < longestPacing) {
+            const auto due = tries.take();
+            if (const auto early = due - Clock::elapsed(); early > 0ms)
+                co_await sleepFor(early);
+            outcome = co_await player.signUp(due);
         }
-        signUps.failed += outcome == LoadPlayer::SignUp::failed ? 1 : 0;
+        if (outcome == LoadPlayer::SignUp::paced)
+            signUps.figures.countError("sign-up refused for the pace for " + seconds(longestPacing));
+        signUps.hasFailed |= outcome != LoadPlayer::SignUp::made;
     }
+}
+
+// Asks /healthcheck once a second from the server's start to the run's end, so that a server that stops answering at
+// any moment fails the run, however few players have a request out then.
+class AnswerWatch : public Owner {
+public:
+    explicit AnswerWatch(quint16 port)
+        : m_link(port)
+        , m_schedule(watchPeriod)
+    {
+        keepAsking();
+    }
+
+    // When and how the server first failed to answer.
+    const std::optional<QString>& silence() const { return m_silence; }
+    // From when an ask was due to its answer, or to its failure.
+    Milliseconds longestWait() const { return m_longestWait; }
+
+private:
+    Task<> keepAsking();
+
+    HttpLink m_link;
+    Schedule m_schedule;
+    const Milliseconds m_start = Clock::elapsed();
+    std::optional<QString> m_silence;
+    Milliseconds m_longestWait{};
+};
+
+Task<> AnswerWatch::keepAsking()
+{
+    m_schedule.restart();
+    while (true) {
+        const auto due = m_schedule.take();
+        if (const auto early = due - Clock::elapsed(); early > 0ms)
+            co_await sleepFor(early);
+        const auto answer = co_await m_link.send({.path = "/healthcheck"});
+        m_longestWait = std::max(m_longestWait, Clock::elapsed() - due);
+        if (answer.isSuccess() || m_silence)
+            continue;
+        const auto how = answer.failure == HttpAnswer::Failure::timedOut ? QString("no answer within 10 s")
+            : answer.failure == HttpAnswer::Failure::none                ? QString("HTTP %1").arg(answer.status)
+                                                                         : QString("its connection failed");
+        m_silence = QString("%1 after the server's start, /healthcheck: %2").arg(seconds(due - m_start), how);
+    }
+}
+
+// What fails the run, of what it counted before the drop.
+QStringList faultsOf(const LoadFigures& figures, Milliseconds length)
+{
+    QStringList faults;
+    if (figures.errorCount() > 0)
+        faults << QString("%1 %2").arg(figures.errorCount()).arg(figures.errorCount() == 1 ? "error" : "errors");
+    if (length >= shortestMatch && figures.matches() == 0)
+        faults << "no match ended";
+    if (length < shortestMatch && figures.moves() == 0)
+        faults << "no move was made, in a run too short for a match to end";
+    return faults;
 }
 
 Task<bool> answersHealthCheck(quint16 port)
@@ -90,6 +169,7 @@ Task<bool> runLoad(LoadOptions options)
         co_return false;
     }
 
+    AnswerWatch watch(options.port);
     const LoadTarget target{.port = options.port,
                             .clientKey = options.clientKey,
                             .runName = QString::number(QRandomGenerator::system()->generate64(), 36)};
@@ -99,35 +179,41 @@ Task<bool> runLoad(LoadOptions options)
         players.push_back(std::make_unique<LoadPlayer>(target, figures, number));
 
     const auto signUpStart = Clock::elapsed();
-    SignUps signUps{.players = players};
+    SignUps signUps{.players = players, .figures = figures};
     std::vector<Task<>> lanes;
     for (int lane = 0; lane < signUpLanes; ++lane)
         lanes.push_back(signUpLane(signUps));
     co_await whenAll(std::move(lanes));
-    print(QString("signed up %1 guests in %2 s, %3 refused for the server's pace of new accounts, %4 failed")
-              .arg(options.players - signUps.failed)
-              .arg(std::chrono::duration_cast<std::chrono::seconds>(Clock::elapsed() - signUpStart).count())
-              .arg(signUps.paced)
-              .arg(signUps.failed));
-    if (signUps.failed >= mostFailedSignUps)
+    print(figures.signUpLine(Clock::elapsed() - signUpStart));
+    if (signUps.hasFailed) {
+        for (const auto& line : figures.errorLines())
+            print(line);
+        print("the run fails: a sign-up failed");
         co_return false;
+    }
 
     print(QString("%1 players for %2 s; machine load average %3")
               .arg(options.players)
               .arg(options.length.count() / 1000)
               .arg(machineLoad()));
     const auto processorAtStart = processorSeconds();
+    figures.startRun(Clock::elapsed(), startLength);
     for (int number = 0; number < options.players; ++number)
         players[number]->play(spreadOfStarts * number / options.players);
     co_await sleepFor(options.length);
     // Taken before the drop, whose own closes are none of the run's errors.
-    const auto lines = figures.lines();
+    for (const auto& player : players)
+        player->countInFlight();
+    const auto lines = figures.lines(options.length);
+    auto faults = faultsOf(figures, options.length);
     const auto processorUsed = processorSeconds() - processorAtStart;
 
     for (std::size_t number = 0; number < players.size(); ++number)
         players[number]->drop(number % 2 == 0 ? LoadPlayer::Drop::withCloseFrame : LoadPlayer::Drop::withoutCloseFrame);
     for (const auto& line : lines)
         print(line);
+    print(QString("/healthcheck asked once a second from the server's start: longest wait %1 ms")
+              .arg(watch.longestWait().count()));
     print(QString("load program processor time %1 s over %2 s")
               .arg(processorUsed, 0, 'f', 1)
               .arg(options.length.count() / 1000));
@@ -138,5 +224,11 @@ Task<bool> runLoad(LoadOptions options)
     print(answers ? QString("after all players dropped together the server answers /healthcheck")
                   : "after all players dropped together the server does not answer /healthcheck"
                   + (ending.isEmpty() ? QString() : ": it " + ending));
-    co_return answers;
+    if (!answers)
+        faults << "the server does not answer after the drop";
+    if (watch.silence())
+        faults << "the server stopped answering: " + *watch.silence();
+    for (const auto& fault : faults)
+        print("the run fails: " + fault);
+    co_return faults.isEmpty();
 }

@@ -1,5 +1,6 @@
 // Puts a local game server under the load of many players over real loopback connections, and prints what it did:
 //   hokm_server_load (--port N | --server BINARY) [--players 200] [--seconds 120] [--key TEXT]
+// It exits 1 when the run fails, saying why, and 2 on a command line it cannot take.
 #include "core/data/json.h"
 #include "load_run.h"
 
