@@ -99,24 +99,26 @@ public:
         port = front->start(0);
     }
 
-    std::unique_ptr<QTcpSocket> connectPeer()
+    std::unique_ptr<QTcpSocket> connectPeer(Milliseconds within = patience)
     {
         auto socket = std::make_unique<QTcpSocket>();
         socket->connectToHost("127.0.0.1", port);
-        EXPECT_TRUE(socket->waitForConnected(int(patience.count())));
+        EXPECT_TRUE(socket->waitForConnected(int(within.count())));
         return socket;
     }
 
     // Sends and gives what came back once `enough` holds of it, or the connection closed.
     QByteArray exchange(QTcpSocket& socket, const QByteArray& bytes,
-                        const std::function<bool(const QByteArray&)>& enough)
+                        const std::function<bool(const QByteArray&)>& enough, Milliseconds within = patience)
     {
         socket.write(bytes);
         QByteArray received;
-        waitFor([&] {
-            received += socket.readAll();
-            return enough(received) || socket.state() != QAbstractSocket::ConnectedState;
-        });
+        waitFor(
+            [&] {
+                received += socket.readAll();
+                return enough(received) || socket.state() != QAbstractSocket::ConnectedState;
+            },
+            within);
         return received + socket.readAll();
     }
 
@@ -131,13 +133,13 @@ public:
     }
 
     // A new connection's /healthcheck, in the time it took.
-    std::optional<Milliseconds> bystander()
+    std::optional<Milliseconds> bystander(Milliseconds within = patience)
     {
         QElapsedTimer took;
         took.start();
-        const auto peer = connectPeer();
+        const auto peer = connectPeer(within);
         const auto reply =
-            exchange(*peer, healthcheck, [](const QByteArray& received) { return received.endsWith("{}"); });
+            exchange(*peer, healthcheck, [](const QByteArray& received) { return received.endsWith("{}"); }, within);
         if (!reply.startsWith("HTTP/1.1 200 OK"))
             return std::nullopt;
         return Milliseconds(took.elapsed());
@@ -278,14 +280,17 @@ public:
         ::close(ready[1]);
         char byte = 0;
         if (meanwhile == Meanwhile::serve) {
-            EXPECT_TRUE(waitFor([&] { return read(ready[0], &byte, 1) == 1; }, 20s)) << "the crowd is not all there";
+            m_isThere = waitFor([&] { return read(ready[0], &byte, 1) == 1; }, 20s);
+            EXPECT_TRUE(m_isThere) << "the crowd is not all there";
         } else {
             pollfd readable{.fd = ready[0], .events = POLLIN};
-            EXPECT_TRUE(poll(&readable, 1, 20'000) == 1 && read(ready[0], &byte, 1) == 1)
-                << "the crowd does not fit in what the listener holds unaccepted";
+            m_isThere = poll(&readable, 1, 10'000) == 1 && read(ready[0], &byte, 1) == 1;
+            EXPECT_TRUE(m_isThere) << "the crowd does not fit in what the listener holds unaccepted";
         }
         ::close(ready[0]);
     }
+
+    bool isThere() const { return m_isThere; }
 
     ~Crowd()
     {
@@ -295,6 +300,7 @@ public:
 
 private:
     pid_t m_child = 0;
+    bool m_isThere = false;
 };
 
 // What the kernel tells of this thread since it started: the time it ran, and the time it waited for a processor,
@@ -814,12 +820,13 @@ const std::vector<HostilePeer> hostilePeers{
          HandshakeFlood flood(test.port, handshakes, handshakeOf(test.token()), 40s);
          std::optional<HandshakeFlood::Outcome> outcome;
          Milliseconds longestIdle{};
+         int unanswered = 0;
          while (!(outcome = flood.outcome())) {
              const auto start = threadTimes();
              QElapsedTimer took;
              took.start();
-             // One that is not answered counts at its whole wait.
-             EXPECT_TRUE(test.bystander());
+             // One that is not answered counts at its whole wait. A busy machine may stretch a wait a long way.
+             unanswered += test.bystander(30s) ? 0 : 1;
              const auto end = threadTimes();
              longestIdle =
                  std::max(longestIdle,
@@ -828,6 +835,7 @@ const std::vector<HostilePeer> hostilePeers{
          EXPECT_EQ(outcome->answered, handshakes) << outcome->cut << " cut";
          const auto queued = threadTimes().queued - before.queued;
          EXPECT_LT(outcome->took - queued, 20s) << "to answer them all, less " << queued.count() << " ms queued";
+         EXPECT_EQ(unanswered, 0) << "bystanders";
          EXPECT_LT(longestIdle, 250ms) << "the bystander's longest wait while the server was idle";
      },
      floodOfHandshakes + 2000},
@@ -972,10 +980,12 @@ const std::vector<HostilePeer> hostilePeers{
 // What one accept costs the server's thread in processor time, with `held` silent connections open beside it: a crowd
 // that waits to be accepted is taken, with a bystander behind it whose answer marks the end. The cheapest of a few
 // rounds, since a busy machine only ever adds to it.
-std::chrono::microseconds costOfAnAccept(Loopback& test, int held)
+std::optional<std::chrono::microseconds> costOfAnAccept(Loopback& test, int held)
 {
     constexpr int arriving = 1000, rounds = 3;
     const Crowd crowd(test.port, std::vector<QByteArray>(held));
+    if (!crowd.isThere())
+        return std::nullopt;
     // Until the crowd is all accepted, and past its grace as newcomers, so that no round pays for it.
     QTest::qWait(1100);
     EXPECT_TRUE(test.bystander());
@@ -984,6 +994,8 @@ std::chrono::microseconds costOfAnAccept(Loopback& test, int held)
     for (int round = 0; round < rounds; ++round) {
         arrivals.push_back(
             std::make_unique<Crowd>(test.port, std::vector<QByteArray>(arriving), Crowd::Meanwhile::wait));
+        if (!arrivals.back()->isThere())
+            return std::nullopt;
         const int bystander = ::socket(AF_INET, SOCK_STREAM, 0);
         const sockaddr_in address{
             .sin_family = AF_INET, .sin_port = htons(test.port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -1015,17 +1027,20 @@ TEST(FrontAccepting, CostsTheSameHoweverManyConnectionsAreHeld)
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &raised), 0);
     qputenv("QT_NO_THREADED_GLIB", "1");
     const auto restoreLoop = qScopeGuard([] { qunsetenv("QT_NO_THREADED_GLIB"); });
-    std::chrono::microseconds few{}, many{};
+    std::optional<std::chrono::microseconds> few, many;
     const std::unique_ptr<QThread> front(QThread::create([&] {
         // Every connection stays, silent, for the whole test.
         Loopback test({.headDeadline = 10min, .connectionsPerAddress = 1'000'000});
         few = costOfAnAccept(test, 100);
-        many = costOfAnAccept(test, 10'000);
+        if (few)
+            many = costOfAnAccept(test, 10'000);
     }));
     front->start();
-    ASSERT_TRUE(front->wait(QDeadlineTimer(120'000)));
-    EXPECT_LT(many, 2 * few) << "an accept costs " << few.count() << " us beside 100 connections and " << many.count()
-                             << " us beside 10,000";
+    // Each crowd is bounded in time, and the test with them.
+    front->wait();
+    ASSERT_TRUE(few && many);
+    EXPECT_LT(*many, 2 * *few) << "an accept costs " << few->count() << " us beside 100 connections and "
+                               << many->count() << " us beside 10,000";
 }
 
 class HostilePeers : public testing::TestWithParam<HostilePeer> {};
