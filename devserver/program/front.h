@@ -47,7 +47,7 @@ private:
         bool isHttp = true;
         // Until its descriptor is closed, after the upgrade and while it closes as much as before.
         DescriptorCount::Held descriptor;
-        // Tells it from a later connection on the same object's address.
+        // Tells it from a later connection whose object comes to the same place in memory.
         quint64 serial = 0;
         // Where it stands in the orders of shedding, while it is an HTTP connection that is not ending.
         std::optional<Rank> rank;
