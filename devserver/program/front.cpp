@@ -8,11 +8,13 @@
 #include "devserver/wire/realtime.h"
 #include "devserver/wire/refusal.h"
 
+#include <QFile>
 #include <QNetworkProxy>
 #include <QTimer>
 #include <QWebSocket>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 namespace devserver {
 namespace {
@@ -42,12 +44,21 @@ private:
 
 } // namespace
 
+int systemListenBacklog()
+{
+    QFile most("/proc/sys/net/core/somaxconn");
+    bool isNumber = false;
+    const int read = most.open(QFile::ReadOnly) ? most.readAll().trimmed().toInt(&isNumber) : 0;
+    return isNumber && read > 0 ? read : SOMAXCONN;
+}
+
 Front::Front(Server& server, FrontLimits limits)
     : m_server(server)
     , m_limits(limits)
     , m_descriptors(std::max<qsizetype>(1, descriptorLimit() - limits.descriptorReserve))
     , m_handshakes(QString(), QWebSocketServer::NonSecureMode)
 {
+    m_clock.start();
     connect(&m_handshakes, &QWebSocketServer::newConnection, this, [this] {
         while (m_handshakes.hasPendingConnections())
             adopt(m_handshakes.nextPendingConnection());
@@ -56,6 +67,11 @@ Front::Front(Server& server, FrontLimits limits)
 
 Front::~Front()
 {
+    // Nothing is forgotten one at a time as the connections go.
+    for (const auto& [transport, connection] : m_connections) {
+        if (connection.transport)
+            connection.transport->disconnect(this);
+    }
     qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -63,6 +79,7 @@ quint16 Front::start(quint16 port)
 {
     m_listener = std::make_unique<Listener>([this](qintptr descriptor) { accept(descriptor); });
     m_listener->setProxy(QNetworkProxy::NoProxy);
+    m_listener->setListenBacklogSize(m_limits.listenBacklog);
     if (!m_listener->listen(QHostAddress::LocalHost, port)) {
         const auto reason = m_listener->errorString().toStdString();
         throw std::runtime_error("cannot listen on port " + std::to_string(port) + ": " + reason);
@@ -76,6 +93,8 @@ quint16 Front::start(quint16 port)
 
 void Front::accept(qintptr descriptor)
 {
+    // So that the newcomers are let go of as fast as they come, whether or not any is shed.
+    settleNewcomers();
     auto* transport = new QTcpSocket(this);
     if (!transport->setSocketDescriptor(descriptor)) {
         delete transport;
@@ -83,73 +102,144 @@ void Front::accept(qintptr descriptor)
     }
     const auto peer = transport->peerAddress();
     auto room = makeRoomFor(peer);
-    auto* http = new HttpConnection(
-        *transport, m_server, m_limits, [this](QTcpSocket& socket) { upgrade(socket); },
-        [this, transport] { return spareDescriptor(transport); });
+    auto* http =
+        new HttpConnection(*transport, m_server, m_limits,
+                           {.upgrade = [this](QTcpSocket& upgraded) { upgrade(upgraded); },
+                            .takeFileDescriptor = [this, transport] { return takeDescriptorMakingRoom(transport); },
+                            .moved =
+                                [this, transport] {
+                                    if (const auto found = m_connections.find(transport);
+                                        found != m_connections.end() && found->second.http)
+                                        rank(found->second);
+                                }});
     // A newcomer is told, and not reset: the reserve has room for the few that are told at once.
     if (!room) {
         http->refuse(refusedConnection({Refusal::unavailable, "no room for a connection"}), "application/json");
         room = m_descriptors.takeFromReserve();
     }
-    m_connections.push_back({.transport = transport, .peer = peer, .http = http, .descriptor = std::move(*room)});
+    auto& connection = m_connections
+                           .emplace(transport,
+                                    TcpConnection{.transport = transport,
+                                                  .peer = peer,
+                                                  .peerPort = transport->peerPort(),
+                                                  .http = http,
+                                                  .descriptor = std::move(*room),
+                                                  .serial = ++m_serials})
+                           .first->second;
+    ++m_addresses[peer].httpConnections;
+    rank(connection);
+    m_newcomers.push_back({m_clock.elapsed() + m_limits.newcomerGrace.count(), transport, connection.serial});
+    connect(transport, &QAbstractSocket::stateChanged, this, [this, transport](QAbstractSocket::SocketState state) {
+        if (state == QAbstractSocket::UnconnectedState)
+            forget(transport);
+    });
+    connect(transport, &QObject::destroyed, this, [this, transport] { forget(transport); });
 }
 
 std::optional<DescriptorCount::Held> Front::makeRoomFor(const QHostAddress& peer)
 {
-    forgetEnded();
     // Sockets are held to their own caps, of an account and of messages, and not to the connections'.
-    const auto isFromPeer = [&peer](const TcpConnection& connection) {
-        return connection.http && connection.peer == peer;
-    };
-    if (std::ranges::count_if(m_connections, isFromPeer) >= m_limits.connectionsPerAddress && !shedOne(isFromPeer))
+    if (const auto address = m_addresses.constFind(peer); address != m_addresses.cend()
+        && address->httpConnections >= m_limits.connectionsPerAddress && !shedFirst(address->shedOrder, nullptr))
         return std::nullopt;
-    return spareDescriptor(nullptr);
+    return takeDescriptorMakingRoom(nullptr);
 }
 
-std::optional<DescriptorCount::Held> Front::spareDescriptor(const QTcpSocket* asker)
+std::optional<DescriptorCount::Held> Front::takeDescriptorMakingRoom(const QTcpSocket* asker)
 {
-    forgetEnded();
     if (auto descriptor = m_descriptors.take())
         return descriptor;
-    if (!shedOne([asker](const TcpConnection& connection) { return connection.transport != asker; }))
+    if (!shedFirst(m_shedOrder, asker))
         return std::nullopt;
     return m_descriptors.take();
 }
 
-void Front::forgetEnded()
-{
-    std::erase_if(m_connections, [](const TcpConnection& connection) {
-        return !connection.transport || connection.transport->state() == QAbstractSocket::UnconnectedState;
-    });
-}
-
-bool Front::shedOne(const std::function<bool(const TcpConnection&)>& among)
+bool Front::shedFirst(const ShedOrder& order, const QTcpSocket* spared)
 {
     // The connection heard from longest ago, whether it waits for a request, sends a body or takes a reply, has made
     // least use of its time: a peer mid-body or reading slowly holds a descriptor as a silent one does. One that is
-    // ending frees its own in a moment, and a refusal cut short would reach its peer as a reset. A newcomer whose first
-    // request is yet to be read goes last: a crowd that takes its replies is heard from again and again meanwhile.
-    const auto sheddable = [&](const TcpConnection& connection) {
-        return connection.http && !connection.http->isEnding() && among(connection);
-    };
-    const auto rank = [](const TcpConnection& connection) {
-        return std::pair(connection.http->isNewcomer(), connection.http->lastHeard());
-    };
-    auto longest = m_connections.end();
-    for (auto connection = m_connections.begin(); connection != m_connections.end(); ++connection) {
-        if (sheddable(*connection) && (longest == m_connections.end() || rank(*connection) < rank(*longest)))
-            longest = connection;
-    }
-    if (longest == m_connections.end())
+    // ending frees its own in a moment, and a refusal cut short would reach its peer as a reset, so it is in no order.
+    // A newcomer whose first request is yet to be read goes last: a crowd that takes its replies is heard from again
+    // and again meanwhile.
+    settleNewcomers();
+    auto first = order.begin();
+    if (first != order.end() && std::get<const QTcpSocket*>(*first) == spared)
+        ++first;
+    if (first == order.end())
         return false;
-    longest->transport->abort();
-    m_connections.erase(longest);
+    // Forgotten as it is cut, which takes it out of the order.
+    const auto* transport = std::get<const QTcpSocket*>(*first);
+    const QPointer shed = m_connections.at(transport).transport;
+    shed->abort();
+    forget(transport);
     return true;
+}
+
+void Front::rank(TcpConnection& connection)
+{
+    unrank(connection);
+    if (!connection.http || connection.http->isEnding())
+        return;
+    const auto& rank = connection.rank.emplace(connection.http->isNewcomer(), connection.http->lastHeard(),
+                                               connection.transport.data());
+    m_shedOrder.insert(rank);
+    m_addresses[connection.peer].shedOrder.insert(rank);
+}
+
+void Front::unrank(TcpConnection& connection)
+{
+    if (const auto rank = std::exchange(connection.rank, std::nullopt)) {
+        m_shedOrder.erase(*rank);
+        m_addresses[connection.peer].shedOrder.erase(*rank);
+    }
+}
+
+void Front::settleNewcomers()
+{
+    const auto now = m_clock.elapsed();
+    while (!m_newcomers.empty() && m_newcomers.front().graceEnd <= now) {
+        const auto newcomer = m_newcomers.front();
+        const auto found = m_connections.find(newcomer.transport);
+        if (found != m_connections.end() && found->second.serial == newcomer.serial && found->second.rank
+            && std::get<bool>(*found->second.rank)) {
+            // Its own clock started a moment after the front's.
+            if (found->second.http->isNewcomer())
+                return;
+            rank(found->second);
+        }
+        m_newcomers.pop_front();
+    }
+}
+
+void Front::forget(const QTcpSocket* transport)
+{
+    const auto found = m_connections.find(transport);
+    if (found == m_connections.end())
+        return;
+    auto& connection = found->second;
+    unrank(connection);
+    if (const auto address = m_addresses.find(connection.peer); address != m_addresses.end()) {
+        if (connection.isHttp)
+            --address->httpConnections;
+        if (address->httpConnections <= 0 && address->shedOrder.empty())
+            m_addresses.erase(address);
+    }
+    const std::pair endpoint(connection.peer, connection.peerPort);
+    if (m_upgrades.value(endpoint) == transport)
+        m_upgrades.remove(endpoint);
+    m_connections.erase(found);
 }
 
 void Front::upgrade(QTcpSocket& transport)
 {
-    m_upgrades.emplace_back(&transport);
+    if (const auto found = m_connections.find(&transport); found != m_connections.end()) {
+        auto& connection = found->second;
+        unrank(connection);
+        --m_addresses[connection.peer].httpConnections;
+        connection.isHttp = false;
+        connection.http = nullptr;
+        m_upgrades.insert({connection.peer, connection.peerPort}, &transport);
+    }
     // Before the handshake hears of any byte, so that the tap is first to see each.
     new FrameTap(transport);
     m_handshakes.handleConnection(&transport);
@@ -159,15 +249,9 @@ void Front::upgrade(QTcpSocket& transport)
 
 QTcpSocket* Front::takeTransportOf(const QWebSocket& socket)
 {
-    std::erase_if(m_upgrades, [](const QPointer<QTcpSocket>& transport) {
-        return !transport || transport->state() != QAbstractSocket::ConnectedState;
-    });
-    const auto found =
-        std::ranges::find(m_upgrades, socket.peerPort(), [](const auto& transport) { return transport->peerPort(); });
-    if (found == m_upgrades.end())
+    auto* transport = m_upgrades.take({socket.peerAddress(), socket.peerPort()});
+    if (!transport || transport->state() != QAbstractSocket::ConnectedState)
         return nullptr;
-    QTcpSocket* transport = *found;
-    m_upgrades.erase(found);
     return transport;
 }
 
@@ -204,7 +288,7 @@ void Front::adopt(QWebSocket* socket)
     if (auto* tap = FrameTap::of(*transport)) {
         tap->onUnmaskedFrame([connection] { connection->close(SocketPeer::Closing::protocolError); });
         tap->onFrames([&realtime, connection, id](int frames) {
-            if (!connection->hasDeparted() && !connection->admitsFrames(frames))
+            if (!connection->hasDeparted() && !connection->spendFrames(frames))
                 realtime.close(id);
         });
     }

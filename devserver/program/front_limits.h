@@ -10,12 +10,15 @@
 
 namespace devserver {
 
+// The most connections that the system holds unaccepted for a listener (its `somaxconn`).
+int systemListenBacklog();
+
 struct FrontLimits {
     // Requests.
 
-    // Far above any token or key that a client sends.
+    // Far above any token or key that a client sends; 431 past it.
     qsizetype largestHead = devserver::largestHead;
-    // The game server's default, and what keeps one request from filling the memory.
+    // The game server's default, and what keeps one request from filling the memory; 400 past it.
     qsizetype largestBody = devserver::largestBody;
     // From a connection's start to its first head's end, and from the first byte of a later head, within the idle time
     // left, to its end: a peer that sends a byte now and then holds a descriptor for nothing, and a byte after a
@@ -27,10 +30,10 @@ struct FrontLimits {
     Milliseconds idleTimeout = 60s;
     // From a reply's first byte to its last, with the replies queued behind it: the game server's write time-out, as a
     // deadline for the whole, since a peer that takes a few bytes now and then would hold the connection for ever if
-    // each restarted it.
+    // each restarted it. Past it the connection is cut.
     Milliseconds replyDeadline = 10s;
     // Replies unsent past this stop the connection being read, so that requests wait in the peer's own buffers and
-    // not in the server's memory.
+    // not in the server's memory; a streamed file goes a piece at a time as the peer takes it.
     qint64 mostUnsentBytes = 64 * 1024;
     // What one read takes off a connection; the rest waits in the system's buffers.
     qint64 readPiece = 64 * 1024;
@@ -39,12 +42,14 @@ struct FrontLimits {
 
     // HTTP connections: a client keeps a few and a socket; a machine that runs several, as the watch does, stays far
     // below. A peer at the cap makes room by its own connection heard from longest ago, mid-body or slow to read as
-    // much as silent. Sockets are held to their own caps instead.
+    // much as silent, so that one that holds many half-sent bodies does not lock out a newcomer. Sockets are held to
+    // their own caps instead.
     int connectionsPerAddress = 256;
     // Descriptors left over at the process's limit, beyond the one count of the peers' connections and the files that
     // their replies stream, for the listener, the state file, the process's own few and the newcomers told 503 when no
     // connection may make room, so that a crowd makes room for a newcomer, or tells it so, rather than stop the server
-    // accepting.
+    // accepting. The newcomer, or the file, that finds no room is answered 503 in the routes' refusal shape and closed
+    // after a refusal's linger: never reset, never a 404.
     int descriptorReserve = 64;
     // A connection whose first request is yet to be read is shed after any other for this long from its start: a
     // crowd that takes its replies is heard from more lately than a newcomer whose request is on its way, and would
@@ -53,6 +58,9 @@ struct FrontLimits {
     // When the system has no descriptor for a newcomer all the same (a flood of refusals has spent the reserve, or
     // something beside the peers holds them), the listener stops by itself, and starts again after this.
     Milliseconds acceptRetry = 1s;
+    // Connections that the system holds until the front accepts them: as many as it allows, so that a crowd that
+    // connects at once waits there a moment rather than have its connections dropped and tried again seconds later.
+    int listenBacklog = systemListenBacklog();
 
     // Sockets.
 
@@ -64,7 +72,8 @@ struct FrontLimits {
     qsizetype longestMessage = devserver::longestMessage;
     // A client sends a few messages a second at most (chat, view requests, cards, pings); a socket that sends more
     // than a burst of 100 at once, and then one each 50 ms, is closed. Every frame spends one, of whatever kind, empty
-    // or not: pings and empty fragments cost the server as much as a message does.
+    // or not: pings and empty fragments cost the server as much as a message does. They are counted in the bytes as
+    // they come, since Qt answers pings and takes fragments without telling the front.
     Budget messages{100, 50ms};
     // Messages to a socket that are not yet sent past this close it, as the game server's outgoing queue does.
     int mostUnsentMessages = 64;

@@ -53,32 +53,30 @@ std::optional<HandshakeObjection> objectionToHandshake(const HttpRequest& upgrad
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket& socket, Server& server, const FrontLimits& limits, Upgrade upgrade,
-                               SpareDescriptor spareDescriptor)
-    : QObject(&socket)
-    , m_socket(socket)
+HttpConnection::HttpConnection(QTcpSocket& transport, Server& server, const FrontLimits& limits, Front front)
+    : QObject(&transport)
+    , m_transport(transport)
     , m_server(server)
     , m_limits(limits)
-    , m_upgrade(std::move(upgrade))
-    , m_spareDescriptor(std::move(spareDescriptor))
+    , m_front(std::move(front))
     , m_framing({.largestHead = limits.largestHead, .largestBody = limits.largestBody})
     , m_lastHeard(++heardSoFar)
 {
     m_accepted.start();
     // Past this the system holds what the peer sends, and in the end the peer itself.
-    m_socket.setReadBufferSize(m_limits.readPiece + m_limits.largestHead);
+    m_transport.setReadBufferSize(m_limits.readPiece + m_limits.largestHead);
     m_deadline.setSingleShot(true);
     m_deadline.callOnTimeout(this, [this] {
         // A peer that does not take its reply gets nothing more; one that sends no request has nothing to wait for.
         if (m_phase == Phase::replying || m_phase == Phase::ending)
-            m_socket.abort();
+            m_transport.abort();
         else
-            m_socket.disconnectFromHost();
+            m_transport.disconnectFromHost();
     });
-    connect(&m_socket, &QAbstractSocket::disconnected, this, [this] { m_socket.deleteLater(); });
-    connect(&m_socket, &QIODevice::readyRead, this, &HttpConnection::readRequests);
-    connect(&m_socket, &QIODevice::bytesWritten, this, [this] {
-        m_lastHeard = ++heardSoFar;
+    connect(&m_transport, &QAbstractSocket::disconnected, this, [this] { m_transport.deleteLater(); });
+    connect(&m_transport, &QIODevice::readyRead, this, &HttpConnection::readRequests);
+    connect(&m_transport, &QIODevice::bytesWritten, this, [this] {
+        hear();
         if (m_file)
             streamFile();
         readRequests();
@@ -88,32 +86,32 @@ HttpConnection::HttpConnection(QTcpSocket& socket, Server& server, const FrontLi
 
 void HttpConnection::readRequests()
 {
-    while (m_phase != Phase::ending && !m_file && m_socket.bytesToWrite() < m_limits.mostUnsentBytes) {
+    while (m_phase != Phase::ending && !m_file && m_transport.bytesToWrite() < m_limits.mostUnsentBytes) {
         // The head of an upgrade is read again by the socket's handshake.
-        if (m_framing.isBetweenRequests() && !m_socket.isTransactionStarted())
-            m_socket.startTransaction();
-        const auto bytes = m_socket.peek(std::min(m_socket.bytesAvailable(), m_limits.readPiece));
+        if (m_framing.isBetweenRequests() && !m_transport.isTransactionStarted())
+            m_transport.startTransaction();
+        const auto bytes = m_transport.peek(std::min(m_transport.bytesAvailable(), m_limits.readPiece));
         if (bytes.isEmpty())
             break;
-        m_socket.skip(m_framing.take(bytes));
-        m_lastHeard = ++heardSoFar;
+        m_transport.skip(m_framing.take(bytes));
+        hear();
         if (const auto& refusal = m_framing.refusal())
             return refuse(*refusal, "application/json");
         // After the replies before it, which have all been written, since a request is answered before the next is
         // read. Flushed, so that the body's deadline and not a reply's runs while the body comes.
         if (m_framing.takeExpectsContinue()) {
-            m_socket.write("HTTP/1.1 100 Continue\r\n\r\n");
-            m_socket.flush();
+            m_transport.write("HTTP/1.1 100 Continue\r\n\r\n");
+            m_transport.flush();
         }
         auto framed = m_framing.takeRequest();
         if (framed && framed->isUpgrade)
             return upgrade(*framed);
-        if (!m_framing.isInHead() && m_socket.isTransactionStarted())
-            m_socket.commitTransaction();
+        if (!m_framing.isInHead() && m_transport.isTransactionStarted())
+            m_transport.commitTransaction();
         if (framed)
             answer(*framed);
     }
-    keepDeadline();
+    setPhaseAndDeadline();
 }
 
 void HttpConnection::answer(const FramedRequest& framed)
@@ -122,7 +120,7 @@ void HttpConnection::answer(const FramedRequest& framed)
     const bool isHeadOnly = framed.request.method == "HEAD";
     if (const auto path = streamedFileOf(m_server, framed.request); !path.isEmpty()) {
         // Counted before it is opened, so that a file that is there is never missing for want of a descriptor.
-        auto descriptor = m_spareDescriptor();
+        auto descriptor = m_front.takeFileDescriptor();
         if (!descriptor)
             return refuse(refusedRequest(framed.request, {Refusal::unavailable, "no room to open a file"}),
                           "application/json");
@@ -142,7 +140,7 @@ void HttpConnection::answer(const FramedRequest& framed)
     const auto response = m_server.handle(framed.request);
     reply(response.status, "application/json", response.body.size(), framed.closesAfter);
     if (!isHeadOnly)
-        m_socket.write(response.body);
+        m_transport.write(response.body);
     if (m_closesAfterReply)
         end();
 }
@@ -154,10 +152,10 @@ void HttpConnection::upgrade(const FramedRequest& framed)
         return refuse(objection->response, "text/plain; charset=utf-8", objection->headers);
     if (const auto objection = m_server.realtime().objectionToUpgrade(framed.request))
         return refuse(*objection, "text/plain; charset=utf-8");
-    m_socket.rollbackTransaction();
-    m_socket.disconnect(this);
+    m_transport.rollbackTransaction();
+    m_transport.disconnect(this);
     m_deadline.stop();
-    m_upgrade(m_socket);
+    m_front.upgrade(m_transport);
     deleteLater();
 }
 
@@ -165,18 +163,18 @@ void HttpConnection::reply(int status, QByteArrayView contentType, qint64 length
                            QByteArrayView moreHeaders)
 {
     m_closesAfterReply = closesAfter;
-    m_socket.write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status) + "\r\nContent-Type: "
-                   + contentType.toByteArray() + "\r\nContent-Length: " + QByteArray::number(length)
-                   + (closesAfter ? "\r\nConnection: close" : "") + "\r\n" + moreHeaders.toByteArray() + "\r\n");
+    m_transport.write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status) + "\r\nContent-Type: "
+                      + contentType.toByteArray() + "\r\nContent-Length: " + QByteArray::number(length)
+                      + (closesAfter ? "\r\nConnection: close" : "") + "\r\n" + moreHeaders.toByteArray() + "\r\n");
 }
 
 void HttpConnection::refuse(const HttpResponse& refusal, QByteArrayView contentType, QByteArrayView moreHeaders)
 {
-    m_phase = Phase::ending;
-    if (m_socket.isTransactionStarted())
-        m_socket.commitTransaction();
+    setPhase(Phase::ending);
+    if (m_transport.isTransactionStarted())
+        m_transport.commitTransaction();
     reply(refusal.status, contentType, refusal.body.size(), true, moreHeaders);
-    m_socket.write(refusal.body);
+    m_transport.write(refusal.body);
     lingerThenClose();
 }
 
@@ -184,21 +182,21 @@ void HttpConnection::lingerThenClose()
 {
     // What the peer still sends is dropped for a moment first: a connection closed with unread bytes is reset, and
     // a reset can take the reply with it.
-    const auto drop = [this] { m_socket.skip(m_socket.bytesAvailable()); };
+    const auto drop = [this] { m_transport.skip(m_transport.bytesAvailable()); };
     drop();
-    disconnect(&m_socket, &QIODevice::readyRead, this, nullptr);
-    disconnect(&m_socket, &QIODevice::bytesWritten, this, nullptr);
-    connect(&m_socket, &QIODevice::readyRead, this, drop);
-    QTimer::singleShot(m_limits.lingerAfterRefusal, &m_socket, &QTcpSocket::disconnectFromHost);
+    disconnect(&m_transport, &QIODevice::readyRead, this, nullptr);
+    disconnect(&m_transport, &QIODevice::bytesWritten, this, nullptr);
+    connect(&m_transport, &QIODevice::readyRead, this, drop);
+    QTimer::singleShot(m_limits.lingerAfterRefusal, &m_transport, &QTcpSocket::disconnectFromHost);
     m_deadline.start(m_limits.lingerAfterRefusal + m_limits.longestClosing);
 }
 
 void HttpConnection::streamFile()
 {
-    while (m_file && m_socket.bytesToWrite() < m_limits.mostUnsentBytes) {
+    while (m_file && m_transport.bytesToWrite() < m_limits.mostUnsentBytes) {
         const auto piece = m_file->read(m_limits.readPiece);
         if (!piece.isEmpty())
-            m_socket.write(piece);
+            m_transport.write(piece);
         if (m_file->atEnd() || piece.isEmpty()) {
             m_file.reset();
             m_fileDescriptor.reset();
@@ -208,18 +206,19 @@ void HttpConnection::streamFile()
     }
 }
 
-void HttpConnection::keepDeadline()
+void HttpConnection::setPhaseAndDeadline()
 {
-    const auto phase = m_phase == Phase::ending ? Phase::ending
-        : m_file || m_socket.bytesToWrite() > 0 ? Phase::replying
-        : m_framing.isInHead()                  ? Phase::head
-        : !m_framing.isBetweenRequests()        ? Phase::body
-        : m_phase == Phase::firstHead           ? Phase::firstHead
-                                                : Phase::idle;
+    const auto phase = m_phase == Phase::ending    ? Phase::ending
+        : m_file || m_transport.bytesToWrite() > 0 ? Phase::replying
+        : m_framing.isInHead()                     ? Phase::head
+        : !m_framing.isBetweenRequests()           ? Phase::body
+        : m_phase == Phase::firstHead              ? Phase::firstHead
+                                                   : Phase::idle;
     // A reply's time-out starts again only as its bytes go, never as the peer sends more.
-    const auto previous = std::exchange(m_phase, phase);
+    const auto previous = m_phase;
     if (previous == phase)
         return;
+    setPhase(phase);
     // A head's deadline runs from the connection's start, or from the end of the request before it as the idle time
     // does: its first byte does not start the time again, or a byte after a long silence would buy a deadline more.
     if (phase == Phase::head
@@ -235,13 +234,26 @@ void HttpConnection::keepDeadline()
         m_deadline.start(m_limits.*deadline->second);
 }
 
+void HttpConnection::setPhase(Phase phase)
+{
+    const auto previous = std::exchange(m_phase, phase);
+    if (previous != phase)
+        m_front.moved();
+}
+
+void HttpConnection::hear()
+{
+    m_lastHeard = ++heardSoFar;
+    m_front.moved();
+}
+
 void HttpConnection::end()
 {
-    m_phase = Phase::ending;
+    setPhase(Phase::ending);
     // Requests sent behind the last one go unanswered, as a refusal's do.
-    if (m_socket.bytesAvailable() > 0)
+    if (m_transport.bytesAvailable() > 0)
         return lingerThenClose();
-    m_socket.disconnectFromHost();
+    m_transport.disconnectFromHost();
     m_deadline.start(m_limits.replyDeadline);
 }
 

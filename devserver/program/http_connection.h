@@ -17,15 +17,19 @@ class Server;
 
 class HttpConnection final : public QObject {
 public:
-    // Takes over a connection whose peer asks for a socket, with the head of that request unread again.
-    using Upgrade = std::function<void(QTcpSocket&)>;
-    // A descriptor of the front's count for a file to stream, counted before the file is opened; none when there is
-    // no room for one.
-    using SpareDescriptor = std::function<std::optional<DescriptorCount::Held>()>;
+    // What the connection asks of the front that accepted it.
+    struct Front {
+        // Takes over a connection whose peer asks for a socket, with the head of that request unread again.
+        std::function<void(QTcpSocket& transport)> upgrade;
+        // A descriptor of the front's count for a file to stream, counted before the file is opened, which may close
+        // another connection to free one; none when there is no room for one.
+        std::function<std::optional<DescriptorCount::Held>()> takeFileDescriptor;
+        // Told each time the connection is heard from or changes its phase, so that the front ranks it again.
+        std::function<void()> moved;
+    };
 
-    // Lives as long as the connection, or until it is upgraded.
-    HttpConnection(QTcpSocket& socket, Server& server, const FrontLimits& limits, Upgrade upgrade,
-                   SpareDescriptor spareDescriptor);
+    // Lives as long as the TCP connection, or until it is upgraded.
+    HttpConnection(QTcpSocket& transport, Server& server, const FrontLimits& limits, Front front);
 
     // Grows with each read and reply on any connection, so that the one heard from longest ago has the least.
     quint64 lastHeard() const { return m_lastHeard; }
@@ -51,14 +55,16 @@ private:
                QByteArrayView moreHeaders = {});
     void lingerThenClose();
     void streamFile();
-    void keepDeadline();
+    // Sets the phase from what the connection is doing, and its deadline when the phase changes.
+    void setPhaseAndDeadline();
+    void setPhase(Phase phase);
+    void hear();
     void end();
 
-    QTcpSocket& m_socket;
+    QTcpSocket& m_transport;
     Server& m_server;
     const FrontLimits& m_limits;
-    Upgrade m_upgrade;
-    SpareDescriptor m_spareDescriptor;
+    Front m_front;
     RequestFraming m_framing;
     // Of a reply that goes a piece at a time, as the peer takes them.
     std::unique_ptr<QFile> m_file;

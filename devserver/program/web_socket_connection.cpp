@@ -41,7 +41,7 @@ WebSocketConnection::WebSocketConnection(QWebSocket& socket, QTcpSocket& transpo
             m_writeWait.start(m_limits.writeWait);
     });
     // After the socket has read, and answered what it answers itself: pongs go on the connection as messages do.
-    connect(&transport, &QIODevice::readyRead, this, &WebSocketConnection::holdUnsentBytes);
+    connect(&transport, &QIODevice::readyRead, this, &WebSocketConnection::closeIfTooMuchUnsent);
 }
 
 WebSocketConnection::~WebSocketConnection()
@@ -63,7 +63,7 @@ SocketPeer WebSocketConnection::peer()
                 }};
 }
 
-bool WebSocketConnection::admitsFrames(int frames)
+bool WebSocketConnection::spendFrames(int frames)
 {
     while (frames-- > 0) {
         if (m_messages.take() != Bucket::Verdict::allowed)
@@ -84,10 +84,10 @@ void WebSocketConnection::send(const QByteArray& text)
         m_writeWait.start(m_limits.writeWait);
     if (std::ssize(m_unsentEnds) > m_limits.mostUnsentMessages)
         close(SocketPeer::Closing::plain);
-    holdUnsentBytes();
+    closeIfTooMuchUnsent();
 }
 
-void WebSocketConnection::holdUnsentBytes()
+void WebSocketConnection::closeIfTooMuchUnsent()
 {
     if (m_transport.bytesToWrite() > m_limits.mostUnsentSocketBytes)
         close(SocketPeer::Closing::plain);

@@ -33,8 +33,9 @@ public:
     void onDeparture(std::function<void()> depart) { m_depart = std::move(depart); }
     bool hasDeparted() const { return m_hasDeparted; }
 
-    // Whether these frames from the client keep within its budget of messages: each frame spends one, whatever it is.
-    bool admitsFrames(int frames);
+    // Spends one of the budget of messages for each of these frames from the client, whatever it is; false once the
+    // budget is spent.
+    bool spendFrames(int frames);
 
     void send(const QByteArray& text);
     // Writes the close from the event loop, for the same reason.
@@ -43,8 +44,8 @@ public:
 private:
     void depart();
     void tellDeparture();
-    // Whatever waits to go on the connection, the socket's own answers with it, is held to its bound.
-    void holdUnsentBytes();
+    // Closes the socket once what waits to go on the connection, the socket's own answers with it, passes its bound.
+    void closeIfTooMuchUnsent();
     void closeWithoutStatus();
 
     QWebSocket& m_socket;

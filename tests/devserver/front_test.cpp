@@ -12,10 +12,14 @@
 #include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
+#include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,24 +99,26 @@ public:
         port = front->start(0);
     }
 
-    std::unique_ptr<QTcpSocket> connectPeer()
+    std::unique_ptr<QTcpSocket> connectPeer(Milliseconds within = patience)
     {
         auto socket = std::make_unique<QTcpSocket>();
         socket->connectToHost("127.0.0.1", port);
-        EXPECT_TRUE(socket->waitForConnected(int(patience.count())));
+        EXPECT_TRUE(socket->waitForConnected(int(within.count())));
         return socket;
     }
 
     // Sends and gives what came back once `enough` holds of it, or the connection closed.
     QByteArray exchange(QTcpSocket& socket, const QByteArray& bytes,
-                        const std::function<bool(const QByteArray&)>& enough)
+                        const std::function<bool(const QByteArray&)>& enough, Milliseconds within = patience)
     {
         socket.write(bytes);
         QByteArray received;
-        waitFor([&] {
-            received += socket.readAll();
-            return enough(received) || socket.state() != QAbstractSocket::ConnectedState;
-        });
+        waitFor(
+            [&] {
+                received += socket.readAll();
+                return enough(received) || socket.state() != QAbstractSocket::ConnectedState;
+            },
+            within);
         return received + socket.readAll();
     }
 
@@ -127,13 +133,13 @@ public:
     }
 
     // A new connection's /healthcheck, in the time it took.
-    std::optional<Milliseconds> bystander()
+    std::optional<Milliseconds> bystander(Milliseconds within = patience)
     {
         QElapsedTimer took;
         took.start();
-        const auto peer = connectPeer();
+        const auto peer = connectPeer(within);
         const auto reply =
-            exchange(*peer, healthcheck, [](const QByteArray& received) { return received.endsWith("{}"); });
+            exchange(*peer, healthcheck, [](const QByteArray& received) { return received.endsWith("{}"); }, within);
         if (!reply.startsWith("HTTP/1.1 200 OK"))
             return std::nullopt;
         return Milliseconds(took.elapsed());
@@ -246,7 +252,10 @@ void dropWholeTable(Loopback& test, const TableDrop& drop)
 // descriptors: each connects, sends its bytes and reads nothing, until the crowd is destroyed.
 class Crowd {
 public:
-    Crowd(quint16 port, const std::vector<QByteArray>& sends)
+    // Whether the server is served while the crowd connects, or finds it all waiting to be accepted.
+    enum class Meanwhile { serve, wait };
+
+    Crowd(quint16 port, const std::vector<QByteArray>& sends, Meanwhile meanwhile = Meanwhile::serve)
     {
         int ready[2];
         EXPECT_EQ(pipe2(ready, O_NONBLOCK), 0);
@@ -270,9 +279,18 @@ public:
         }
         ::close(ready[1]);
         char byte = 0;
-        EXPECT_TRUE(waitFor([&] { return read(ready[0], &byte, 1) == 1; }, 20s)) << "the crowd is not all there";
+        if (meanwhile == Meanwhile::serve) {
+            m_isThere = waitFor([&] { return read(ready[0], &byte, 1) == 1; }, 20s);
+            EXPECT_TRUE(m_isThere) << "the crowd is not all there";
+        } else {
+            pollfd readable{.fd = ready[0], .events = POLLIN};
+            m_isThere = poll(&readable, 1, 10'000) == 1 && read(ready[0], &byte, 1) == 1;
+            EXPECT_TRUE(m_isThere) << "the crowd does not fit in what the listener holds unaccepted";
+        }
         ::close(ready[0]);
     }
+
+    bool isThere() const { return m_isThere; }
 
     ~Crowd()
     {
@@ -282,6 +300,123 @@ public:
 
 private:
     pid_t m_child = 0;
+    bool m_isThere = false;
+};
+
+// What the kernel tells of this thread since it started: the time it ran, and the time it waited for a processor,
+// which the machine and not the program decides.
+struct ThreadTimes {
+    Milliseconds running;
+    Milliseconds queued;
+};
+
+ThreadTimes threadTimes()
+{
+    QFile schedstat("/proc/thread-self/schedstat");
+    if (!schedstat.open(QFile::ReadOnly))
+        return {};
+    const auto fields = schedstat.readAll().simplified().split(' ');
+    if (fields.size() < 2)
+        return {};
+    return {Milliseconds(fields[0].toLongLong() / 1'000'000), Milliseconds(fields[1].toLongLong() / 1'000'000)};
+}
+
+std::chrono::microseconds processorTime()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return std::chrono::microseconds(qint64(used.tv_sec) * 1'000'000 + used.tv_nsec / 1000);
+}
+
+// Handshakes all sent at once from a process of their own, each on a connection opened without waiting: one is
+// resolved once a status line comes back or its connection ends, and then closed.
+class HandshakeFlood {
+public:
+    struct Outcome {
+        int answered = 0;
+        int cut = 0;
+        Milliseconds took{};
+    };
+
+    HandshakeFlood(quint16 port, int count, const QByteArray& handshake, Milliseconds within)
+    {
+        int result[2];
+        EXPECT_EQ(pipe2(result, O_NONBLOCK), 0);
+        m_result = result[0];
+        // Made before the fork: the child of a process with threads may take no lock, and so allocate nothing.
+        std::vector<pollfd> peers(count);
+        std::vector<char> hasSent(count, 0);
+        QByteArray received(64, '\0');
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        // Another machine's, so that the bystander is not among its connections.
+        const sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK + 1)}};
+        m_child = fork();
+        if (m_child != 0) {
+            ::close(result[1]);
+            return;
+        }
+        const auto now = [] {
+            timespec time{};
+            clock_gettime(CLOCK_MONOTONIC, &time);
+            return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1'000'000;
+        };
+        const auto start = now();
+        for (auto& peer : peers) {
+            peer = {.fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0), .events = POLLOUT};
+            if (peer.fd < 0 || bind(peer.fd, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0)
+                _exit(1);
+            (void)!connect(peer.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        }
+        Outcome outcome;
+        const auto resolve = [&](pollfd& peer, int& as) {
+            ++as;
+            ::close(peer.fd);
+            peer.fd = -1;
+        };
+        while (outcome.answered + outcome.cut < count && now() - start < within.count()) {
+            poll(peers.data(), peers.size(), 100);
+            for (std::size_t index = 0; index < peers.size(); ++index) {
+                auto& peer = peers[index];
+                if (peer.fd < 0 || peer.revents == 0)
+                    continue;
+                if (!hasSent[index] && (peer.revents & POLLOUT)) {
+                    if (write(peer.fd, handshake.data(), handshake.size()) != handshake.size())
+                        resolve(peer, outcome.cut);
+                    hasSent[index] = 1;
+                    peer.events = POLLIN;
+                } else if (peer.revents & (POLLIN | POLLERR | POLLHUP)) {
+                    const auto got = read(peer.fd, received.data(), received.size());
+                    if (got >= 9 && std::memcmp(received.data(), "HTTP/1.1 ", 9) == 0)
+                        resolve(peer, outcome.answered);
+                    else if (got >= 0 || errno != EAGAIN)
+                        resolve(peer, outcome.cut);
+                }
+            }
+        }
+        outcome.took = Milliseconds(now() - start);
+        (void)!write(result[1], &outcome, sizeof outcome);
+        _exit(0);
+    }
+
+    ~HandshakeFlood()
+    {
+        kill(m_child, SIGKILL);
+        waitpid(m_child, nullptr, 0);
+        ::close(m_result);
+    }
+
+    // Once the flood is all resolved, or its time is up.
+    std::optional<Outcome> outcome()
+    {
+        Outcome outcome;
+        if (read(m_result, &outcome, sizeof outcome) != sizeof outcome)
+            return std::nullopt;
+        return outcome;
+    }
+
+private:
+    pid_t m_child = 0;
+    int m_result = -1;
 };
 
 // A few newcomers beside the crowd: each is answered, if only with 503, and no video is missing.
@@ -307,12 +442,14 @@ struct HostilePeer {
     FrontLimits limits;
     // Does what the peer does, beside the bystander, and checks that the budget held.
     void (*act)(Loopback&);
-    // The process's limit of descriptors while the server runs, where the row sets one.
+    // The process's limit of descriptors while the server runs, and the crowd's, where the row sets one.
     rlim_t descriptorLimit = 0;
 };
 
 // Sockets close in a moment, and connections within their deadline and a second more.
 constexpr auto soon = 2s;
+// Within what the system holds unaccepted for a listener (4096 by default), so that a sound front drops none.
+constexpr int floodOfHandshakes = 3000;
 
 const std::vector<HostilePeer> hostilePeers{
     {"SlowHead",
@@ -669,6 +806,39 @@ const std::vector<HostilePeer> hostilePeers{
          ::close(peer);
      },
      256},
+    // One account's handshakes, all at once and far more than a listener holds unaccepted by default: each is taken
+    // as it comes, at a cost that does not grow with those held, so that none is dropped by the system to be tried
+    // again a second or more later. A bystander is answered throughout, judged by the time it waited while the
+    // server's thread neither ran nor waited for a processor: a front that is slow keeps it waiting in that thread's
+    // processor time, which a slow or busy machine stretches, but one whose listener drops connections keeps it
+    // waiting for the system to try again, idle.
+    {"HandshakeFloodOfOneAccount",
+     {.connectionsPerAddress = floodOfHandshakes},
+     [](Loopback& test) {
+         constexpr int handshakes = floodOfHandshakes;
+         const auto before = threadTimes();
+         HandshakeFlood flood(test.port, handshakes, handshakeOf(test.token()), 40s);
+         std::optional<HandshakeFlood::Outcome> outcome;
+         Milliseconds longestIdle{};
+         int unanswered = 0;
+         while (!(outcome = flood.outcome())) {
+             const auto start = threadTimes();
+             QElapsedTimer took;
+             took.start();
+             // One that is not answered counts at its whole wait. A busy machine may stretch a wait a long way.
+             unanswered += test.bystander(30s) ? 0 : 1;
+             const auto end = threadTimes();
+             longestIdle =
+                 std::max(longestIdle,
+                          Milliseconds(took.elapsed()) - (end.running - start.running) - (end.queued - start.queued));
+         }
+         EXPECT_EQ(outcome->answered, handshakes) << outcome->cut << " cut";
+         const auto queued = threadTimes().queued - before.queued;
+         EXPECT_LT(outcome->took - queued, 20s) << "to answer them all, less " << queued.count() << " ms queued";
+         EXPECT_EQ(unanswered, 0) << "bystanders";
+         EXPECT_LT(longestIdle, 250ms) << "the bystander's longest wait while the server was idle";
+     },
+     floodOfHandshakes + 2000},
     {"OtherMethodsOnAPurchase",
      {},
      [](Loopback& test) {
@@ -807,6 +977,72 @@ const std::vector<HostilePeer> hostilePeers{
      }},
 };
 
+// What one accept costs the server's thread in processor time, with `held` silent connections open beside it: a crowd
+// that waits to be accepted is taken, with a bystander behind it whose answer marks the end. The cheapest of a few
+// rounds, since a busy machine only ever adds to it.
+std::optional<std::chrono::microseconds> costOfAnAccept(Loopback& test, int held)
+{
+    constexpr int arriving = 1000, rounds = 3;
+    const Crowd crowd(test.port, std::vector<QByteArray>(held));
+    if (!crowd.isThere())
+        return std::nullopt;
+    // Until the crowd is all accepted, and past its grace as newcomers, so that no round pays for it.
+    QTest::qWait(1100);
+    EXPECT_TRUE(test.bystander());
+    std::vector<std::unique_ptr<Crowd>> arrivals;
+    auto cheapest = std::chrono::microseconds::max();
+    for (int round = 0; round < rounds; ++round) {
+        arrivals.push_back(
+            std::make_unique<Crowd>(test.port, std::vector<QByteArray>(arriving), Crowd::Meanwhile::wait));
+        if (!arrivals.back()->isThere())
+            return std::nullopt;
+        const int bystander = ::socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(test.port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(::connect(bystander, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::write(bystander, healthcheck.data(), healthcheck.size()), healthcheck.size());
+        const auto before = processorTime();
+        QByteArray received(16, '\0');
+        QElapsedTimer took;
+        took.start();
+        while (::recv(bystander, received.data(), received.size(), MSG_DONTWAIT) <= 0 && !took.hasExpired(20'000))
+            QCoreApplication::processEvents();
+        const auto cost = (processorTime() - before) / (arriving + 1);
+        EXPECT_TRUE(received.startsWith("HTTP/1.1 200")) << "the bystander behind the crowd is answered";
+        ::close(bystander);
+        cheapest = std::min(cheapest, cost);
+    }
+    return cheapest;
+}
+
+// In a thread of its own, whose event loop is the one that the server's program runs (the test's own keeps the
+// descriptors it watches in a list, and would walk it for each connection).
+TEST(FrontAccepting, CostsTheSameHoweverManyConnectionsAreHeld)
+{
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    const auto restore = qScopeGuard([descriptors] { setrlimit(RLIMIT_NOFILE, &descriptors); });
+    const rlim_t enough = 16'000;
+    const rlimit raised{.rlim_cur = enough, .rlim_max = std::max(enough, descriptors.rlim_max)};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &raised), 0);
+    qputenv("QT_NO_THREADED_GLIB", "1");
+    const auto restoreLoop = qScopeGuard([] { qunsetenv("QT_NO_THREADED_GLIB"); });
+    std::optional<std::chrono::microseconds> few, many;
+    const std::unique_ptr<QThread> front(QThread::create([&] {
+        // Every connection stays, silent, for the whole test.
+        Loopback test({.headDeadline = 10min, .connectionsPerAddress = 1'000'000});
+        few = costOfAnAccept(test, 100);
+        if (few)
+            many = costOfAnAccept(test, 10'000);
+    }));
+    front->start();
+    // Each crowd is bounded in time, and the test with them.
+    front->wait();
+    ASSERT_TRUE(few && many);
+    EXPECT_LT(*many, 2 * *few) << "an accept costs " << few->count() << " us beside 100 connections and "
+                               << many->count() << " us beside 10,000";
+}
+
 class HostilePeers : public testing::TestWithParam<HostilePeer> {};
 
 TEST_P(HostilePeers, AreHeldToTheirBudgetWhileABystanderIsAnswered)
@@ -815,8 +1051,8 @@ TEST_P(HostilePeers, AreHeldToTheirBudgetWhileABystanderIsAnswered)
     getrlimit(RLIMIT_NOFILE, &descriptors);
     const auto restore = qScopeGuard([descriptors] { setrlimit(RLIMIT_NOFILE, &descriptors); });
     if (const auto limit = GetParam().descriptorLimit) {
-        const rlimit lowered{.rlim_cur = limit, .rlim_max = descriptors.rlim_max};
-        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        const rlimit changed{.rlim_cur = limit, .rlim_max = std::max(limit, descriptors.rlim_max)};
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &changed), 0);
     }
     Loopback loopback(GetParam().limits);
     GetParam().act(loopback);
