@@ -83,6 +83,8 @@ TEST(MachineWait, CountsThreadsQueuedSideBySideOnceAndKnowsNothingOnceAReadingFa
     // The first thread has ended, and a third started that has waited all of its 30 ms since.
     reading = ThreadWaits{.queued = {{2, 90ms}, {3, 30ms}}};
     EXPECT_EQ(wait.now(200ms).queued, 130ms);
+    reading = ThreadWaits{.queued = {{2, 150ms}}};
+    EXPECT_EQ(wait.now(210ms).queued, 140ms) << "no longer than the wall clock went on";
 
     reading = std::nullopt;
     EXPECT_FALSE(wait.now(250ms).known);
@@ -94,14 +96,17 @@ TEST(MachineWait, ReadsFromTheKernelTheTimeThatThreadsSpentQueuedAndNotTheTimeTh
 {
     ASSERT_TRUE(readThreadWaits(getpid())) << "the kernel keeps no count of the wait for each thread";
     MachineWait wait(MachineWait::ofProcess(getpid()));
-    const auto before = wait.now(0us);
+    const auto wall = [] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
+    };
+    const auto before = wait.now(wall());
     // Two threads on one processor: each waits while the other runs. What a thread waited is read while it lives.
     const int processor = someProcessorOfOurs();
     std::atomic<bool> stop = false;
     std::thread first(spinOn, processor, std::cref(stop));
     std::thread second(spinOn, processor, std::cref(stop));
     std::this_thread::sleep_for(300ms);
-    const auto spun = wait.now(0us);
+    const auto spun = wait.now(wall());
     stop = true;
     first.join();
     second.join();
@@ -110,5 +115,5 @@ TEST(MachineWait, ReadsFromTheKernelTheTimeThatThreadsSpentQueuedAndNotTheTimeTh
 
     std::thread sleeper([] { std::this_thread::sleep_for(300ms); });
     sleeper.join();
-    EXPECT_LT(wait.now(0us).queued - spun.queued, 150ms) << "sleeping is not waiting for a processor";
+    EXPECT_LT(wait.now(wall()).queued - spun.queued, 150ms) << "sleeping is not waiting for a processor";
 }

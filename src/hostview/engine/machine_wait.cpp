@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -94,8 +95,11 @@ WaitMoment MachineWait::now(std::chrono::microseconds wall)
         // A thread started since the last reading has waited all of its time in between.
         for (const auto& [thread, queued] : reading->queued.asKeyValueRange())
             longest = std::max(longest, queued - m_last->queued.value(thread, 0us));
-        m_queued += longest;
+        // The files of the threads are read one after another, not at one instant: no thread waited longer than the
+        // wall clock went on.
+        m_queued += std::clamp(longest, 0us, std::max(wall - m_lastWall, 0us));
     }
+    m_lastWall = wall;
     const WaitMoment moment{
         .wall = wall, .queued = m_queued, .diskRead = reading ? reading->diskRead : 0, .known = m_known};
     m_last = std::move(reading);

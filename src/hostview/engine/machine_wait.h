@@ -51,6 +51,7 @@ public:
 private:
     Source m_source;
     std::optional<ThreadWaits> m_last;
+    std::chrono::microseconds m_lastWall{};
     std::chrono::microseconds m_queued{};
     bool m_known = true;
 };
