@@ -302,19 +302,35 @@ TEST(SceneWatch, APictureDrawnLateIsAFaultThoughNoFrameCameBetween)
 }
 
 // The same picture, held back for as long: a fault when the program's threads slept through the wait, and no fault when
-// the machine kept them queued for a processor through most of it, which is said instead.
+// the machine kept them queued for a processor through most of it, which is said instead, whether the picture is drawn
+// at last or goes undrawn.
 TEST(SceneWatch, APictureHeldBackIsAFaultAndTheSameWaitQueuedForAProcessorIsNot)
 {
-    for (const double queued : {0.0, 0.9}) {
+    const struct {
+        const char* what;
+        double queued;
+        bool drawnAtLast;
+        bool unjudged;
+        const char* detail;
+    } cases[] = {
+        {"held back by the program", 0, true, false, "meant to be seen for"},
+        {"queued for a processor", 0.9, true, true, "drawn only after"},
+        {"queued, and gone undrawn", 0.9, false, true, "meant to be seen for"},
+    };
+    for (const auto& [what, queued, drawnAtLast, unjudged, detail] : cases) {
         WatchedScene scene("RasterItem { objectName: 'picture'; width: 20; height: 20 }");
         scene.queueFor(queued);
         scene.watch(500);
-        scene.item("picture").setProperty("current", true);
+        if (drawnAtLast)
+            scene.item("picture").setProperty("current", true);
+        else
+            scene.item("picture").setVisible(false);
         scene.watch(100);
         const auto events = SceneRecord::readEvents(scene.events());
-        ASSERT_EQ(events.size(), 1) << queued;
-        EXPECT_EQ(events.first().kind, "undrawn-picture");
-        EXPECT_EQ(events.first().unjudged, queued > 0) << queued;
-        EXPECT_THAT(events.first().detail.toStdString(), HasSubstr("queued for a processor"));
+        ASSERT_EQ(events.size(), 1) << what;
+        EXPECT_EQ(events.first().kind, "undrawn-picture") << what;
+        EXPECT_EQ(events.first().unjudged, unjudged) << what;
+        EXPECT_THAT(events.first().detail.toStdString(), HasSubstr(detail)) << what;
+        EXPECT_THAT(events.first().detail.toStdString(), HasSubstr("queued for a processor")) << what;
     }
 }

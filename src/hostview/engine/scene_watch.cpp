@@ -345,6 +345,8 @@ void SceneWatch::checkPicture(QQuickItem& item, const Inherited& from, const QRe
         fail(now.wall, item, kind, detail);
     } else if (lateness.verdict == Lateness::Verdict::unjudged) {
         sighting.unjudged = unjudgedLine(now.wall, item, kind, detail);
+    } else {
+        sighting.unjudged.clear();
     }
 }
 
