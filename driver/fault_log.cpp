@@ -32,6 +32,17 @@ QStringList FaultLog::lines() const
         lines.append(RecordFolder::readable(fault));
     for (const auto& folder : m_records)
         for (const auto& fault : RecordFolder(folder).faults())
-            lines.append(RecordFolder::readable(fault));
+            if (!fault.unjudged)
+                lines.append(RecordFolder::readable(fault));
+    return lines;
+}
+
+QStringList FaultLog::unjudged() const
+{
+    QStringList lines;
+    for (const auto& folder : m_records)
+        for (const auto& fault : RecordFolder(folder).faults())
+            if (fault.unjudged)
+                lines.append(RecordFolder::readable(fault));
     return lines;
 }

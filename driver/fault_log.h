@@ -1,5 +1,6 @@
 // Every fault of a run in one place: those a player meets (a control that never comes, a road that stops) and those
-// the engine wrote into each player's record. Each is one line with the time, what it concerns and a picture.
+// the engine wrote into each player's record. Each is one line with the time, what it concerns and a picture. Beside
+// them, apart, the latenesses that an engine could not judge.
 #pragma once
 
 #include "driver/record_folder.h"
@@ -21,6 +22,8 @@ public:
     qsizetype count() const { return lines().size(); }
     // Every fault, one line each, the run's own first.
     QStringList lines() const;
+    // Every lateness that the engines could not judge, as too much of the wait was the machine's: no fault.
+    QStringList unjudged() const;
 
 private:
     RecordFolder m_own;

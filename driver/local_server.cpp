@@ -52,7 +52,7 @@ LocalServer::LocalServer(Options options)
         arguments << "--key" << m_options.key;
     m_process = ChildProcess::start(m_options.dist + "/hokm_devserver", {.arguments = arguments, .log = log});
     static const QRegularExpression listening("Listening.*:(\\d+)");
-    const Deadline limit(listenLimit);
+    const Deadline limit(listenLimit, m_process->pid());
     while (!limit.passed() && m_process->running()) {
         if (const auto found = listening.match(QString::fromUtf8(contents(log))); found.hasMatch()) {
             m_port = found.captured(1).toInt();

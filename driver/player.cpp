@@ -100,14 +100,14 @@ std::optional<QString> Player::waitFor(std::chrono::milliseconds limit, const QS
 
 bool Player::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    return ::waitUntil(condition, limit, [this] { checkAlive(); });
+    return ::waitUntil(condition, deadline(limit), [this] { checkAlive(); });
 }
 
 bool Player::click(const QString& name, std::chrono::milliseconds limit, int which, Absence absence)
 {
-    const Deadline deadline(limit);
+    const auto limitOfClick = deadline(limit);
     std::optional<SceneRecord::Item> last;
-    while (!deadline.passed()) {
+    while (!limitOfClick.passed()) {
         const auto before = last;
         last = scene().named(name).value(which);
         // A player clicks what has come to rest: a control that still slides in with its page would be missed where
@@ -120,13 +120,14 @@ bool Player::click(const QString& name, std::chrono::milliseconds limit, int whi
         checkAlive();
         pause(lookAgain);
     }
+    const auto waited = " in " + limitOfClick.words();
     if (!last || last->name.isEmpty()) {
         if (absence == Absence::fault)
-            fault(name + " was never shown");
+            fault(name + " was never shown" + waited);
     } else if (last->cover) {
-        fault(name + " is covered by " + *last->cover);
+        fault(name + " is covered by " + *last->cover + waited);
     } else {
-        fault(name + " does not take clicks (" + (last->flags.isEmpty() ? "-" : last->flags.join(',')) + ')');
+        fault(name + " does not take clicks (" + (last->flags.isEmpty() ? "-" : last->flags.join(',')) + ')' + waited);
     }
     return false;
 }

@@ -26,6 +26,8 @@ public:
     const QString& folder() const { return m_options.folder; }
     XDisplay& display() { return m_display; }
     pid_t pid() const { return m_client->pid(); }
+    // A limit for what the client is to do, which the time that a busy machine keeps it waiting does not count towards.
+    Deadline deadline(std::chrono::milliseconds span) const { return Deadline(span, pid()); }
 
     // The client ends and starts again, with what its environment now says.
     void restart(const QMap<QString, std::optional<QString>>& environment = {});

@@ -89,7 +89,8 @@ void RecordFolder::addFault(const QString& detail, const QString& player, const 
 
 QString RecordFolder::readable(const SceneRecord::Fault& fault)
 {
-    return QString("fault %1 %2 %3 | %4 | %5")
+    return QString("%1 %2 %3 %4 | %5 | %6")
+        .arg(fault.unjudged ? "could not judge" : "fault")
         .arg(fault.time)
         .arg(fault.kind, fault.item.value_or(fault.player.value_or("-")), fault.detail, fault.picture.value_or("-"));
 }

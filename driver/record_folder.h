@@ -33,7 +33,8 @@ public:
     // `player` names whose client it watched, if any; `picture` is empty for none.
     void addFault(const QString& detail, const QString& player, const QString& picture) const;
 
-    // A fault on one line, for a person: its time, kind and item or player, what is amiss, and its picture.
+    // A fault on one line, for a person: its time, kind and item or player, what is amiss, and its picture. A lateness
+    // that could not be judged reads "could not judge" where a fault reads "fault".
     static QString readable(const SceneRecord::Fault& fault);
 
 private:

@@ -18,10 +18,41 @@ void pause(std::chrono::milliseconds span)
     std::this_thread::sleep_for(span);
 }
 
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit,
-               const std::function<void()>& between)
+Deadline::Deadline(std::chrono::milliseconds span)
+    : m_span(span)
+    , m_start{.wall = wallNow()}
 {
-    const Deadline deadline(limit);
+}
+
+Deadline::Deadline(std::chrono::milliseconds span, pid_t awaited)
+    : m_span(span)
+    , m_machine(MachineWait(MachineWait::ofProcess(awaited)))
+{
+    m_start = m_machine->now(wallNow());
+}
+
+bool Deadline::passed() const
+{
+    const auto now = wallNow();
+    if (now - m_start.wall >= patience * m_span)
+        return true;
+    if (!m_machine)
+        return now - m_start.wall >= m_span;
+    return m_machine->now(now).programTime() - m_start.programTime() >= m_span;
+}
+
+QString Deadline::words() const
+{
+    const auto now = m_machine ? m_machine->now(wallNow()) : WaitMoment{.wall = wallNow()};
+    const auto seconds = [](Micros span) { return std::chrono::duration_cast<std::chrono::seconds>(span).count(); };
+    auto text = QString("%1 s").arg(seconds(now.wall - m_start.wall));
+    if (m_machine)
+        text += QString(", %1 s of it queued for a processor").arg(seconds(now.queued - m_start.queued));
+    return text;
+}
+
+bool waitUntil(const std::function<bool()>& condition, const Deadline& deadline, const std::function<void()>& between)
+{
     while (!condition()) {
         if (deadline.passed())
             return false;

@@ -1,10 +1,13 @@
 // The real clock that the driver waits by, read as the engine stamps its records: microseconds since the epoch.
 #pragma once
 
+#include "hostview/engine/machine_wait.h"
+
 #include <QString>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -13,23 +16,36 @@ using Micros = std::chrono::microseconds;
 Micros wallNow();
 void pause(std::chrono::milliseconds span);
 
-// A limit in time from the moment it is made.
+// A limit in time from the moment it is made. Given the program that is awaited, the time that its threads spent
+// queued for a processor is not counted, as a busy machine does not make the program late; so that a wait stays bounded
+// all the same, it passes once `patience` times its span has gone by on the wall clock.
 class Deadline {
 public:
-    explicit Deadline(std::chrono::milliseconds span)
-        : m_end(wallNow() + span)
-    {
-    }
-    bool passed() const { return wallNow() >= m_end; }
+    explicit Deadline(std::chrono::milliseconds span);
+    Deadline(std::chrono::milliseconds span, pid_t awaited);
+
+    bool passed() const;
+    // How long it has been waited, in words for a fault: "10 s, 4 s of it queued for a processor".
+    QString words() const;
+
+    static constexpr int patience = 3;
 
 private:
-    Micros m_end;
+    Micros m_span;
+    WaitMoment m_start;
+    // Read again on every look.
+    mutable std::optional<MachineWait> m_machine;
 };
 
 // Looks again every tenth of a second until the condition holds, or false once the limit has passed. `between` runs
 // before each further look, as a check that what was to bring the condition about is still running.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit,
+bool waitUntil(const std::function<bool()>& condition, const Deadline& deadline,
                const std::function<void()>& between = {});
+inline bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit,
+                      const std::function<void()>& between = {})
+{
+    return waitUntil(condition, Deadline(limit), between);
+}
 
 // A line of the run's story on standard output, after the time of day.
 void say(const QString& line);

@@ -65,6 +65,15 @@ int Watch::run()
         closePlayers();
         m_faults.add(QString("the watch stopped: ") + error.what());
     }
+    // Said whatever else was found, and never counted as a fault.
+    const auto unjudged = m_faults.unjudged();
+    for (const auto& line : unjudged)
+        std::printf("%s\n", qPrintable(line));
+    if (!unjudged.isEmpty())
+        std::printf(
+            "watch: %lld latenesses could not be judged, as the machine kept the client waiting for a processor "
+            "or the disk for too much of them\n",
+            static_cast<long long>(unjudged.size()));
     const auto lines = m_faults.lines();
     if (lines.isEmpty()) {
         std::printf("watch: no fault\n");
@@ -166,7 +175,7 @@ void Watch::fault(const QString& what)
 bool Watch::arrive(const QString& displayName)
 {
     auto& player = *m_player;
-    const Deadline limit(120s);
+    const auto limit = m_player->deadline(120s);
     while (!player.seen("playAsGuest")) {
         if (limit.passed()) {
             fault("the terms were never passed");
@@ -201,7 +210,7 @@ bool Watch::arrive(const QString& displayName)
 bool Watch::settleGreetings()
 {
     int quiet = 0;
-    const Deadline limit(60s);
+    const auto limit = m_player->deadline(60s);
     while (quiet < 20) {
         if (limit.passed()) {
             fault("the greetings never ended");
@@ -235,7 +244,7 @@ bool Watch::answerGreetings()
 bool Watch::sitAtLevel(const QString& level)
 {
     auto& player = *m_player;
-    const Deadline limit(90s);
+    const auto limit = m_player->deadline(90s);
     while (!player.seen("tableLayer")) {
         if (limit.passed()) {
             fault("the table of " + level + " never came");
@@ -262,7 +271,7 @@ bool Watch::sitAtLevel(const QString& level)
 bool Watch::backHome()
 {
     auto& player = *m_player;
-    const Deadline limit(60s);
+    const auto limit = m_player->deadline(60s);
     // Home, with nothing over it.
     while (!(player.seen("home") && !player.seen("levels") && player.uncovered("menu-profile"))) {
         if (limit.passed()) {
@@ -290,7 +299,7 @@ bool Watch::cameHome()
 // choosing among those the hand does not dim, by a click on the card and one on the table.
 bool Watch::playToTheEnd(std::chrono::seconds limit)
 {
-    const Deadline deadline(limit);
+    const auto deadline = m_player->deadline(limit);
     while (!deadline.passed()) {
         if (takeTurn())
             return true;
@@ -455,7 +464,7 @@ bool Watch::friendly(const Road& road)
     if (!host.click("startGame", 20s))
         return false;
     pause(2s);
-    const Deadline filling(150s);
+    const auto filling = m_player->deadline(150s);
     while (host.seen("waitingBox")) {
         if (filling.passed()) {
             fault("the table never filled");
@@ -468,7 +477,7 @@ bool Watch::friendly(const Road& road)
 
     // Both play, a turn each in turn, until both have seen the result.
     int ended = 0;
-    const Deadline playing(900s);
+    const auto playing = m_player->deadline(900s);
     while (ended < 2 && !playing.passed()) {
         ended = 0;
         for (const auto* name : {"host", "friend"}) {

@@ -28,7 +28,7 @@ int ignoreErrors(Display*, XErrorEvent*)
 QString readDisplayNumber(int descriptor, const ChildProcess& server)
 {
     QByteArray number;
-    const Deadline limit(startLimit);
+    const Deadline limit(startLimit, server.pid());
     while (!limit.passed()) {
         pollfd wait{.fd = descriptor, .events = POLLIN, .revents = 0};
         if (poll(&wait, 1, 100) <= 0)
@@ -69,7 +69,7 @@ XDisplay::XDisplay(QSize size, const QString& log)
             continue;
         }
         close(pipe[0]);
-        const Deadline limit(startLimit);
+        const Deadline limit(startLimit, m_server->pid());
         while (!(m_display = XOpenDisplay(m_name.toLatin1().constData())) && m_server->running() && !limit.passed())
             pause(50ms);
     }

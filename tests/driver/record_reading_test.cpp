@@ -27,8 +27,11 @@ TEST(RecordFolder, KeepsTheDriversFaultsBesideTheEnginesInTheRecordsSchema)
     EXPECT_EQ(faults.count(), 0) << "a record not written yet holds no fault";
 
     append(player.path() + "/events",
-           R"({"record":"fault","version":1,"time":1700000000000001,"kind":"text","item":"Label#title in home",)"
+           R"({"record":"fault","version":2,"time":1700000000000001,"kind":"text","item":"Label#title in home",)"
            R"("x":1,"y":2,"width":3,"height":4,"detail":"elided: \"x\"","picture":null})"
+           "\n"
+           R"({"record":"unjudged","version":2,"time":1700000000000002,"kind":"undrawn-picture","item":"Picture",)"
+           R"("x":1,"y":2,"width":3,"height":4,"detail":"drawn only after 604 ms, 450 ms of it queued"})"
            "\n");
     faults.add(RecordFolder(player.path()), "sohrab", "home was never shown", "/tmp/driver-1.png");
     faults.add("road ranked stopped early");
@@ -38,6 +41,10 @@ TEST(RecordFolder, KeepsTheDriversFaultsBesideTheEnginesInTheRecordsSchema)
     EXPECT_TRUE(lines[0].endsWith(" driver - | road ranked stopped early | -")) << qPrintable(lines[0]);
     EXPECT_EQ(lines[1], R"(fault 1700000000000001 text Label#title in home | elided: "x" | -)");
     EXPECT_TRUE(lines[2].endsWith(" driver sohrab | home was never shown | /tmp/driver-1.png")) << qPrintable(lines[2]);
+    EXPECT_EQ(faults.unjudged(),
+              QStringList({"could not judge 1700000000000002 undrawn-picture Picture | drawn only after 604 ms, 450 ms "
+                           "of it queued | -"}))
+        << "said apart, and not counted as a fault";
     const auto own = RecordFolder(player.path()).faults().last();
     EXPECT_EQ(own.player, "sohrab");
     EXPECT_FALSE(own.item) << "a driver's fault names its player, not an item";
@@ -50,12 +57,12 @@ TEST(RecordFolder, StopsTheRunOnARecordThatBreaksItsSchema)
     EXPECT_TRUE(record.latest().items.isEmpty()) << "no frame yet";
 
     append(folder.path() + "/state",
-           R"({"record":"frame","version":2,"time":5})"
+           R"({"record":"frame","version":3,"time":5})"
            "\n");
     EXPECT_THROW(record.latest(), DriverError) << "a version it does not know is refused, not guessed at";
     record.forgetLatest();
     append(folder.path() + "/state",
-           R"({"record":"frame","version":1,"time":5})"
+           R"({"record":"frame","version":2,"time":5})"
            "\n"
            R"({"record":"item","name":"startGame","x":0,"y":0,"width":9,"height":9,)"
            R"("gripX":4,"gripY":5,"clickable":true,"cover":null,"flags":[],"text":""})"

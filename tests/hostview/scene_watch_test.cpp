@@ -49,11 +49,14 @@ public:
     QSet<QString> covered;
 };
 
-// A small scene in a window of its own, watched as the client's window is, on the real clock.
+// A small scene in a window of its own, watched as the client's window is, on the real clock. The machine keeps the
+// program queued for a processor for the share of the time that the test sets, none unless it does, whatever this
+// machine is doing besides.
 class WatchedScene {
 public:
     explicit WatchedScene(const QByteArray& items)
     {
+        m_clock.start();
         qmlRegisterType<RasterItem>("Watched", 1, 0, "RasterItem");
         m_channels.provide<SceneJudge>([this] {
             auto judge = std::make_unique<NamingJudge>();
@@ -61,7 +64,10 @@ public:
             return judge;
         });
         qputenv("HOKM_WATCH", m_scene.path("watch").toLocal8Bit());
-        m_watch = SceneWatch::attachIfAsked(m_scene.window(), m_channels);
+        m_watch = SceneWatch::attachIfAsked(m_scene.window(), m_channels, [this] {
+            const auto queued = std::chrono::microseconds(qint64(m_queuedShare * m_clock.nsecsElapsed() / 1000));
+            return std::optional(ThreadWaits{.queued = {{1, queued}}});
+        });
         qunsetenv("HOKM_WATCH");
         m_scene.show(items, "import Watched\n");
     }
@@ -72,6 +78,8 @@ public:
     void stayStill(int milliseconds) { m_scene.pass(milliseconds, false); }
 
     QQuickItem& item(const QString& name) const { return m_scene.item(name); }
+    // From now on, that share of the time is spent queued.
+    void queueFor(double share) { m_queuedShare = share; }
 
     QByteArray events() const { return m_scene.read("watch/events"); }
     QByteArray names() const { return m_scene.read("watch/names"); }
@@ -82,6 +90,8 @@ private:
     SceneWindow m_scene;
     PlatformChannels m_channels;
     NamingJudge* m_judge = nullptr;
+    QElapsedTimer m_clock;
+    double m_queuedShare = 0;
     std::unique_ptr<SceneWatch> m_watch;
 };
 
@@ -229,7 +239,7 @@ TEST(SceneWatch, WritesRecordsThatTheirReaderReadsByName)
 
 TEST(SceneRecord, RefusesWhatItsSchemaDoesNotAllow)
 {
-    const auto frame = QByteArray(R"({"record":"frame","version":1,"time":5})") + '\n';
+    const auto frame = QByteArray(R"({"record":"frame","version":2,"time":5})") + '\n';
     const auto item = [](const QByteArray& members) {
         return R"({"record":"item","name":"a","x":1,"y":2,"width":3,"height":4,"gripX":2,"gripY":3,)" + members + "}\n";
     };
@@ -241,7 +251,7 @@ TEST(SceneRecord, RefusesWhatItsSchemaDoesNotAllow)
         QByteArray text;
     } refused[] = {
         {"no frame", ""},
-        {"another version", R"({"record":"frame","version":2,"time":5})"},
+        {"another version", R"({"record":"frame","version":1,"time":5})"},
         {"no version", R"({"record":"frame","time":5})"},
         {"an item before the frame", item(good)},
         {"a member missing", frame + item(R"("clickable":true,"cover":null,"flags":[])")},
@@ -252,15 +262,22 @@ TEST(SceneRecord, RefusesWhatItsSchemaDoesNotAllow)
     };
     for (const auto& [what, text] : refused)
         EXPECT_THROW(SceneRecord::readState(text), SceneRecord::Error) << what;
-    EXPECT_THROW(SceneRecord::readEvents(R"({"record":"fault","version":1,"kind":"x","detail":""})"),
+    EXPECT_THROW(SceneRecord::readEvents(R"({"record":"fault","version":2,"kind":"x","detail":""})"),
                  SceneRecord::Error)
         << "a fault without its time";
-    EXPECT_EQ(SceneRecord::readEvents(R"({"record":"fault","version":1,"time":3,"kind":"driver","player":"kian",)"
+    EXPECT_THROW(SceneRecord::readEvents(R"({"record":"unjudged","version":2,"time":3,"kind":"x","detail":""})"),
+                 SceneRecord::Error)
+        << "a lateness not judged, without the item";
+    EXPECT_TRUE(SceneRecord::readEvents(R"({"record":"unjudged","version":2,"time":3,"kind":"undrawn-picture",)"
+                                        R"("item":"Picture","x":1,"y":2,"width":3,"height":4,"detail":"600 ms"})")
+                    .first()
+                    .unjudged);
+    EXPECT_EQ(SceneRecord::readEvents(R"({"record":"fault","version":2,"time":3,"kind":"driver","player":"kian",)"
                                       R"("detail":"home was never shown","picture":null})")
                   .first()
                   .player,
               "kian");
-    EXPECT_THROW(SceneRecord::readNames(R"({"record":"name","version":1})"), SceneRecord::Error);
+    EXPECT_THROW(SceneRecord::readNames(R"({"record":"name","version":2})"), SceneRecord::Error);
 }
 
 TEST(SceneWatch, SeesAFlightOfNoSizeWhereWhatItCarriesIs)
@@ -282,4 +299,38 @@ TEST(SceneWatch, APictureDrawnLateIsAFaultThoughNoFrameCameBetween)
     scene.watch(100);
     EXPECT_THAT(scene.events().toStdString(), HasSubstr("undrawn-picture"));
     EXPECT_THAT(scene.events().toStdString(), HasSubstr("drawn only after"));
+}
+
+// The same picture, held back for as long: a fault when the program's threads slept through the wait, and no fault when
+// the machine kept them queued for a processor through most of it, which is said instead, whether the picture is drawn
+// at last or goes undrawn.
+TEST(SceneWatch, APictureHeldBackIsAFaultAndTheSameWaitQueuedForAProcessorIsNot)
+{
+    const struct {
+        const char* what;
+        double queued;
+        bool drawnAtLast;
+        bool unjudged;
+        const char* detail;
+    } cases[] = {
+        {"held back by the program", 0, true, false, "meant to be seen for"},
+        {"queued for a processor", 0.9, true, true, "drawn only after"},
+        {"queued, and gone undrawn", 0.9, false, true, "meant to be seen for"},
+    };
+    for (const auto& [what, queued, drawnAtLast, unjudged, detail] : cases) {
+        WatchedScene scene("RasterItem { objectName: 'picture'; width: 20; height: 20 }");
+        scene.queueFor(queued);
+        scene.watch(500);
+        if (drawnAtLast)
+            scene.item("picture").setProperty("current", true);
+        else
+            scene.item("picture").setVisible(false);
+        scene.watch(100);
+        const auto events = SceneRecord::readEvents(scene.events());
+        ASSERT_EQ(events.size(), 1) << what;
+        EXPECT_EQ(events.first().kind, "undrawn-picture") << what;
+        EXPECT_EQ(events.first().unjudged, unjudged) << what;
+        EXPECT_THAT(events.first().detail.toStdString(), HasSubstr(detail)) << what;
+        EXPECT_THAT(events.first().detail.toStdString(), HasSubstr("queued for a processor")) << what;
+    }
 }

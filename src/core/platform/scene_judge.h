@@ -65,7 +65,8 @@ public:
     // What a named item that has no text of its own shows, in words, for the record of the scene; empty for nothing.
     virtual QString wordsFor(const QObject& item) = 0;
     // After every frame, with every claimed item that the frame had and every text that one of them covered. A fault
-    // that lasts is said once.
+    // that lasts is said once. `now` is the program's time: the wall clock less what the machine kept it queued for a
+    // processor, so that a limit timed by it judges the program, not the machine.
     virtual QList<Fault> judge(std::chrono::microseconds now, const QList<Sighting>& sightings,
                                const QList<Cover>& covers) = 0;
 };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -183,7 +184,8 @@ bool paints(const QQuickItem& item)
 
 } // namespace
 
-std::unique_ptr<SceneWatch> SceneWatch::attachIfAsked(QQuickWindow& window, PlatformChannels& channels)
+std::unique_ptr<SceneWatch> SceneWatch::attachIfAsked(QQuickWindow& window, PlatformChannels& channels,
+                                                      MachineWait::Source machineWait)
 {
     const auto folder = QString::fromLocal8Bit(qgetenv("HOKM_WATCH"));
     if (folder.isEmpty() || !QDir().mkpath(folder))
@@ -191,14 +193,18 @@ std::unique_ptr<SceneWatch> SceneWatch::attachIfAsked(QQuickWindow& window, Plat
     std::FILE* events = std::fopen(QDir(folder).filePath("events").toLocal8Bit().constData(), "a");
     if (!events)
         return nullptr;
-    return std::unique_ptr<SceneWatch>(new SceneWatch(window, channels, folder, events));
+    if (!machineWait)
+        machineWait = MachineWait::ofProcess(getpid());
+    return std::unique_ptr<SceneWatch>(new SceneWatch(window, channels, folder, events, std::move(machineWait)));
 }
 
-SceneWatch::SceneWatch(QQuickWindow& window, PlatformChannels& channels, QString folder, std::FILE* events)
+SceneWatch::SceneWatch(QQuickWindow& window, PlatformChannels& channels, QString folder, std::FILE* events,
+                       MachineWait::Source machineWait)
     : m_window(window)
     , m_channels(channels)
     , m_folder(std::move(folder))
     , m_events(events)
+    , m_machineWait(std::move(machineWait))
 {
     connect(&window, &QQuickWindow::frameSwapped, this, &SceneWatch::afterFrame, Qt::QueuedConnection);
 }
@@ -210,7 +216,7 @@ SceneWatch::~SceneWatch()
 
 void SceneWatch::afterFrame()
 {
-    const auto now = wallClock();
+    const auto now = m_machineWait.now(wallClock());
     if (!m_judge)
         m_judge = m_channels.find<SceneJudge>();
     m_seenNow.clear();
@@ -220,20 +226,28 @@ void SceneWatch::afterFrame()
     m_painted.clear();
     visit(*m_window.contentItem(), {.clip = QRectF(QPointF(), m_window.size())}, now);
 
+    // A picture that went undrawn while its lateness could not be judged is said to have gone so.
     for (auto* sightings : {&m_pictures, &m_texts})
-        sightings->removeIf([this](const auto& entry) { return !m_seenNow.contains(entry.key()); });
+        sightings->removeIf([this](const auto& entry) {
+            if (m_seenNow.contains(entry.key()))
+                return false;
+            if (!entry.value().unjudged.isEmpty())
+                write(entry.value().unjudged);
+            return true;
+        });
 
     if (m_judge) {
         markCovered();
-        for (const auto& [item, kind, detail] : m_judge->judge(now, m_claimed, coveredTexts())) {
+        // The judge's limits are the program's too: it is told the time that the program has had.
+        for (const auto& [item, kind, detail] : m_judge->judge(now.programTime(), m_claimed, coveredTexts())) {
             if (const auto* quickItem = qobject_cast<const QQuickItem*>(item))
-                fail(now, *quickItem, kind, detail);
+                fail(now.wall, *quickItem, kind, detail);
         }
     }
-    writeState(now);
+    writeState(now.wall);
 }
 
-void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now)
+void SceneWatch::visit(QQuickItem& item, const Inherited& from, const WaitMoment& now)
 {
     if (!item.isVisible())
         return;
@@ -277,14 +291,14 @@ void SceneWatch::visit(QQuickItem& item, const Inherited& from, Microseconds now
     if (claim == Claim::piece && (item.width() <= 0 || item.height() <= 0)) {
         m_seenNow.insert(&item);
         if (!std::exchange(m_pictures[&item].reported, true))
-            fail(now, item, "undrawn-piece", "laid out at no size");
+            fail(now.wall, item, "undrawn-piece", "laid out at no size");
     }
     // In the order they are drawn, so that the judge hears of them so, and the one on top last.
     for (auto* child : inDrawingOrder(item))
         visit(*child, inner, now);
 }
 
-void SceneWatch::checkPicture(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now)
+void SceneWatch::checkPicture(QQuickItem& item, const Inherited& from, const QRectF& area, const WaitMoment& now)
 {
     const bool current = item.property("current").toBool();
     const QVariant available = item.property("available");
@@ -300,19 +314,40 @@ void SceneWatch::checkPicture(QQuickItem& item, const Inherited& from, const QRe
     const auto limit = from.inPiece ? pieceLimit : pictureLimit;
     const QByteArray kind = from.inPiece ? "undrawn-piece" : "undrawn-picture";
     // On a still window the first frame after a while may be the one that shows the picture at last.
-    if (known && !sighting.drawn && current && now - sighting.since > limit && !std::exchange(sighting.reported, true))
-        fail(now, item, kind, QString("drawn only after %1 ms").arg((now - sighting.since).count() / 1000));
+    if (known && !sighting.drawn && current && !sighting.reported) {
+        const auto lateness = judgeLateness(sighting.since, now, limit);
+        if (lateness.verdict == Lateness::Verdict::late)
+            fail(now.wall, item, kind, "drawn only after " + lateness.words());
+        else if (lateness.verdict == Lateness::Verdict::unjudged)
+            write(unjudgedLine(now.wall, item, kind, "drawn only after " + lateness.words()));
+        sighting.reported = lateness.verdict != Lateness::Verdict::onTime;
+        sighting.unjudged.clear();
+    }
     if (!known || sighting.drawn != current || (!from.inPiece && sighting.area != area)) {
         sighting.since = now;
         sighting.drawn = current;
         sighting.area = area;
+        sighting.unjudged.clear();
     }
     if (current)
         return;
     if (from.claimed >= 0)
         m_claimed[from.claimed].painted = false;
-    if (now - sighting.since > limit && !std::exchange(sighting.reported, true))
-        fail(now, item, kind, QString("meant to be seen for %1 ms").arg((now - sighting.since).count() / 1000));
+    if (sighting.reported)
+        return;
+    // Still undrawn: a fault once the program's own share is past the limit. Whether a lateness that cannot be judged
+    // yet ends so is told when the picture is drawn, or goes undrawn.
+    const auto lateness = judgeLateness(sighting.since, now, limit);
+    const auto detail = "meant to be seen for " + lateness.words();
+    if (lateness.verdict == Lateness::Verdict::late) {
+        sighting.reported = true;
+        sighting.unjudged.clear();
+        fail(now.wall, item, kind, detail);
+    } else if (lateness.verdict == Lateness::Verdict::unjudged) {
+        sighting.unjudged = unjudgedLine(now.wall, item, kind, detail);
+    } else {
+        sighting.unjudged.clear();
+    }
 }
 
 // What lies wholly under a piece drawn after it is not seen. Corner by corner, since either may be turned.
@@ -332,7 +367,7 @@ void SceneWatch::markCovered()
 }
 
 // Text is judged by what a player reads: a laid-out text inside its box and its clip, and any text the right way round.
-void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now)
+void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF& area, const WaitMoment& now)
 {
     // Text wholly out of sight, as on a page that has slid away, is not seen at all, let alone cut.
     const auto text = item.property("text").toString();
@@ -345,7 +380,7 @@ void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF
         sighting.since = now;
         sighting.area = area;
     }
-    if (now - sighting.since < restBeforeJudging || sighting.reported)
+    if (now.wall - sighting.since.wall < restBeforeJudging || sighting.reported)
         return;
 
     // Outside text, such as a player's name, may be elided; a label of ours may not.
@@ -373,7 +408,7 @@ void SceneWatch::checkText(QQuickItem& item, const Inherited& from, const QRectF
     if (fault.isEmpty())
         return;
     sighting.reported = true;
-    fail(now, item, "text", fault + ": \"" + text.left(60) + '"');
+    fail(now.wall, item, "text", fault + ": \"" + text.left(60) + '"');
 }
 
 void SceneWatch::notePainted(QQuickItem& item, const Inherited& inner)
@@ -467,7 +502,21 @@ void SceneWatch::fail(Microseconds now, const QQuickItem& item, const QString& k
                      {"detail", detail},
                      {"picture", shot.isEmpty() ? QJsonValue() : QJsonValue(shot)}};
     putArea(line, item.mapRectToScene(QRectF(QPointF(), item.size())));
-    std::fputs(lineOf(line).constData(), m_events);
+    write(lineOf(line));
+}
+
+QByteArray SceneWatch::unjudgedLine(Microseconds now, const QQuickItem& item, const QString& kind,
+                                    const QString& detail)
+{
+    QJsonObject line{{"record", "unjudged"}, {"version", recordVersion}, {"time", qint64(now.count())},
+                     {"kind", kind},         {"item", describe(item)},   {"detail", detail}};
+    putArea(line, item.mapRectToScene(QRectF(QPointF(), item.size())));
+    return lineOf(line);
+}
+
+void SceneWatch::write(const QByteArray& line)
+{
+    std::fputs(line.constData(), m_events);
     std::fflush(m_events);
 }
 

@@ -7,10 +7,13 @@
 // texts that a claimed item covers among it; a fault names the frame's
 // time and the item, and a picture of the window taken then. And `names`, each name the first time it is seen. Which
 // items are pieces, and what else is amiss, the client says through its SceneJudge, if it registered one. Without the
-// variable nothing is watched.
+// variable nothing is watched. A lateness is charged to the program less the time that the machine kept its threads
+// queued for a processor; one whose share was the machine's too much to tell is written to `events` as unjudged, not
+// as a fault.
 #pragma once
 
 #include "core/platform/scene_judge.h"
+#include "hostview/engine/machine_wait.h"
 
 #include <QHash>
 #include <QObject>
@@ -27,12 +30,14 @@ class QQuickWindow;
 
 class SceneWatch final : public QObject {
 public:
-    // The judge is looked for on every frame, since the client registers it after the window is made.
-    static std::unique_ptr<SceneWatch> attachIfAsked(QQuickWindow& window, PlatformChannels& channels);
+    // The judge is looked for on every frame, since the client registers it after the window is made. What the machine
+    // kept the program waiting is read from `machineWait`, this process's own count unless another is given.
+    static std::unique_ptr<SceneWatch> attachIfAsked(QQuickWindow& window, PlatformChannels& channels,
+                                                     MachineWait::Source machineWait = {});
     ~SceneWatch() override;
 
     // The version of the records' schema, which the first line of `state` and every line of the others carry.
-    static constexpr int recordVersion = 1;
+    static constexpr int recordVersion = 2;
 
 private:
     using Microseconds = std::chrono::microseconds;
@@ -40,10 +45,12 @@ private:
 
     // How an item was seen on the frames before, by its address; forgotten on the first frame that it is not seen.
     struct Sighting {
-        Microseconds since{}; // seen and undrawn, or at rest, since then
+        WaitMoment since; // seen and undrawn, or at rest, since then
         QRectF area;
         bool drawn = false;
         bool reported = false;
+        // What is said of a picture still undrawn whose lateness could not be judged, should it go undrawn.
+        QByteArray unjudged;
     };
 
     // What the walk down the tree carries from an item to its children.
@@ -57,17 +64,22 @@ private:
         bool inPiece = false;
     };
 
-    SceneWatch(QQuickWindow& window, PlatformChannels& channels, QString folder, std::FILE* events);
+    SceneWatch(QQuickWindow& window, PlatformChannels& channels, QString folder, std::FILE* events,
+               MachineWait::Source machineWait);
 
     void afterFrame();
-    void visit(QQuickItem& item, const Inherited& from, Microseconds now);
-    void checkPicture(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now);
-    void checkText(QQuickItem& item, const Inherited& from, const QRectF& area, Microseconds now);
+    void visit(QQuickItem& item, const Inherited& from, const WaitMoment& now);
+    void checkPicture(QQuickItem& item, const Inherited& from, const QRectF& area, const WaitMoment& now);
+    void checkText(QQuickItem& item, const Inherited& from, const QRectF& area, const WaitMoment& now);
     void notePainted(QQuickItem& item, const Inherited& inner);
     void markCovered();
     QList<SceneJudge::Cover> coveredTexts() const;
     QByteArray describeNamed(const QQuickItem& item, const QRectF& area, QPointF grip) const;
     void fail(Microseconds now, const QQuickItem& item, const QString& kind, const QString& detail);
+    // The line that says a lateness could not be judged, of no fault.
+    static QByteArray unjudgedLine(Microseconds now, const QQuickItem& item, const QString& kind,
+                                   const QString& detail);
+    void write(const QByteArray& line);
     QString coverOf(const QQuickItem& item, QPointF point) const;
     void writeState(Microseconds now);
 
@@ -76,6 +88,7 @@ private:
     SceneJudge* m_judge = nullptr;
     QString m_folder;
     std::FILE* m_events;
+    MachineWait m_machineWait;
     int m_screenshots = 0;
     QHash<const QQuickItem*, Sighting> m_pictures;
     QHash<const QQuickItem*, Sighting> m_texts;

@@ -58,16 +58,22 @@ QList<SceneRecord::Fault> SceneRecord::readEvents(const QByteArray& text)
 {
     QList<Fault> faults;
     for (const auto& line : RecordLines::split(text)) {
-        expect(line, "fault", version,
-               {"time", "kind", "item", "x", "y", "width", "height", "player", "detail", "picture"});
-        faults.append(read(line, [](const Json& json) {
+        const bool unjudged = line.json["record"].ifType<QString>() == "unjudged";
+        if (unjudged)
+            expect(line, "unjudged", version, {"time", "kind", "item", "x", "y", "width", "height", "detail"});
+        else
+            expect(line, "fault", version,
+                   {"time", "kind", "item", "x", "y", "width", "height", "player", "detail", "picture"});
+        faults.append(read(line, [unjudged](const Json& json) {
             return Fault{.time = json["time"].required<qint64>(),
                          .kind = json["kind"].required<QString>(),
-                         .item = json["item"].optional<QString>(),
+                         .item = unjudged ? std::optional(json["item"].required<QString>())
+                                          : json["item"].optional<QString>(),
                          .area = json["x"].isAbsent() ? std::nullopt : std::optional(areaOf(json)),
                          .player = json["player"].optional<QString>(),
                          .detail = json["detail"].required<QString>(),
-                         .picture = json["picture"].optional<QString>()};
+                         .picture = json["picture"].optional<QString>(),
+                         .unjudged = unjudged};
         }));
     }
     return faults;

@@ -15,7 +15,7 @@
 namespace SceneRecord {
 
 // The version that this reader knows; a record of another is refused, not guessed at.
-inline constexpr int version = 1;
+inline constexpr int version = 2;
 
 using Error = RecordError;
 
@@ -51,6 +51,9 @@ struct Fault {
     std::optional<QString> player;
     QString detail;
     std::optional<QString> picture;
+    // Not a fault but a lateness that could not be judged, as too much of the wait was the machine's: said, and not
+    // counted.
+    bool unjudged = false;
 };
 
 Frame readState(const QByteArray& text);

@@ -1,0 +1,139 @@
+#include "hostview/engine/machine_wait.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <utility>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Past half of the interval spent queued, what the program did with the rest cannot be told from what the machine did:
+// the threads that waited need not be those that what is awaited runs through.
+constexpr int unfairShareDivisor = 2;
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    // A file of /proc has no size until it is read.
+    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? file.readAll() : QByteArray();
+}
+
+// The second figure of a thread's schedstat: nanoseconds spent on a run queue, waiting for a processor.
+std::optional<std::chrono::microseconds> queuedOf(const QByteArray& schedstat)
+{
+    const auto figures = schedstat.simplified().split(' ');
+    bool ok = false;
+    const auto nanoseconds = figures.size() >= 2 ? figures[1].toLongLong(&ok) : 0;
+    if (!ok)
+        return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::nanoseconds(nanoseconds));
+}
+
+// The bytes that the process has caused to be read from the disk, its page faults' among them.
+std::optional<qint64> diskReadOf(const QByteArray& io)
+{
+    constexpr QByteArrayView member = "read_bytes: ";
+    for (const auto& line : io.split('\n')) {
+        if (!line.startsWith(member))
+            continue;
+        bool ok = false;
+        const auto bytes = line.mid(member.size()).toLongLong(&ok);
+        return ok ? std::optional(bytes) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+qint64 milliseconds(std::chrono::microseconds span)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+}
+
+} // namespace
+
+std::optional<ThreadWaits> readThreadWaits(pid_t pid)
+{
+    const auto process = QString("/proc/%1").arg(pid);
+    const auto disk = diskReadOf(contents(process + "/io"));
+    if (!disk)
+        return std::nullopt;
+    ThreadWaits waits{.diskRead = *disk};
+    const QDir tasks(process + "/task");
+    for (const auto& thread : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // A thread that ended between the listing and the read has nothing more to wait for.
+        const auto text = contents(tasks.filePath(thread + "/schedstat"));
+        if (text.isEmpty())
+            continue;
+        const auto queued = queuedOf(text);
+        if (!queued)
+            return std::nullopt;
+        waits.queued.insert(thread.toLongLong(), *queued);
+    }
+    if (waits.queued.isEmpty())
+        return std::nullopt;
+    return waits;
+}
+
+MachineWait::MachineWait(Source source)
+    : m_source(std::move(source))
+{
+}
+
+MachineWait::Source MachineWait::ofProcess(pid_t pid)
+{
+    return [pid] { return readThreadWaits(pid); };
+}
+
+WaitMoment MachineWait::now(std::chrono::microseconds wall)
+{
+    auto reading = m_known ? m_source() : std::nullopt;
+    m_known = reading.has_value();
+    if (reading && m_last) {
+        auto longest = 0us;
+        // A thread started since the last reading has waited all of its time in between.
+        for (const auto& [thread, queued] : reading->queued.asKeyValueRange())
+            longest = std::max(longest, queued - m_last->queued.value(thread, 0us));
+        // The files of the threads are read one after another, not at one instant: no thread waited longer than the
+        // wall clock went on.
+        m_queued += std::clamp(longest, 0us, std::max(wall - m_lastWall, 0us));
+    }
+    m_lastWall = wall;
+    const WaitMoment moment{
+        .wall = wall, .queued = m_queued, .diskRead = reading ? reading->diskRead : 0, .known = m_known};
+    m_last = std::move(reading);
+    return moment;
+}
+
+QString Lateness::words() const
+{
+    auto text = QString("%1 ms").arg(milliseconds(elapsed));
+    if (!known)
+        return text + ", with no count of the wait for a processor to be had";
+    text += QString(", %1 ms of it queued for a processor").arg(milliseconds(queued));
+    if (diskRead > 0)
+        text += QString(", %1 KiB read from the disk meanwhile").arg(diskRead / 1024);
+    return text;
+}
+
+Lateness judgeLateness(const WaitMoment& since, const WaitMoment& now, std::chrono::microseconds limit)
+{
+    Lateness lateness{.elapsed = now.wall - since.wall,
+                      .queued = now.queued - since.queued,
+                      .diskRead = now.diskRead - since.diskRead,
+                      .known = since.known && now.known};
+    using enum Lateness::Verdict;
+    if (lateness.elapsed <= limit)
+        lateness.verdict = onTime;
+    else if (!lateness.known || lateness.queued * unfairShareDivisor > lateness.elapsed)
+        lateness.verdict = unjudged;
+    else if (lateness.elapsed - lateness.queued <= limit)
+        lateness.verdict = onTime;
+    // A wait on the disk counts as the program sleeping: how long it took is not to be had.
+    else if (lateness.diskRead > 0)
+        lateness.verdict = unjudged;
+    else
+        lateness.verdict = late;
+    return lateness;
+}
