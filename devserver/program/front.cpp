@@ -10,9 +10,11 @@
 
 #include <QFile>
 #include <QNetworkProxy>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWebSocket>
 
+#include <cerrno>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -27,19 +29,61 @@ qsizetype descriptorLimit()
     return static_cast<qsizetype>(limit.rlim_cur);
 }
 
-// Hands each connection to the front as it comes, before anything is read from it.
+// Hands each connection to the front as it comes, before anything is read from it, a few at a time: those beyond
+// wait in the system's backlog, holding no descriptor of the process's, while the event loop serves the connections
+// held. Qt's own accepting would take every one waiting before it served any.
 class Listener final : public QTcpServer {
 public:
-    explicit Listener(std::function<void(qintptr)> accept)
+    Listener(std::function<void(qintptr)> accept, std::function<qsizetype()> held, const FrontLimits& limits)
         : m_accept(std::move(accept))
+        , m_held(std::move(held))
+        , m_limits(limits)
     {
     }
 
-protected:
-    void incomingConnection(qintptr descriptor) override { m_accept(descriptor); }
+    bool listenOn(quint16 port)
+    {
+        if (!listen(QHostAddress::LocalHost, port))
+            return false;
+        pauseAccepting();
+        m_waiting = new QSocketNotifier(socketDescriptor(), QSocketNotifier::Read, this);
+        connect(m_waiting, &QSocketNotifier::activated, this, [this] { acceptWaiting(); });
+        return true;
+    }
 
 private:
+    // Not checked for its objects' types by the sanitizer, which would open a pipe to read them in a process that may
+    // be out of descriptors here.
+    __attribute__((no_sanitize("vptr"))) void acceptWaiting()
+    {
+        const auto most = std::max<qsizetype>(m_limits.acceptsPerTurn, m_held() / m_limits.heldPerAccept);
+        for (qsizetype accepted = 0; accepted < most;) {
+            const int descriptor = accept4(int(socketDescriptor()), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (descriptor >= 0) {
+                ++accepted;
+                m_accept(descriptor);
+                continue;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return;
+            // A connection that ended or failed while it waited; the next may be sound.
+            if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO || errno == ENETDOWN || errno == ENETUNREACH
+                || errno == EHOSTDOWN || errno == EHOSTUNREACH || errno == ENONET || errno == ENOPROTOOPT
+                || errno == EOPNOTSUPP)
+                continue;
+            // The system has no descriptor or memory for a newcomer: it waits where it is until some may be free.
+            m_waiting->setEnabled(false);
+            QTimer::singleShot(m_limits.acceptRetry, m_waiting, [this] { acceptAgain(); });
+            return;
+        }
+    }
+
+    __attribute__((no_sanitize("vptr"))) void acceptAgain() { m_waiting->setEnabled(true); }
+
     std::function<void(qintptr)> m_accept;
+    std::function<qsizetype()> m_held;
+    const FrontLimits& m_limits;
+    QSocketNotifier* m_waiting = nullptr;
 };
 
 } // namespace
@@ -77,17 +121,15 @@ Front::~Front()
 
 quint16 Front::start(quint16 port)
 {
-    m_listener = std::make_unique<Listener>([this](qintptr descriptor) { accept(descriptor); });
-    m_listener->setProxy(QNetworkProxy::NoProxy);
-    m_listener->setListenBacklogSize(m_limits.listenBacklog);
-    if (!m_listener->listen(QHostAddress::LocalHost, port)) {
-        const auto reason = m_listener->errorString().toStdString();
+    auto listener = std::make_unique<Listener>([this](qintptr descriptor) { accept(descriptor); },
+                                               [this] { return qsizetype(m_connections.size()); }, m_limits);
+    listener->setProxy(QNetworkProxy::NoProxy);
+    listener->setListenBacklogSize(m_limits.listenBacklog);
+    if (!listener->listenOn(port)) {
+        const auto reason = listener->errorString().toStdString();
         throw std::runtime_error("cannot listen on port " + std::to_string(port) + ": " + reason);
     }
-    // The listener stops by itself when the system has no descriptor for a newcomer, and would not start again.
-    connect(m_listener.get(), &QTcpServer::acceptError, this, [this] {
-        QTimer::singleShot(m_limits.acceptRetry, m_listener.get(), [this] { m_listener->resumeAccepting(); });
-    });
+    m_listener = std::move(listener);
     return m_listener->serverPort();
 }
 

@@ -56,11 +56,17 @@ struct FrontLimits {
     // push it out. A silent one is shed as any other after it.
     Milliseconds newcomerGrace = 1s;
     // When the system has no descriptor for a newcomer all the same (a flood of refusals has spent the reserve, or
-    // something beside the peers holds them), the listener stops by itself, and starts again after this.
+    // something beside the peers holds them), the listener stops, and starts again after this.
     Milliseconds acceptRetry = 1s;
     // Connections that the system holds until the front accepts them: as many as it allows, so that a crowd that
     // connects at once waits there a moment rather than have its connections dropped and tried again seconds later.
     int listenBacklog = systemListenBacklog();
+    // Connections accepted in one turn of the event loop, before it serves those held again: a crowd that connects at
+    // once waits in the backlog, and a bystander's request is read after a few dozen accepts, not after thousands.
+    int acceptsPerTurn = 64;
+    // Each turn also looks at every connection held, so beside many of them one in this many may be accepted in a
+    // turn: an accept's share of that look stays the same however many are held.
+    int heldPerAccept = 16;
 
     // Sockets.
 

@@ -8,11 +8,13 @@
 #include "devserver/wire/realtime.h"
 #include "support/test_environment.h"
 
+#include <QDeadlineTimer>
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <cstring>
@@ -38,9 +40,21 @@ const QByteArray pipelined = healthcheck
       "POST /healthcheck HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{\r\n1;x=y\r\n}\r\n0\r\n\r\n"
     + healthcheck;
 
+// Runs the event loop turn after turn as the server's own does, looking at the condition after each: QTest's wait
+// sleeps 10 ms after every turn, which a front that takes a crowd a few connections a turn would spend idle.
 bool waitFor(const std::function<bool()>& condition, Milliseconds within = patience)
 {
-    return QTest::qWaitFor(condition, int(within.count()));
+    QDeadlineTimer deadline(within);
+    // Wakes the loop now and then to look again at what changes outside this thread.
+    QTimer look;
+    look.start(5ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 qint64 residentBytes()
