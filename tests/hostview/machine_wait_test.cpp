@@ -97,7 +97,8 @@ TEST(MachineWait, ReadsFromTheKernelTheTimeThatThreadsSpentQueuedAndNotTheTimeTh
     ASSERT_TRUE(readThreadWaits(getpid())) << "the kernel keeps no count of the wait for each thread";
     MachineWait wait(MachineWait::ofProcess(getpid()));
     const auto wall = [] {
-        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
     };
     const auto before = wait.now(wall());
     // Two threads on one processor: each waits while the other runs. What a thread waited is read while it lives.
