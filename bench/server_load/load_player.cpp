@@ -119,7 +119,7 @@ Task<bool> LoadPlayer::openSocket()
 {
     if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
         co_return true;
-    m_socketDue = co_await nextDue();
+    m_socketDue = co_await m_schedule.next();
     m_socket = std::make_unique<QWebSocket>();
     auto* socket = m_socket.get();
     m_socketOpened.emplace();
@@ -209,18 +209,10 @@ void LoadPlayer::countInFlight() const
         m_figures.timeInFlight(m_awaitedMove->kind, m_awaitedMove->due, now - m_awaitedMove->due);
 }
 
-Task<Milliseconds> LoadPlayer::nextDue()
-{
-    const auto due = m_schedule.take();
-    if (const auto early = due - Clock::elapsed(); early > 0ms)
-        co_await sleepFor(early);
-    co_return due;
-}
-
 Task<std::optional<Json>> LoadPlayer::request(QByteArray method, QByteArray path, QByteArray authorization,
                                               QByteArray body)
 {
-    const auto due = co_await nextDue();
+    const auto due = co_await m_schedule.next();
     m_figures.countDueRequest();
     m_requestDue = due;
     const auto answer = co_await m_http.send(
@@ -262,7 +254,7 @@ Task<std::optional<Json>> LoadPlayer::rpc(QString id, QJsonObject payload)
 
 Task<std::optional<Json>> LoadPlayer::ask(QString key, QJsonObject message)
 {
-    const auto due = co_await nextDue();
+    const auto due = co_await m_schedule.next();
     const auto cid = QString::number(++m_nextCid);
     const auto answer = m_awaited.emplace(cid, Awaited{.due = due}).first->second.answer.task();
     sendEnvelope({{"cid", cid}, {key, message}});

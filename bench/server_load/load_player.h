@@ -63,8 +63,6 @@ private:
     Task<bool> openSocket();
     Task<bool> playRankedMatch();
 
-    // When the schedule's next request is due, having waited till then if that is yet to come.
-    Task<Milliseconds> nextDue();
     // The body of a successful answer; a failure is counted as an error of its kind.
     Task<std::optional<Json>> request(QByteArray method, QByteArray path, QByteArray authorization, QByteArray body);
     Task<std::optional<Json>> rpc(QString id, QJsonObject payload = {});
