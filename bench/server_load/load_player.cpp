@@ -138,9 +138,9 @@ Task<bool> LoadPlayer::openSocket()
     socket->open(url);
     const auto opened = m_socketOpened->task();
     const auto connected = co_await withTimeout(opened, answerDeadline);
-    // A handshake that fails is an error, counted where it fails.
-    if (connected.value_or(true))
-        m_figures.time(LoadFigures::Wait::socket, m_socketDue, Clock::elapsed() - m_socketDue);
+    // A handshake that fails is an error, counted where it fails; one that timed out or lost its connection waited all
+    // that while, and is timed as one that succeeded.
+    m_figures.time(LoadFigures::Wait::socket, m_socketDue, Clock::elapsed() - m_socketDue);
     if (!connected) {
         m_figures.countError("socket handshake time-out");
         m_socketOpened.reset();
