@@ -205,6 +205,16 @@ void LoadPlayer::countInFlight() const
         m_figures.timeInFlight(LoadFigures::Wait::socket, m_socketDue, now - m_socketDue);
     for (const auto& [cid, awaited] : m_awaited)
         m_figures.timeInFlight(LoadFigures::Wait::socket, awaited.due, now - awaited.due);
+    // The requests that came due behind the one still awaited, which the player would have sent had its answer come:
+    // offered, and waiting as long as it was due, of the kind of the one they wait behind.
+    const bool waitsForHttp = m_requestDue.has_value();
+    if (waitsForHttp || m_socketOpened || !m_awaited.empty()) {
+        for (const auto due : m_schedule.dueBy(now)) {
+            if (waitsForHttp)
+                m_figures.countDueRequest();
+            m_figures.timeInFlight(waitsForHttp ? LoadFigures::Wait::http : LoadFigures::Wait::socket, due, now - due);
+        }
+    }
     if (m_awaitedMove)
         m_figures.timeInFlight(m_awaitedMove->kind, m_awaitedMove->due, now - m_awaitedMove->due);
 }

@@ -36,7 +36,7 @@ public:
     Task<> play(Milliseconds delay);
     // Ends every request and closes the socket at once, as a client that quits does.
     void drop(Drop how);
-    // Counts what still waits for its answer, timed at its wait so far.
+    // Counts what still waits for its answer, and the requests that came due behind it, each timed at its wait so far.
     void countInFlight() const;
 
 private:
