@@ -119,7 +119,7 @@ Task<bool> LoadPlayer::openSocket()
 {
     if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
         co_return true;
-    m_socketDue = co_await nextDue();
+    m_socketDue = co_await m_schedule.next();
     m_socket = std::make_unique<QWebSocket>();
     auto* socket = m_socket.get();
     m_socketOpened.emplace();
@@ -138,9 +138,9 @@ Task<bool> LoadPlayer::openSocket()
     socket->open(url);
     const auto opened = m_socketOpened->task();
     const auto connected = co_await withTimeout(opened, answerDeadline);
-    // A handshake that fails is an error, counted where it fails.
-    if (connected.value_or(true))
-        m_figures.time(LoadFigures::Wait::socket, m_socketDue, Clock::elapsed() - m_socketDue);
+    // A handshake that fails is an error, counted where it fails; one that timed out or lost its connection waited all
+    // that while, and is timed as one that succeeded.
+    m_figures.time(LoadFigures::Wait::socket, m_socketDue, Clock::elapsed() - m_socketDue);
     if (!connected) {
         m_figures.countError("socket handshake time-out");
         m_socketOpened.reset();
@@ -205,22 +205,24 @@ void LoadPlayer::countInFlight() const
         m_figures.timeInFlight(LoadFigures::Wait::socket, m_socketDue, now - m_socketDue);
     for (const auto& [cid, awaited] : m_awaited)
         m_figures.timeInFlight(LoadFigures::Wait::socket, awaited.due, now - awaited.due);
+    // The requests that came due behind the one still awaited, which the player would have sent had its answer come:
+    // offered, and waiting as long as it was due, of the kind of the one they wait behind.
+    const bool waitsForHttp = m_requestDue.has_value();
+    if (waitsForHttp || m_socketOpened || !m_awaited.empty()) {
+        for (const auto due : m_schedule.dueBy(now)) {
+            if (waitsForHttp)
+                m_figures.countDueRequest();
+            m_figures.timeInFlight(waitsForHttp ? LoadFigures::Wait::http : LoadFigures::Wait::socket, due, now - due);
+        }
+    }
     if (m_awaitedMove)
         m_figures.timeInFlight(m_awaitedMove->kind, m_awaitedMove->due, now - m_awaitedMove->due);
-}
-
-Task<Milliseconds> LoadPlayer::nextDue()
-{
-    const auto due = m_schedule.take();
-    if (const auto early = due - Clock::elapsed(); early > 0ms)
-        co_await sleepFor(early);
-    co_return due;
 }
 
 Task<std::optional<Json>> LoadPlayer::request(QByteArray method, QByteArray path, QByteArray authorization,
                                               QByteArray body)
 {
-    const auto due = co_await nextDue();
+    const auto due = co_await m_schedule.next();
     m_figures.countDueRequest();
     m_requestDue = due;
     const auto answer = co_await m_http.send(
@@ -262,7 +264,7 @@ Task<std::optional<Json>> LoadPlayer::rpc(QString id, QJsonObject payload)
 
 Task<std::optional<Json>> LoadPlayer::ask(QString key, QJsonObject message)
 {
-    const auto due = co_await nextDue();
+    const auto due = co_await m_schedule.next();
     const auto cid = QString::number(++m_nextCid);
     const auto answer = m_awaited.emplace(cid, Awaited{.due = due}).first->second.answer.task();
     sendEnvelope({{"cid", cid}, {key, message}});

@@ -36,7 +36,7 @@ public:
     Task<> play(Milliseconds delay);
     // Ends every request and closes the socket at once, as a client that quits does.
     void drop(Drop how);
-    // Counts what still waits for its answer, timed at its wait so far.
+    // Counts what still waits for its answer, and the requests that came due behind it, each timed at its wait so far.
     void countInFlight() const;
 
 private:
@@ -63,8 +63,6 @@ private:
     Task<bool> openSocket();
     Task<bool> playRankedMatch();
 
-    // When the schedule's next request is due, having waited till then if that is yet to come.
-    Task<Milliseconds> nextDue();
     // The body of a successful answer; a failure is counted as an error of its kind.
     Task<std::optional<Json>> request(QByteArray method, QByteArray path, QByteArray authorization, QByteArray body);
     Task<std::optional<Json>> rpc(QString id, QJsonObject payload = {});

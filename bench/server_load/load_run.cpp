@@ -74,10 +74,7 @@ Task<> signUpLane(SignUps& signUps)
         const auto firstTry = Clock::elapsed();
         auto outcome = LoadPlayer::SignUp::paced;
         while (outcome == LoadPlayer::SignUp::paced && Clock::elapsed() - firstTry < longestPacing) {
-            const auto due = tries.take();
-            if (const auto early = due - Clock::elapsed(); early > 0ms)
-                co_await sleepFor(early);
-            outcome = co_await player.signUp(due);
+            outcome = co_await player.signUp(co_await tries.next());
         }
         if (outcome == LoadPlayer::SignUp::paced)
             signUps.figures.countError("sign-up refused for the pace for " + seconds(longestPacing));
@@ -115,9 +112,7 @@ Task<> AnswerWatch::keepAsking()
 {
     m_schedule.restart();
     while (true) {
-        const auto due = m_schedule.take();
-        if (const auto early = due - Clock::elapsed(); early > 0ms)
-            co_await sleepFor(early);
+        const auto due = co_await m_schedule.next();
         const auto answer = co_await m_link.send({.path = "/healthcheck"});
         m_longestWait = std::max(m_longestWait, Clock::elapsed() - due);
         if (answer.isSuccess() || m_silence)
