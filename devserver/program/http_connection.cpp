@@ -53,7 +53,7 @@ std::optional<HandshakeObjection> objectionToHandshake(const HttpRequest& upgrad
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket& transport, Server& server, const FrontLimits& limits, Front front)
+HttpConnection::HttpConnection(QTcpSocket& transport, Server& server, const FrontLimits& limits, FrontCalls front)
     : QObject(&transport)
     , m_transport(transport)
     , m_server(server)

@@ -18,7 +18,7 @@ class Server;
 class HttpConnection final : public QObject {
 public:
     // What the connection asks of the front that accepted it.
-    struct Front {
+    struct FrontCalls {
         // Takes over a connection whose peer asks for a socket, with the head of that request unread again.
         std::function<void(QTcpSocket& transport)> upgrade;
         // A descriptor of the front's count for a file to stream, counted before the file is opened, which may close
@@ -29,7 +29,7 @@ public:
     };
 
     // Lives as long as the TCP connection, or until it is upgraded.
-    HttpConnection(QTcpSocket& transport, Server& server, const FrontLimits& limits, Front front);
+    HttpConnection(QTcpSocket& transport, Server& server, const FrontLimits& limits, FrontCalls front);
 
     // Grows with each read and reply on any connection, so that the one heard from longest ago has the least.
     quint64 lastHeard() const { return m_lastHeard; }
@@ -64,7 +64,7 @@ private:
     QTcpSocket& m_transport;
     Server& m_server;
     const FrontLimits& m_limits;
-    Front m_front;
+    FrontCalls m_front;
     RequestFraming m_framing;
     // Of a reply that goes a piece at a time, as the peer takes them.
     std::unique_ptr<QFile> m_file;

@@ -67,8 +67,8 @@ Number numberOption(const QCommandLineParser& parser, const char* name)
 
 int main(int argc, char** argv)
 {
-    // Qt's other event loop keeps the descriptors that it watches in a list sorted by number, so that each connection
-    // accepted would cost a walk of every one held.
+    // Qt's GLib event loop, its default here, keeps the descriptors that it watches in a list sorted by number, so that
+    // each connection accepted would cost a walk of every one held; Qt's own loop adds one at no such cost.
     qputenv("QT_NO_GLIB", "1");
     const QCoreApplication application(argc, argv);
     // A file size limit then fails a write of the state file, which the server refuses as it does a full disk,
