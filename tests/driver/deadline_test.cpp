@@ -30,3 +30,30 @@ TEST(Deadline, OfAProgramLeavesOutWhatTheMachineKeptItQueuedButStaysBounded)
     EXPECT_LT(waited, Deadline::patience * span + 500ms);
     EXPECT_THAT(Deadline(span, getpid()).words().toStdString(), testing::HasSubstr("queued for a processor"));
 }
+
+TEST(Deadline, SaysWhenItsBoundEndedAWaitThatTheProgramsOwnTimeHadNotReached)
+{
+    constexpr auto span = 200ms;
+    const struct {
+        const char* what;
+        int crowd;
+        bool unjudged;
+    } cases[] = {
+        // Its own time passes the span first: it is late, and that is judged.
+        {"a program left to run", 0, false},
+        // Each of eight threads on one processor is queued for seven eighths of the time: at three spans on the wall
+        // clock, well under one of its own.
+        {"a program that the machine keeps queued", 8, true},
+    };
+    for (const auto& [what, threads, unjudged] : cases) {
+        const ProcessorCrowd crowd(threads);
+        const Deadline deadline(span, getpid());
+        untilPassed(deadline);
+        EXPECT_EQ(deadline.unjudged(), unjudged) << what;
+    }
+    EXPECT_FALSE([&] {
+        const Deadline wall(span);
+        untilPassed(wall);
+        return wall.unjudged();
+    }()) << "a bound of the wall clock alone";
+}
