@@ -346,3 +346,21 @@ TEST(SceneWatch, APictureHeldBackIsAFaultAndTheSameWaitQueuedForAProcessorIsNot)
         EXPECT_THAT(events.first().detail.toStdString(), HasSubstr("queued for a processor")) << what;
     }
 }
+
+// Excused once, as the machine kept it queued, a picture is judged again the next time it is held back.
+TEST(SceneWatch, APictureExcusedOnceIsStillAFaultWhenTheProgramLaterHoldsItBack)
+{
+    WatchedScene scene("RasterItem { objectName: 'picture'; width: 20; height: 20 }");
+    scene.queueFor(0.9);
+    scene.watch(500);
+    scene.item("picture").setProperty("current", true);
+    scene.watch(100);
+    scene.queueFor(0);
+    scene.item("picture").setProperty("current", false);
+    scene.watch(500);
+    const auto events = SceneRecord::readEvents(scene.events());
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_TRUE(events[0].unjudged);
+    EXPECT_FALSE(events[1].unjudged);
+    EXPECT_THAT(events[1].detail.toStdString(), HasSubstr("meant to be seen for"));
+}
