@@ -166,16 +166,21 @@ void Bench::checkAlive()
         throw DriverError("a program ended early");
 }
 
+Deadline Bench::deadline(std::chrono::milliseconds span) const
+{
+    return Deadline(span, m_program->process->pid());
+}
+
 bool Bench::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    return ::waitUntil(condition, limit, [this] { checkAlive(); });
+    return ::waitUntil(condition, deadline(limit), [this] { checkAlive(); });
 }
 
 Micros Bench::click(const QString& name, int attempt)
 {
     // A control that slides or grows in is clicked once it has come to rest: where it is in two looks a moment apart.
     // The timeline writes its grips again whenever it moves.
-    const Deadline limit(2s);
+    const auto limit = deadline(2s);
     QList<QPoint> before;
     for (;;) {
         const auto grips = timeline().grips(name);
@@ -217,7 +222,7 @@ bool Bench::pressShownButton()
 // Presses what is asked until the item is shown.
 void Bench::reach(std::chrono::milliseconds limit, const QString& name)
 {
-    const Deadline deadline(limit);
+    const auto deadline = this->deadline(limit);
     while (!showing(name)) {
         if (deadline.passed())
             throw DriverError(name + " was never shown");
@@ -230,7 +235,7 @@ void Bench::reach(std::chrono::milliseconds limit, const QString& name)
 // Waits until no frame has been drawn for a second and nothing asks to be pressed, up to the limit.
 bool Bench::settle(std::chrono::milliseconds limit)
 {
-    const Deadline deadline(limit);
+    const auto deadline = this->deadline(limit);
     while (!deadline.passed()) {
         checkAlive();
         if (pressShownButton())
@@ -247,7 +252,7 @@ bool Bench::settle(std::chrono::milliseconds limit)
 // click meant for what lies below it: it is answered, and that click is given again.
 void Bench::joinTable()
 {
-    const Deadline limit(90s);
+    const auto limit = deadline(90s);
     bool chosen = false;
     while (!showing("hokmPlayScreen")) {
         if (limit.passed())
@@ -279,7 +284,7 @@ void Bench::joinTable()
 void Bench::playHand()
 {
     int tick = 0;
-    const Deadline limit(300s);
+    const auto limit = deadline(300s);
     while (!showing("handWonHint") && !showing("handLostHint")) {
         if (limit.passed())
             throw DriverError("the first hand did not end");

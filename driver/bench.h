@@ -39,6 +39,8 @@ private:
     void finish();
     const TimelineRecord::Timeline& timeline();
     void checkAlive();
+    // A limit of the program's own time: what a busy machine kept it queued for a processor is not counted.
+    Deadline deadline(std::chrono::milliseconds span) const;
     bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
     bool showing(const QString& name) { return timeline().showing(name); }
     // Clicks the control of that name once it has come to rest, and says when; `attempt` chooses among the items of

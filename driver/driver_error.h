@@ -13,3 +13,14 @@ public:
     {
     }
 };
+
+// What ends a road without a fault: a wait that the wall clock's bound ended while the program's own time was still
+// below its limit, as the machine kept it queued for the rest. Whether the program would have been on time cannot be
+// told, and the road cannot go on without what was awaited.
+class CouldNotJudge : public std::runtime_error {
+public:
+    explicit CouldNotJudge(const QString& what)
+        : runtime_error(what.toStdString())
+    {
+    }
+};

@@ -100,7 +100,20 @@ std::optional<QString> Player::waitFor(std::chrono::milliseconds limit, const QS
 
 bool Player::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    return ::waitUntil(condition, deadline(limit), [this] { checkAlive(); });
+    const auto limitOfWait = deadline(limit);
+    if (::waitUntil(condition, limitOfWait, [this] { checkAlive(); }))
+        return true;
+    judgeable(limitOfWait, limit);
+    return false;
+}
+
+void Player::judgeable(const Deadline& deadline, std::chrono::milliseconds limit) const
+{
+    if (deadline.unjudged())
+        throw CouldNotJudge(
+            QString("%1 waited %2 for what never came, with less than its limit of %3 s of its own time")
+                .arg(name(), deadline.words())
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
 }
 
 bool Player::click(const QString& name, std::chrono::milliseconds limit, int which, Absence absence)
@@ -120,6 +133,9 @@ bool Player::click(const QString& name, std::chrono::milliseconds limit, int whi
         checkAlive();
         pause(lookAgain);
     }
+    // What may be missing without a fault needs no judgement.
+    if (absence == Absence::fault || (last && !last->name.isEmpty()))
+        judgeable(limitOfClick, limit);
     const auto waited = " in " + limitOfClick.words();
     if (!last || last->name.isEmpty()) {
         if (absence == Absence::fault)

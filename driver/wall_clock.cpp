@@ -41,6 +41,13 @@ bool Deadline::passed() const
     return m_machine->now(now).programTime() - m_start.programTime() >= m_span;
 }
 
+bool Deadline::unjudged() const
+{
+    const auto now = wallNow();
+    return m_machine && now - m_start.wall >= patience * m_span
+        && m_machine->now(now).programTime() - m_start.programTime() < m_span;
+}
+
 QString Deadline::words() const
 {
     const auto now = m_machine ? m_machine->now(wallNow()) : WaitMoment{.wall = wallNow()};

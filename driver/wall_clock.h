@@ -25,6 +25,9 @@ public:
     Deadline(std::chrono::milliseconds span, pid_t awaited);
 
     bool passed() const;
+    // True once the wall clock's bound has ended the wait while the program's own time was still below the span: a
+    // program that a busy machine kept from running, of which it cannot be said whether it would have been on time.
+    bool unjudged() const;
     // How long it has been waited, in words for a fault: "10 s, 4 s of it queued for a processor".
     QString words() const;
 

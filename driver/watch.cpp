@@ -53,9 +53,16 @@ int Watch::run()
         for (const auto& road : scheduled(roads(), m_options.budget, m_options.roads)) {
             say(QString("road: %1 at %2, %3, in %4").arg(road.name, sizeText(road.size), road.renderer, road.language));
             const auto before = m_faults.count();
-            // A road that stops with nothing said has stopped for a reason nobody saw.
-            if (!play(road) && m_faults.count() == before)
-                m_faults.add("road " + road.name + " stopped early");
+            try {
+                // A road that stops with nothing said has stopped for a reason nobody saw.
+                if (!play(road) && m_faults.count() == before)
+                    m_faults.add("road " + road.name + " stopped early");
+            } catch (const CouldNotJudge& reason) {
+                // The road cannot go on without what was awaited; it ends here, with no fault.
+                const auto line = QString("could not judge: road %1 ended, as %2").arg(road.name, reason.what());
+                say(line);
+                m_couldNotJudge.append(line);
+            }
             closePlayers();
             control("forget_matches");
             say(QString("road %1: %2 faults").arg(road.name).arg(m_faults.count() - before));
@@ -74,7 +81,16 @@ int Watch::run()
             "watch: %lld latenesses could not be judged, as the machine kept the client waiting for a processor "
             "or the disk for too much of them\n",
             static_cast<long long>(unjudged.size()));
+    for (const auto& line : m_couldNotJudge)
+        std::printf("%s\n", qPrintable(line));
     const auto lines = m_faults.lines();
+    if (lines.isEmpty() && !m_couldNotJudge.isEmpty()) {
+        std::printf("watch: could not judge %lld roads to their end, as the machine kept the client from running; "
+                    "no fault in what was judged\n",
+                    static_cast<long long>(m_couldNotJudge.size()));
+        QDir(m_work).removeRecursively();
+        return 0;
+    }
     if (lines.isEmpty()) {
         std::printf("watch: no fault\n");
         QDir(m_work).removeRecursively();

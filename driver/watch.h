@@ -69,6 +69,8 @@ private:
     Options m_options;
     QString m_work;
     FaultLog m_faults;
+    // The roads that a busy machine ended before they could be judged, one line each: no fault.
+    QStringList m_couldNotJudge;
     std::unique_ptr<LocalServer> m_server;
     std::vector<Seat> m_seats;
     Player* m_player = nullptr;

@@ -1,10 +1,8 @@
 #include "hostview/engine/machine_wait.h"
+#include "support/processor_crowd.h"
 
 #include <gmock/gmock.h>
 
-#include <atomic>
-#include <pthread.h>
-#include <sched.h>
 #include <thread>
 #include <unistd.h>
 
@@ -13,29 +11,10 @@ using Verdict = Lateness::Verdict;
 
 namespace {
 
-WaitMoment at(std::chrono::microseconds wall, std::chrono::microseconds queued = 0us, qint64 diskRead = 0)
+WaitMoment at(std::chrono::microseconds wall, std::chrono::microseconds queued = 0us,
+              std::optional<qint64> diskRead = 0)
 {
     return {.wall = wall, .queued = queued, .diskRead = diskRead};
-}
-
-// Spins on the one processor it is pinned to until it is told to stop.
-void spinOn(int processor, const std::atomic<bool>& stop)
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(processor, &set);
-    pthread_setaffinity_np(pthread_self(), sizeof(set), &set);
-    while (!stop) {}
-}
-
-int someProcessorOfOurs()
-{
-    cpu_set_t set;
-    sched_getaffinity(0, sizeof(set), &set);
-    for (int processor = 0; processor < CPU_SETSIZE; ++processor)
-        if (CPU_ISSET(processor, &set))
-            return processor;
-    return 0;
 }
 
 } // namespace
@@ -55,6 +34,8 @@ TEST(Lateness, ChargesTheProgramWithTheWaitLessWhatTheMachineKeptItQueued)
         {"late by its own doing beside a little queueing", at(700ms, 200ms), Verdict::late},
         {"as late, while it read from the disk", at(700ms, 200ms, 4096), Verdict::unjudged},
         {"within the limit though it read from the disk", at(200ms, 0ms, 4096), Verdict::onTime},
+        {"late by its own doing, with no count of the disk", at(700ms, 200ms, std::nullopt), Verdict::late},
+        {"the machine's, with no count of the disk", at(500ms, 220ms, std::nullopt), Verdict::onTime},
     };
     for (const auto& [what, now, verdict] : cases)
         EXPECT_EQ(judgeLateness(at(0ms), now, limit).verdict, verdict) << what;
@@ -68,7 +49,7 @@ TEST(Lateness, ChargesTheProgramWithTheWaitLessWhatTheMachineKeptItQueued)
               "604 ms, 450 ms of it queued for a processor, 8 KiB read from the disk meanwhile");
 }
 
-TEST(MachineWait, CountsThreadsQueuedSideBySideOnceAndKnowsNothingOnceAReadingFails)
+TEST(MachineWait, CountsThreadsQueuedSideBySideOnceAndLeavesUnknownOnlyTheIntervalsAcrossAFailedReading)
 {
     std::optional<ThreadWaits> reading = ThreadWaits{.queued = {{1, 0ms}, {2, 0ms}}};
     MachineWait wait([&] { return reading; });
@@ -86,10 +67,20 @@ TEST(MachineWait, CountsThreadsQueuedSideBySideOnceAndKnowsNothingOnceAReadingFa
     reading = ThreadWaits{.queued = {{2, 150ms}}};
     EXPECT_EQ(wait.now(210ms).queued, 140ms) << "no longer than the wall clock went on";
 
+    const auto beforeGap = wait.now(220ms);
     reading = std::nullopt;
-    EXPECT_FALSE(wait.now(250ms).known);
+    const auto failed = wait.now(250ms);
+    EXPECT_FALSE(failed.known);
     reading = ThreadWaits{.queued = {{2, 90ms}}};
-    EXPECT_FALSE(wait.now(300ms).known) << "an interval with a gap in its count is not known either";
+    const auto afterGap = wait.now(300ms);
+    EXPECT_FALSE(judgeLateness(beforeGap, afterGap, 10ms).known) << "an interval across a failed reading";
+    EXPECT_FALSE(judgeLateness(failed, afterGap, 10ms).known) << "an interval from a failed reading";
+    reading = ThreadWaits{.queued = {{2, 150ms}}};
+    const auto later = wait.now(400ms);
+    EXPECT_EQ(later.queued - afterGap.queued, 60ms) << "counted afresh from the reading after the gap";
+    const auto judged = judgeLateness(afterGap, later, 200ms);
+    EXPECT_TRUE(judged.known) << "an interval after the gap";
+    EXPECT_EQ(judged.verdict, Verdict::onTime);
 }
 
 TEST(MachineWait, ReadsFromTheKernelTheTimeThatThreadsSpentQueuedAndNotTheTimeTheySlept)
@@ -102,15 +93,11 @@ TEST(MachineWait, ReadsFromTheKernelTheTimeThatThreadsSpentQueuedAndNotTheTimeTh
     };
     const auto before = wait.now(wall());
     // Two threads on one processor: each waits while the other runs. What a thread waited is read while it lives.
-    const int processor = someProcessorOfOurs();
-    std::atomic<bool> stop = false;
-    std::thread first(spinOn, processor, std::cref(stop));
-    std::thread second(spinOn, processor, std::cref(stop));
-    std::this_thread::sleep_for(300ms);
-    const auto spun = wait.now(wall());
-    stop = true;
-    first.join();
-    second.join();
+    const auto spun = [&] {
+        const ProcessorCrowd crowd(2);
+        std::this_thread::sleep_for(300ms);
+        return wait.now(wall());
+    }();
     EXPECT_TRUE(spun.known);
     EXPECT_GE(spun.queued - before.queued, 50ms);
 

@@ -65,8 +65,7 @@ public:
         });
         qputenv("HOKM_WATCH", m_scene.path("watch").toLocal8Bit());
         m_watch = SceneWatch::attachIfAsked(m_scene.window(), m_channels, [this] {
-            const auto queued = std::chrono::microseconds(qint64(m_queuedShare * m_clock.nsecsElapsed() / 1000));
-            return std::optional(ThreadWaits{.queued = {{1, queued}}});
+            return std::optional(ThreadWaits{.queued = {{1, queuedSoFar()}}});
         });
         qunsetenv("HOKM_WATCH");
         m_scene.show(items, "import Watched\n");
@@ -79,7 +78,12 @@ public:
 
     QQuickItem& item(const QString& name) const { return m_scene.item(name); }
     // From now on, that share of the time is spent queued.
-    void queueFor(double share) { m_queuedShare = share; }
+    void queueFor(double share)
+    {
+        m_queuedBefore = queuedSoFar();
+        m_shareSince = m_clock.nsecsElapsed();
+        m_queuedShare = share;
+    }
 
     QByteArray events() const { return m_scene.read("watch/events"); }
     QByteArray names() const { return m_scene.read("watch/names"); }
@@ -87,11 +91,19 @@ public:
     const NamingJudge& judge() const { return *m_judge; }
 
 private:
+    std::chrono::microseconds queuedSoFar() const
+    {
+        return m_queuedBefore
+            + std::chrono::microseconds(qint64(m_queuedShare * (m_clock.nsecsElapsed() - m_shareSince) / 1000));
+    }
+
     SceneWindow m_scene;
     PlatformChannels m_channels;
     NamingJudge* m_judge = nullptr;
     QElapsedTimer m_clock;
     double m_queuedShare = 0;
+    std::chrono::microseconds m_queuedBefore{};
+    qint64 m_shareSince = 0;
     std::unique_ptr<SceneWatch> m_watch;
 };
 
@@ -333,4 +345,22 @@ TEST(SceneWatch, APictureHeldBackIsAFaultAndTheSameWaitQueuedForAProcessorIsNot)
         EXPECT_THAT(events.first().detail.toStdString(), HasSubstr(detail)) << what;
         EXPECT_THAT(events.first().detail.toStdString(), HasSubstr("queued for a processor")) << what;
     }
+}
+
+// Excused once, as the machine kept it queued, a picture is judged again the next time it is held back.
+TEST(SceneWatch, APictureExcusedOnceIsStillAFaultWhenTheProgramLaterHoldsItBack)
+{
+    WatchedScene scene("RasterItem { objectName: 'picture'; width: 20; height: 20 }");
+    scene.queueFor(0.9);
+    scene.watch(500);
+    scene.item("picture").setProperty("current", true);
+    scene.watch(100);
+    scene.queueFor(0);
+    scene.item("picture").setProperty("current", false);
+    scene.watch(500);
+    const auto events = SceneRecord::readEvents(scene.events());
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_TRUE(events[0].unjudged);
+    EXPECT_FALSE(events[1].unjudged);
+    EXPECT_THAT(events[1].detail.toStdString(), HasSubstr("meant to be seen for"));
 }

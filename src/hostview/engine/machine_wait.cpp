@@ -56,10 +56,8 @@ qint64 milliseconds(std::chrono::microseconds span)
 std::optional<ThreadWaits> readThreadWaits(pid_t pid)
 {
     const auto process = QString("/proc/%1").arg(pid);
-    const auto disk = diskReadOf(contents(process + "/io"));
-    if (!disk)
-        return std::nullopt;
-    ThreadWaits waits{.diskRead = *disk};
+    // The disk's count may be kept from a reader that may read the threads' queueing.
+    ThreadWaits waits{.diskRead = diskReadOf(contents(process + "/io"))};
     const QDir tasks(process + "/task");
     for (const auto& thread : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         // A thread that ended between the listing and the read has nothing more to wait for.
@@ -88,8 +86,9 @@ MachineWait::Source MachineWait::ofProcess(pid_t pid)
 
 WaitMoment MachineWait::now(std::chrono::microseconds wall)
 {
-    auto reading = m_known ? m_source() : std::nullopt;
-    m_known = reading.has_value();
+    auto reading = m_source();
+    if (!reading)
+        ++m_gaps;
     if (reading && m_last) {
         auto longest = 0us;
         // A thread started since the last reading has waited all of its time in between.
@@ -100,8 +99,11 @@ WaitMoment MachineWait::now(std::chrono::microseconds wall)
         m_queued += std::clamp(longest, 0us, std::max(wall - m_lastWall, 0us));
     }
     m_lastWall = wall;
-    const WaitMoment moment{
-        .wall = wall, .queued = m_queued, .diskRead = reading ? reading->diskRead : 0, .known = m_known};
+    const WaitMoment moment{.wall = wall,
+                            .queued = m_queued,
+                            .diskRead = reading ? reading->diskRead : std::nullopt,
+                            .known = reading.has_value(),
+                            .gaps = m_gaps};
     m_last = std::move(reading);
     return moment;
 }
@@ -112,8 +114,10 @@ QString Lateness::words() const
     if (!known)
         return text + ", with no count of the wait for a processor to be had";
     text += QString(", %1 ms of it queued for a processor").arg(milliseconds(queued));
-    if (diskRead > 0)
-        text += QString(", %1 KiB read from the disk meanwhile").arg(diskRead / 1024);
+    if (!diskRead)
+        text += ", with no count of the disk to be had";
+    else if (*diskRead > 0)
+        text += QString(", %1 KiB read from the disk meanwhile").arg(*diskRead / 1024);
     return text;
 }
 
@@ -121,8 +125,9 @@ Lateness judgeLateness(const WaitMoment& since, const WaitMoment& now, std::chro
 {
     Lateness lateness{.elapsed = now.wall - since.wall,
                       .queued = now.queued - since.queued,
-                      .diskRead = now.diskRead - since.diskRead,
-                      .known = since.known && now.known};
+                      .known = since.known && now.known && since.gaps == now.gaps};
+    if (since.diskRead && now.diskRead)
+        lateness.diskRead = *now.diskRead - *since.diskRead;
     using enum Lateness::Verdict;
     if (lateness.elapsed <= limit)
         lateness.verdict = onTime;
@@ -130,8 +135,9 @@ Lateness judgeLateness(const WaitMoment& since, const WaitMoment& now, std::chro
         lateness.verdict = unjudged;
     else if (lateness.elapsed - lateness.queued <= limit)
         lateness.verdict = onTime;
-    // A wait on the disk counts as the program sleeping: how long it took is not to be had.
-    else if (lateness.diskRead > 0)
+    // A wait on the disk counts as the program sleeping: how long it took is not to be had. With no count of the disk,
+    // the queueing alone is judged.
+    else if (lateness.diskRead.value_or(0) > 0)
         lateness.verdict = unjudged;
     else
         lateness.verdict = late;

@@ -12,22 +12,24 @@
 #include <sys/types.h>
 
 // One reading of a process: each thread's time queued for a processor so far, by its id, and the bytes that the
-// process has had read from the disk so far.
+// process has had read from the disk so far, when the kernel lets them be read.
 struct ThreadWaits {
     QHash<qint64, std::chrono::microseconds> queued;
-    qint64 diskRead = 0;
+    std::optional<qint64> diskRead;
 };
 
-// The reading of a process from /proc; none when the kernel does not keep it.
+// The reading of a process from /proc; none when the kernel does not keep the threads' queueing.
 std::optional<ThreadWaits> readThreadWaits(pid_t pid);
 
 // A point of an interval: the wall clock, and what the machine had cost the program by then.
 struct WaitMoment {
     std::chrono::microseconds wall{};
     std::chrono::microseconds queued{};
-    qint64 diskRead = 0;
-    // False once a reading could not be had, and so for every interval that holds it.
+    std::optional<qint64> diskRead;
+    // False when this reading could not be had.
     bool known = true;
+    // How many readings had failed by then: an interval across a failed one has a gap in its count.
+    qint64 gaps = 0;
 
     // The wall clock less the machine's share, by which a program's own pace is timed.
     std::chrono::microseconds programTime() const { return wall - queued; }
@@ -45,7 +47,8 @@ public:
     // The process's own reading, from /proc.
     static Source ofProcess(pid_t pid);
 
-    // Reads the source again; the moment is not known from the first reading that fails.
+    // Reads the source again. A reading that fails leaves unknown only the intervals that hold it: the next reading
+    // counts afresh from itself.
     WaitMoment now(std::chrono::microseconds wall);
 
 private:
@@ -53,7 +56,7 @@ private:
     std::optional<ThreadWaits> m_last;
     std::chrono::microseconds m_lastWall{};
     std::chrono::microseconds m_queued{};
-    bool m_known = true;
+    qint64 m_gaps = 0;
 };
 
 // Whom the time from `since` to `now` is charged to, against the limit that a player expects.
@@ -69,7 +72,8 @@ struct Lateness {
     Verdict verdict = Verdict::onTime;
     std::chrono::microseconds elapsed{};
     std::chrono::microseconds queued{};
-    qint64 diskRead = 0;
+    // None when the disk's count could not be read: the wait is then judged by the queueing alone.
+    std::optional<qint64> diskRead;
     bool known = true;
 
     // The wait in words for the records: "604 ms, 450 ms of it queued for a processor".

@@ -320,7 +320,8 @@ void SceneWatch::checkPicture(QQuickItem& item, const Inherited& from, const QRe
             fail(now.wall, item, kind, "drawn only after " + lateness.words());
         else if (lateness.verdict == Lateness::Verdict::unjudged)
             write(unjudgedLine(now.wall, item, kind, "drawn only after " + lateness.words()));
-        sighting.reported = lateness.verdict != Lateness::Verdict::onTime;
+        // What could not be judged excuses this wait only: the picture is judged again when it is next held back.
+        sighting.reported = lateness.verdict == Lateness::Verdict::late;
         sighting.unjudged.clear();
     }
     if (!known || sighting.drawn != current || (!from.inPiece && sighting.area != area)) {
