@@ -8,15 +8,9 @@
 #include "devserver/wire/realtime.h"
 #include "devserver/wire/refusal.h"
 
-#include <QFile>
-#include <QNetworkProxy>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <QWebSocket>
 
-#include <cerrno>
 #include <sys/resource.h>
-#include <sys/socket.h>
 
 namespace devserver {
 namespace {
@@ -29,72 +23,7 @@ qsizetype descriptorLimit()
     return static_cast<qsizetype>(limit.rlim_cur);
 }
 
-// Hands each connection to the front as it comes, before anything is read from it, a few at a time: those beyond
-// wait in the system's backlog, holding no descriptor of the process's, while the event loop serves the connections
-// held. Qt's own accepting would take every one waiting before it served any.
-class Listener final : public QTcpServer {
-public:
-    Listener(std::function<void(qintptr)> accept, std::function<qsizetype()> held, const FrontLimits& limits)
-        : m_accept(std::move(accept))
-        , m_held(std::move(held))
-        , m_limits(limits)
-    {
-    }
-
-    bool listenOn(quint16 port)
-    {
-        if (!listen(QHostAddress::LocalHost, port))
-            return false;
-        pauseAccepting();
-        m_waiting = new QSocketNotifier(socketDescriptor(), QSocketNotifier::Read, this);
-        connect(m_waiting, &QSocketNotifier::activated, this, [this] { acceptWaiting(); });
-        return true;
-    }
-
-private:
-    // Not checked for its objects' types by the sanitizer, which would open a pipe to read them in a process that may
-    // be out of descriptors here.
-    __attribute__((no_sanitize("vptr"))) void acceptWaiting()
-    {
-        const auto most = std::max<qsizetype>(m_limits.acceptsPerTurn, m_held() / m_limits.heldPerAccept);
-        for (qsizetype accepted = 0; accepted < most;) {
-            const int descriptor = accept4(int(socketDescriptor()), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (descriptor >= 0) {
-                ++accepted;
-                m_accept(descriptor);
-                continue;
-            }
-            if (errno == EAGAIN || errno == EWOULDBLOCK)
-                return;
-            // A connection that ended or failed while it waited; the next may be sound.
-            if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO || errno == ENETDOWN || errno == ENETUNREACH
-                || errno == EHOSTDOWN || errno == EHOSTUNREACH || errno == ENONET || errno == ENOPROTOOPT
-                || errno == EOPNOTSUPP)
-                continue;
-            // The system has no descriptor or memory for a newcomer: it waits where it is until some may be free.
-            m_waiting->setEnabled(false);
-            QTimer::singleShot(m_limits.acceptRetry, m_waiting, [this] { acceptAgain(); });
-            return;
-        }
-    }
-
-    __attribute__((no_sanitize("vptr"))) void acceptAgain() { m_waiting->setEnabled(true); }
-
-    std::function<void(qintptr)> m_accept;
-    std::function<qsizetype()> m_held;
-    const FrontLimits& m_limits;
-    QSocketNotifier* m_waiting = nullptr;
-};
-
 } // namespace
-
-int systemListenBacklog()
-{
-    QFile most("/proc/sys/net/core/somaxconn");
-    bool isNumber = false;
-    const int read = most.open(QFile::ReadOnly) ? most.readAll().trimmed().toInt(&isNumber) : 0;
-    return isNumber && read > 0 ? read : SOMAXCONN;
-}
 
 Front::Front(Server& server, FrontLimits limits)
     : m_server(server)
@@ -103,6 +32,14 @@ Front::Front(Server& server, FrontLimits limits)
     , m_handshakes(QString(), QWebSocketServer::NonSecureMode)
 {
     m_clock.start();
+    m_nextTurn.setSingleShot(true);
+    m_nextTurn.setInterval(0);
+    m_nextTurn.callOnTimeout(this, [this] {
+        setUpWaiting();
+        shakeHandsWaiting();
+        if (!m_turns.empty() || !m_handshaking.empty())
+            m_nextTurn.start();
+    });
     connect(&m_handshakes, &QWebSocketServer::newConnection, this, [this] {
         while (m_handshakes.hasPendingConnections())
             adopt(m_handshakes.nextPendingConnection());
@@ -112,7 +49,7 @@ Front::Front(Server& server, FrontLimits limits)
 Front::~Front()
 {
     // Nothing is forgotten one at a time as the connections go.
-    for (const auto& [transport, connection] : m_connections) {
+    for (const auto& [serial, connection] : m_connections) {
         if (connection.transport)
             connection.transport->disconnect(this);
     }
@@ -121,73 +58,145 @@ Front::~Front()
 
 quint16 Front::start(quint16 port)
 {
-    auto listener = std::make_unique<Listener>([this](qintptr descriptor) { accept(descriptor); },
-                                               [this] { return qsizetype(m_connections.size()); }, m_limits);
-    listener->setProxy(QNetworkProxy::NoProxy);
-    listener->setListenBacklogSize(m_limits.listenBacklog);
-    if (!listener->listenOn(port)) {
-        const auto reason = listener->errorString().toStdString();
-        throw std::runtime_error("cannot listen on port " + std::to_string(port) + ": " + reason);
-    }
-    m_listener = std::move(listener);
-    return m_listener->serverPort();
+    auto& listener = m_listener.emplace(port);
+    // Each connection is taken as it comes, before anything is read from it, a few hundred a turn: those beyond wait
+    // in the system's backlog, holding no descriptor of the process's. Qt's own listening would take every one waiting
+    // and set it up before it served any.
+    m_backlog = std::make_unique<QSocketNotifier>(listener.descriptor(), QSocketNotifier::Read);
+    connect(m_backlog.get(), &QSocketNotifier::activated, this, [this] { acceptWaiting(); });
+    return listener.port();
 }
 
-void Front::accept(qintptr descriptor)
+qsizetype Front::perTurn(int most) const
+{
+    return std::max<qsizetype>(most, qsizetype(m_connections.size()) / m_limits.heldPerAccept);
+}
+
+void Front::acceptWaiting()
+{
+    // The system may have no descriptor for another connection here, and the sanitizer's check of an object's type
+    // opens a pipe to read the object, which then fails: the check is left out of this and of `acceptAgain`.
+    for (qsizetype taken = 0, most = perTurn(m_limits.acceptsPerTurn); taken < most; ++taken) {
+        auto waiting = m_listener->take();
+        if (auto* accepted = std::get_if<Listener::Accepted>(&waiting)) {
+            accept(std::move(*accepted));
+            continue;
+        }
+        if (std::holds_alternative<Listener::OutOfRoom>(waiting)) {
+            m_backlog->setEnabled(false);
+            QTimer::singleShot(m_limits.acceptRetry, m_backlog.get(), [this] { acceptAgain(); });
+        }
+        break;
+    }
+    if (!m_turns.empty())
+        m_nextTurn.start();
+}
+
+void Front::acceptAgain()
+{
+    m_backlog->setEnabled(true);
+}
+
+void Front::accept(Listener::Accepted accepted)
 {
     // So that the newcomers are let go of as fast as they come, whether or not any is shed.
     settleNewcomers();
-    auto* transport = new QTcpSocket(this);
-    if (!transport->setSocketDescriptor(descriptor)) {
-        delete transport;
-        return;
-    }
-    const auto peer = transport->peerAddress();
-    auto room = makeRoomFor(peer);
-    auto* http =
-        new HttpConnection(*transport, m_server, m_limits,
-                           {.upgrade = [this](QTcpSocket& upgraded) { upgrade(upgraded); },
-                            .takeFileDescriptor = [this, transport] { return takeDescriptorMakingRoom(transport); },
-                            .moved =
-                                [this, transport] {
-                                    if (const auto found = m_connections.find(transport);
-                                        found != m_connections.end() && found->second.http)
-                                        rank(found->second);
-                                }});
+    auto room = makeRoomFor(accepted.peer);
     // A newcomer is told, and not reset: the reserve has room for the few that are told at once.
-    if (!room) {
-        http->refuse(refusedConnection({Refusal::unavailable, "no room for a connection"}), "application/json");
+    const bool isRefused = !room;
+    if (isRefused)
         room = m_descriptors.takeFromReserve();
-    }
+    const auto serial = ++m_serials;
     auto& connection = m_connections
-                           .emplace(transport,
-                                    TcpConnection{.transport = transport,
-                                                  .peer = peer,
-                                                  .peerPort = transport->peerPort(),
-                                                  .http = http,
-                                                  .descriptor = std::move(*room),
-                                                  .serial = ++m_serials})
+                           .emplace(serial,
+                                    TcpConnection{.peer = accepted.peer,
+                                                  .peerPort = accepted.peerPort,
+                                                  .arrival = {.heard = nextHeard()},
+                                                  .waiting = std::move(accepted.descriptor),
+                                                  .isRefused = isRefused,
+                                                  .descriptor = std::move(*room)})
                            .first->second;
-    ++m_addresses[peer].httpConnections;
-    rank(connection);
-    m_newcomers.push_back({m_clock.elapsed() + m_limits.newcomerGrace.count(), transport, connection.serial});
-    connect(transport, &QAbstractSocket::stateChanged, this, [this, transport](QAbstractSocket::SocketState state) {
+    connection.arrival.since.start();
+    auto& address = m_addresses[connection.peer];
+    ++address.httpConnections;
+    if (address.waiting.empty())
+        m_turns.push_back(connection.peer);
+    address.waiting.push_back(serial);
+    rank(serial, connection);
+    m_newcomers.push_back({m_clock.elapsed() + m_limits.newcomerGrace.count(), serial});
+}
+
+void Front::setUpWaiting()
+{
+    for (qsizetype made = 0, most = perTurn(m_limits.setUpsPerTurn); made < most && !m_turns.empty();) {
+        const auto peer = m_turns.front();
+        m_turns.pop_front();
+        const auto address = m_addresses.find(peer);
+        if (address == m_addresses.end())
+            continue;
+        // Those shed while they waited are passed over.
+        auto& waiting = address->waiting;
+        const auto isWaiting = [this](Serial serial) {
+            const auto found = m_connections.find(serial);
+            return found != m_connections.end() && found->second.stage == TcpConnection::Stage::waiting;
+        };
+        while (!waiting.empty() && !isWaiting(waiting.front()))
+            waiting.pop_front();
+        if (waiting.empty()) {
+            forgetAddressIfUnused(address);
+            continue;
+        }
+        const auto serial = waiting.front();
+        waiting.pop_front();
+        if (!waiting.empty())
+            m_turns.push_back(peer);
+        setUp(serial);
+        ++made;
+    }
+}
+
+void Front::setUp(Serial serial)
+{
+    auto& connection = m_connections.at(serial);
+    auto* transport = new QTcpSocket(this);
+    if (!transport->setSocketDescriptor(connection.waiting.get())) {
+        delete transport;
+        return forget(serial);
+    }
+    connection.waiting.release();
+    connection.stage = TcpConnection::Stage::http;
+    connection.transport = transport;
+    connection.http = new HttpConnection(
+        *transport, m_server, m_limits,
+        {.upgrade = [this, serial] { upgrade(serial); },
+         .takeFileDescriptor = [this, serial] { return takeDescriptorMakingRoom(serial); },
+         .moved =
+             [this, serial] {
+                 if (const auto found = m_connections.find(serial); found != m_connections.end() && found->second.http)
+                     rank(serial, found->second);
+             }},
+        connection.arrival);
+    if (connection.isRefused)
+        connection.http->refuse(refusedConnection({Refusal::unavailable, "no room for a connection"}),
+                                "application/json");
+    rank(serial, connection);
+    connect(transport, &QAbstractSocket::stateChanged, this, [this, serial](QAbstractSocket::SocketState state) {
         if (state == QAbstractSocket::UnconnectedState)
-            forget(transport);
+            forget(serial);
     });
-    connect(transport, &QObject::destroyed, this, [this, transport] { forget(transport); });
+    connect(transport, &QObject::destroyed, this, [this, serial] { forget(serial); });
 }
 
 std::optional<DescriptorCount::Held> Front::makeRoomFor(const QHostAddress& peer)
 {
     // Sockets are held to their own caps, of an account and of messages, and not to the connections'.
     if (const auto address = m_addresses.constFind(peer); address != m_addresses.cend()
-        && address->httpConnections >= m_limits.connectionsPerAddress && !shedFirst(address->shedOrder, nullptr))
+        && address->httpConnections >= m_limits.connectionsPerAddress && !shedFirst(address->shedOrder, std::nullopt))
         return std::nullopt;
-    return takeDescriptorMakingRoom(nullptr);
+    return takeDescriptorMakingRoom(std::nullopt);
 }
 
-std::optional<DescriptorCount::Held> Front::takeDescriptorMakingRoom(const QTcpSocket* asker)
+std::optional<DescriptorCount::Held> Front::takeDescriptorMakingRoom(std::optional<Serial> asker)
 {
     if (auto descriptor = m_descriptors.take())
         return descriptor;
@@ -196,34 +205,43 @@ std::optional<DescriptorCount::Held> Front::takeDescriptorMakingRoom(const QTcpS
     return m_descriptors.take();
 }
 
-bool Front::shedFirst(const ShedOrder& order, const QTcpSocket* spared)
+bool Front::shedFirst(const ShedOrder& order, std::optional<Serial> spared)
 {
     // The connection heard from longest ago, whether it waits for a request, sends a body or takes a reply, has made
     // least use of its time: a peer mid-body or reading slowly holds a descriptor as a silent one does. One that is
     // ending frees its own in a moment, and a refusal cut short would reach its peer as a reset, so it is in no order.
     // A newcomer whose first request is yet to be read goes last: a crowd that takes its replies is heard from again
-    // and again meanwhile.
+    // and again meanwhile. One still waiting to be set up is closed as it stands, unread.
     settleNewcomers();
     auto first = order.begin();
-    if (first != order.end() && std::get<const QTcpSocket*>(*first) == spared)
+    if (first != order.end() && first->serial == spared)
         ++first;
     if (first == order.end())
         return false;
     // Forgotten as it is cut, which takes it out of the order.
-    const auto* transport = std::get<const QTcpSocket*>(*first);
-    const QPointer shed = m_connections.at(transport).transport;
-    shed->abort();
-    forget(transport);
+    const auto serial = first->serial;
+    if (const QPointer shed = m_connections.at(serial).transport)
+        shed->abort();
+    forget(serial);
     return true;
 }
 
-void Front::rank(TcpConnection& connection)
+bool Front::isNewcomer(const TcpConnection& connection) const
+{
+    if (connection.stage == TcpConnection::Stage::waiting)
+        return !connection.arrival.since.hasExpired(m_limits.newcomerGrace.count());
+    return connection.http && connection.http->isNewcomer();
+}
+
+void Front::rank(Serial serial, TcpConnection& connection)
 {
     unrank(connection);
-    if (!connection.http || connection.http->isEnding())
+    const bool isHttp = connection.stage == TcpConnection::Stage::waiting
+        || (connection.stage == TcpConnection::Stage::http && connection.http);
+    if (!isHttp || connection.isRefused || (connection.http && connection.http->isEnding()))
         return;
-    const auto& rank = connection.rank.emplace(connection.http->isNewcomer(), connection.http->lastHeard(),
-                                               connection.transport.data());
+    const auto lastHeard = connection.http ? connection.http->lastHeard() : connection.arrival.heard;
+    const auto& rank = connection.rank.emplace(isNewcomer(connection), lastHeard, serial);
     m_shedOrder.insert(rank);
     m_addresses[connection.peer].shedOrder.insert(rank);
 }
@@ -240,61 +258,84 @@ void Front::settleNewcomers()
 {
     const auto now = m_clock.elapsed();
     while (!m_newcomers.empty() && m_newcomers.front().graceEnd <= now) {
-        const auto newcomer = m_newcomers.front();
-        const auto found = m_connections.find(newcomer.transport);
-        if (found != m_connections.end() && found->second.serial == newcomer.serial && found->second.rank
-            && std::get<bool>(*found->second.rank)) {
+        const auto serial = m_newcomers.front().serial;
+        if (const auto found = m_connections.find(serial);
+            found != m_connections.end() && found->second.rank && found->second.rank->isNewcomer) {
             // Its own clock started a moment after the front's.
-            if (found->second.http->isNewcomer())
+            if (isNewcomer(found->second))
                 return;
-            rank(found->second);
+            rank(serial, found->second);
         }
         m_newcomers.pop_front();
     }
 }
 
-void Front::forget(const QTcpSocket* transport)
+void Front::forget(Serial serial)
 {
-    const auto found = m_connections.find(transport);
+    const auto found = m_connections.find(serial);
     if (found == m_connections.end())
         return;
     auto& connection = found->second;
     unrank(connection);
     if (const auto address = m_addresses.find(connection.peer); address != m_addresses.end()) {
-        if (connection.isHttp)
+        if (connection.stage != TcpConnection::Stage::socket)
             --address->httpConnections;
-        if (address->httpConnections <= 0 && address->shedOrder.empty())
-            m_addresses.erase(address);
+        forgetAddressIfUnused(address);
     }
     const std::pair endpoint(connection.peer, connection.peerPort);
-    if (m_upgrades.value(endpoint) == transport)
+    if (m_upgrades.value(endpoint) == serial)
         m_upgrades.remove(endpoint);
+    // A connection still waiting is closed here, unread.
     m_connections.erase(found);
 }
 
-void Front::upgrade(QTcpSocket& transport)
+void Front::forgetAddressIfUnused(QHash<QHostAddress, Address>::iterator address)
 {
-    if (const auto found = m_connections.find(&transport); found != m_connections.end()) {
-        auto& connection = found->second;
-        unrank(connection);
-        --m_addresses[connection.peer].httpConnections;
-        connection.isHttp = false;
-        connection.http = nullptr;
-        m_upgrades.insert({connection.peer, connection.peerPort}, &transport);
+    // One with connections waiting is among the turns until they are passed over.
+    if (address->httpConnections <= 0 && address->shedOrder.empty() && address->waiting.empty())
+        m_addresses.erase(address);
+}
+
+void Front::upgrade(Serial serial)
+{
+    const auto found = m_connections.find(serial);
+    if (found == m_connections.end())
+        return;
+    auto& connection = found->second;
+    unrank(connection);
+    --m_addresses[connection.peer].httpConnections;
+    connection.stage = TcpConnection::Stage::socket;
+    connection.http = nullptr;
+    m_upgrades.insert({connection.peer, connection.peerPort}, serial);
+    m_handshaking.push_back(serial);
+    m_nextTurn.start();
+}
+
+void Front::shakeHandsWaiting()
+{
+    for (int handed = 0; handed < m_limits.handshakesPerTurn && !m_handshaking.empty();) {
+        const auto found = m_connections.find(m_handshaking.front());
+        m_handshaking.pop_front();
+        // Ended while it waited.
+        if (found == m_connections.end() || !found->second.transport)
+            continue;
+        auto& transport = *found->second.transport;
+        // Before the handshake hears of any byte, so that the tap is first to see each.
+        new FrameTap(transport);
+        m_handshakes.handleConnection(&transport);
+        // The handshake's bytes have come already.
+        QMetaObject::invokeMethod(&transport, &QIODevice::readyRead, Qt::QueuedConnection);
+        ++handed;
     }
-    // Before the handshake hears of any byte, so that the tap is first to see each.
-    new FrameTap(transport);
-    m_handshakes.handleConnection(&transport);
-    // The handshake's bytes have come already.
-    QMetaObject::invokeMethod(&transport, &QIODevice::readyRead, Qt::QueuedConnection);
 }
 
 QTcpSocket* Front::takeTransportOf(const QWebSocket& socket)
 {
-    auto* transport = m_upgrades.take({socket.peerAddress(), socket.peerPort()});
-    if (!transport || transport->state() != QAbstractSocket::ConnectedState)
+    const auto found = m_connections.find(m_upgrades.take({socket.peerAddress(), socket.peerPort()}));
+    if (found == m_connections.end() || !found->second.transport
+        || found->second.transport->state() != QAbstractSocket::ConnectedState)
         return nullptr;
-    return transport;
+    return found->second.transport;
 }
 
 void Front::adopt(QWebSocket* socket)

@@ -4,12 +4,14 @@
 
 #include "devserver/program/descriptor_count.h"
 #include "devserver/program/front_limits.h"
+#include "devserver/program/http_connection.h"
+#include "devserver/program/listener.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QPointer>
-#include <QTcpServer>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QWebSocketServer>
 
 #include <deque>
@@ -18,7 +20,6 @@
 
 namespace devserver {
 
-class HttpConnection;
 class Server;
 
 class Front final : public QObject {
@@ -31,56 +32,85 @@ public:
     quint16 start(quint16 port);
 
 private:
+    // Tells a connection from every other, and from a later one whose objects come to the same places in memory.
+    using Serial = quint64;
     // Among the HTTP connections that may be shed, the one heard from longest ago first, with the newcomers within
     // their grace after every other.
-    using Rank = std::tuple<bool, quint64, const QTcpSocket*>;
+    struct Rank {
+        bool isNewcomer;
+        quint64 lastHeard;
+        Serial serial;
+        auto operator<=>(const Rank&) const = default;
+    };
     using ShedOrder = std::set<Rank>;
 
-    // A TCP connection that the front accepted, with the HTTP connection on it until that is upgraded to a socket.
+    // A TCP connection that the front accepted: first waiting to be set up, then read as HTTP, until it is perhaps
+    // upgraded to a socket.
     struct TcpConnection {
-        QPointer<QTcpSocket> transport;
+        enum class Stage { waiting, http, socket };
+
+        Stage stage = Stage::waiting;
         QHostAddress peer;
         quint16 peerPort = 0;
-        // Until the connection is upgraded to a socket.
+        HttpConnection::Arrival arrival;
+        // While it waits.
+        OwnedDescriptor waiting;
+        // Told there is no room as soon as it is set up.
+        bool isRefused = false;
+        // From when it is set up.
+        QPointer<QTcpSocket> transport;
+        // Until the connection is upgraded, or ends.
         QPointer<HttpConnection> http;
-        // Counted among its address's HTTP connections until then.
-        bool isHttp = true;
         // Until its descriptor is closed, after the upgrade and while it closes as much as before.
         DescriptorCount::Held descriptor;
-        // Tells it from a later connection whose object comes to the same place in memory.
-        quint64 serial = 0;
         // Where it stands in the orders of shedding, while it is an HTTP connection that is not ending.
         std::optional<Rank> rank;
     };
-    // The HTTP connections of one address, for its cap.
+    // The HTTP connections of one address, for its cap, and those of them waiting to be set up, in the order they came.
     struct Address {
         int httpConnections = 0;
         ShedOrder shedOrder;
+        std::deque<Serial> waiting;
     };
     // A connection whose grace as a newcomer ends at `graceEnd` on the front's clock.
     struct Newcomer {
         qint64 graceEnd;
-        const QTcpSocket* transport;
-        quint64 serial;
+        Serial serial;
     };
 
-    void accept(qintptr descriptor);
+    // The connections waiting in the system's backlog, a turn's worth: each is counted, ranked and left waiting to be
+    // set up, which costs a few microseconds whatever the crowd.
+    __attribute__((no_sanitize("vptr"))) void acceptWaiting();
+    // Once the system may have a descriptor for a newcomer again.
+    __attribute__((no_sanitize("vptr"))) void acceptAgain();
+    void accept(Listener::Accepted accepted);
+    // Sets up the connections waiting, a turn's worth, one address after another.
+    void setUpWaiting();
+    void setUp(Serial serial);
+    // Of each, one in this many connections held may be done in a turn, where that is more than the turn's own
+    // number: a turn looks at every connection held.
+    qsizetype perTurn(int most) const;
     // The descriptor of a connection from `peer`, once the HTTP connection from it heard from longest ago is closed if
     // the address is at its cap; none when no connection may go.
     std::optional<DescriptorCount::Held> makeRoomFor(const QHostAddress& peer);
     // A descriptor, once the HTTP connection heard from longest ago other than `asker` is closed if the count is at
     // the limit; none when no connection may go. For a newcomer, and for a file that `asker`'s reply streams.
-    std::optional<DescriptorCount::Held> takeDescriptorMakingRoom(const QTcpSocket* asker);
+    std::optional<DescriptorCount::Held> takeDescriptorMakingRoom(std::optional<Serial> asker);
     // Closes the first connection of `order` that is not `spared`; false when there is none.
-    bool shedFirst(const ShedOrder& order, const QTcpSocket* spared);
+    bool shedFirst(const ShedOrder& order, std::optional<Serial> spared);
+    bool isNewcomer(const TcpConnection& connection) const;
     // Ranks the connection again, after it was heard from or changed phase.
-    void rank(TcpConnection& connection);
+    void rank(Serial serial, TcpConnection& connection);
     void unrank(TcpConnection& connection);
     // Ranks the newcomers whose grace has ended among the others: each once, in the order they came.
     void settleNewcomers();
-    // Lets go of a connection whose descriptor is closed, or is about to be as the object goes.
-    void forget(const QTcpSocket* transport);
-    void upgrade(QTcpSocket& transport);
+    // Lets go of a connection whose descriptor is closed, or is about to be as its object goes.
+    void forget(Serial serial);
+    void forgetAddressIfUnused(QHash<QHostAddress, Address>::iterator address);
+    // Takes over a connection whose peer asks for a socket, whose handshake waits its turn.
+    void upgrade(Serial serial);
+    // Hands the handshakes waiting to Qt's, a turn's worth, in the order they came.
+    void shakeHandsWaiting();
     // The TCP connection beneath a socket that has just been upgraded, which the socket does not show.
     QTcpSocket* takeTransportOf(const QWebSocket& socket);
     void adopt(QWebSocket* socket);
@@ -89,20 +119,28 @@ private:
     const FrontLimits m_limits;
     // Below the process's descriptor limit by the reserve.
     DescriptorCount m_descriptors;
-    std::unique_ptr<QTcpServer> m_listener;
+    std::optional<Listener> m_listener;
+    // While connections wait in the backlog and the system has a descriptor for them.
+    std::unique_ptr<QSocketNotifier> m_backlog;
+    // A turn for the connections waiting to be set up, and the handshakes, while some are.
+    QTimer m_nextTurn;
     // Reads the handshakes of the connections handed to it; it listens on nothing itself.
     QWebSocketServer m_handshakes;
     // Every connection open. An accept or a shed finds what it needs here by key or at the front of an order, never by
     // a walk, so that it costs the same however many are held.
-    std::unordered_map<const QTcpSocket*, TcpConnection> m_connections;
+    std::unordered_map<Serial, TcpConnection> m_connections;
     QHash<QHostAddress, Address> m_addresses;
     ShedOrder m_shedOrder;
     // In the order they came, which is the order their grace ends in.
     std::deque<Newcomer> m_newcomers;
+    // The addresses with connections waiting to be set up, each once, in the order of their turns.
+    std::deque<QHostAddress> m_turns;
     QElapsedTimer m_clock;
-    quint64 m_serials = 0;
+    Serial m_serials = 0;
+    // Upgrades whose handshake waits to be read, in the order they came.
+    std::deque<Serial> m_handshaking;
     // Upgrades that a socket has not yet been adopted for, by the peer's address and port.
-    QHash<std::pair<QHostAddress, quint16>, QTcpSocket*> m_upgrades;
+    QHash<std::pair<QHostAddress, quint16>, Serial> m_upgrades;
 };
 
 } // namespace devserver

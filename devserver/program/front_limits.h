@@ -10,9 +10,6 @@
 
 namespace devserver {
 
-// The most connections that the system holds unaccepted for a listener (its `somaxconn`).
-int systemListenBacklog();
-
 struct FrontLimits {
     // Requests.
 
@@ -58,14 +55,19 @@ struct FrontLimits {
     // When the system has no descriptor for a newcomer all the same (a flood of refusals has spent the reserve, or
     // something beside the peers holds them), the listener stops, and starts again after this.
     Milliseconds acceptRetry = 1s;
-    // Connections that the system holds until the front accepts them: as many as it allows, so that a crowd that
-    // connects at once waits there a moment rather than have its connections dropped and tried again seconds later.
-    int listenBacklog = systemListenBacklog();
-    // Connections accepted in one turn of the event loop, before it serves those held again: a crowd that connects at
-    // once waits in the backlog, and a bystander's request is read after a few dozen accepts, not after thousands.
-    int acceptsPerTurn = 64;
-    // Each turn also looks at every connection held, so beside many of them one in this many may be accepted in a
-    // turn: an accept's share of that look stays the same however many are held.
+    // Connections taken off the system's backlog in one turn of the event loop. Taking one costs a few microseconds
+    // (it is counted, ranked and left waiting to be set up, or shed unread), so that a crowd that connects at once is
+    // taken as fast as it comes and a bystander behind it does not wait in the backlog; the rest wait there, holding no
+    // descriptor of the process's, until the next turn.
+    int acceptsPerTurn = 256;
+    // Connections of those waiting set up to be read in one turn, one address after another, so that a crowd from one
+    // address does not keep a bystander from another waiting behind it, and the connections held are served between.
+    int setUpsPerTurn = 32;
+    // Socket handshakes read in one turn, in the order they came: each costs the server a good deal more than a
+    // request, and a crowd of them read at once would keep a bystander waiting behind them all.
+    int handshakesPerTurn = 16;
+    // Each turn also looks at every connection held, so beside many of them one in this many may be accepted, and as
+    // many set up, in a turn: an accept's share of that look stays the same however many are held.
     int heldPerAccept = 16;
 
     // Sockets.

@@ -8,8 +8,6 @@
 namespace devserver {
 namespace {
 
-quint64 heardSoFar = 0;
-
 QByteArray reasonOf(int status)
 {
     static const std::map<int, QByteArray> reasons{{200, "OK"},
@@ -53,16 +51,23 @@ std::optional<HandshakeObjection> objectionToHandshake(const HttpRequest& upgrad
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket& transport, Server& server, const FrontLimits& limits, FrontCalls front)
+quint64 nextHeard()
+{
+    static quint64 heardSoFar = 0;
+    return ++heardSoFar;
+}
+
+HttpConnection::HttpConnection(QTcpSocket& transport, Server& server, const FrontLimits& limits, FrontCalls front,
+                               Arrival arrival)
     : QObject(&transport)
     , m_transport(transport)
     , m_server(server)
     , m_limits(limits)
     , m_front(std::move(front))
     , m_framing({.largestHead = limits.largestHead, .largestBody = limits.largestBody})
-    , m_lastHeard(++heardSoFar)
+    , m_lastHeard(arrival.heard)
+    , m_arrived(arrival.since)
 {
-    m_accepted.start();
     // Past this the system holds what the peer sends, and in the end the peer itself.
     m_transport.setReadBufferSize(m_limits.readPiece + m_limits.largestHead);
     m_deadline.setSingleShot(true);
@@ -81,7 +86,8 @@ HttpConnection::HttpConnection(QTcpSocket& transport, Server& server, const Fron
             streamFile();
         readRequests();
     });
-    m_deadline.start(m_limits.headDeadline);
+    // From when it came, which may be a moment before it was set up.
+    m_deadline.start(std::max(Milliseconds(0), m_limits.headDeadline - Milliseconds(m_arrived.elapsed())));
 }
 
 void HttpConnection::readRequests()
@@ -155,7 +161,7 @@ void HttpConnection::upgrade(const FramedRequest& framed)
     m_transport.rollbackTransaction();
     m_transport.disconnect(this);
     m_deadline.stop();
-    m_front.upgrade(m_transport);
+    m_front.upgrade();
     deleteLater();
 }
 
@@ -243,7 +249,7 @@ void HttpConnection::setPhase(Phase phase)
 
 void HttpConnection::hear()
 {
-    m_lastHeard = ++heardSoFar;
+    m_lastHeard = nextHeard();
     m_front.moved();
 }
 

@@ -15,12 +15,21 @@ namespace devserver {
 
 class Server;
 
+// Each call a moment later than the last, in the order in which every connection was last heard from.
+quint64 nextHeard();
+
 class HttpConnection final : public QObject {
 public:
+    // When the front took the connection: a newcomer's grace runs from then, and it was last heard from then.
+    struct Arrival {
+        QElapsedTimer since;
+        quint64 heard = 0;
+    };
+
     // What the connection asks of the front that accepted it.
     struct FrontCalls {
         // Takes over a connection whose peer asks for a socket, with the head of that request unread again.
-        std::function<void(QTcpSocket& transport)> upgrade;
+        std::function<void()> upgrade;
         // A descriptor of the front's count for a file to stream, counted before the file is opened, which may close
         // another connection to free one; none when there is no room for one.
         std::function<std::optional<DescriptorCount::Held>()> takeFileDescriptor;
@@ -29,7 +38,7 @@ public:
     };
 
     // Lives as long as the TCP connection, or until it is upgraded.
-    HttpConnection(QTcpSocket& transport, Server& server, const FrontLimits& limits, FrontCalls front);
+    HttpConnection(QTcpSocket& transport, Server& server, const FrontLimits& limits, FrontCalls front, Arrival arrival);
 
     // Grows with each read and reply on any connection, so that the one heard from longest ago has the least.
     quint64 lastHeard() const { return m_lastHeard; }
@@ -38,7 +47,7 @@ public:
     // Whether its first request is yet to be read, within the grace for newcomers of its start.
     bool isNewcomer() const
     {
-        return m_phase == Phase::firstHead && !m_accepted.hasExpired(m_limits.newcomerGrace.count());
+        return m_phase == Phase::firstHead && !m_arrived.hasExpired(m_limits.newcomerGrace.count());
     }
     // Answers a request that the connection cannot go on from, or a newcomer that cannot be served, and closes it.
     // `moreHeaders` are whole lines, each with its end.
@@ -74,7 +83,7 @@ private:
     bool m_closesAfterReply = false;
     quint64 m_lastHeard = 0;
     // On the real clock, as the deadlines of the connection are.
-    QElapsedTimer m_accepted;
+    QElapsedTimer m_arrived;
 };
 
 } // namespace devserver
