@@ -34,12 +34,7 @@ Front::Front(Server& server, FrontLimits limits)
     m_clock.start();
     m_nextTurn.setSingleShot(true);
     m_nextTurn.setInterval(0);
-    m_nextTurn.callOnTimeout(this, [this] {
-        setUpWaiting();
-        shakeHandsWaiting();
-        if (!m_turns.empty() || !m_handshaking.empty())
-            m_nextTurn.start();
-    });
+    m_nextTurn.callOnTimeout(this, &Front::takeTurn);
     connect(&m_handshakes, &QWebSocketServer::newConnection, this, [this] {
         while (m_handshakes.hasPendingConnections())
             adopt(m_handshakes.nextPendingConnection());
@@ -88,7 +83,7 @@ void Front::acceptWaiting()
         }
         break;
     }
-    if (!m_turns.empty())
+    if (!m_waitingToBeSetUp.isEmpty())
         m_nextTurn.start();
 }
 
@@ -117,42 +112,53 @@ void Front::accept(Listener::Accepted accepted)
                                                   .descriptor = std::move(*room)})
                            .first->second;
     connection.arrival.since.start();
-    auto& address = m_addresses[connection.peer];
-    ++address.httpConnections;
-    if (address.waiting.empty())
-        m_turns.push_back(connection.peer);
-    address.waiting.push_back(serial);
+    ++m_addresses[connection.peer].httpConnections;
+    m_waitingToBeSetUp.push(connection.peer, serial);
     rank(serial, connection);
     m_newcomers.push_back({m_clock.elapsed() + m_limits.newcomerGrace.count(), serial});
 }
 
-void Front::setUpWaiting()
+void Front::takeTurn()
 {
-    for (qsizetype made = 0, most = perTurn(m_limits.setUpsPerTurn); made < most && !m_turns.empty();) {
-        const auto peer = m_turns.front();
-        m_turns.pop_front();
-        const auto address = m_addresses.find(peer);
-        if (address == m_addresses.end())
-            continue;
-        // Those shed while they waited are passed over.
-        auto& waiting = address->waiting;
-        const auto isWaiting = [this](Serial serial) {
+    const auto isAt = [this](TcpConnection::Stage stage) {
+        return [this, stage](Serial serial) {
             const auto found = m_connections.find(serial);
-            return found != m_connections.end() && found->second.stage == TcpConnection::Stage::waiting;
+            return found != m_connections.end() && found->second.stage == stage;
         };
-        while (!waiting.empty() && !isWaiting(waiting.front()))
-            waiting.pop_front();
-        if (waiting.empty()) {
-            forgetAddressIfUnused(address);
-            continue;
-        }
-        const auto serial = waiting.front();
-        waiting.pop_front();
-        if (!waiting.empty())
-            m_turns.push_back(peer);
-        setUp(serial);
-        ++made;
+    };
+    for (qsizetype made = 0, most = perTurn(m_limits.setUpsPerTurn); made < most; ++made) {
+        const auto serial = m_waitingToBeSetUp.next(isAt(TcpConnection::Stage::waiting));
+        if (!serial)
+            break;
+        setUp(*serial);
     }
+    for (qsizetype done = 0, most = perTurn(m_limits.readsPerTurn); done < most; ++done) {
+        const auto serial = m_waitingToBeRead.next([this](Serial serial) {
+            const auto found = m_connections.find(serial);
+            return found != m_connections.end() && found->second.isReadable && found->second.http;
+        });
+        if (!serial)
+            break;
+        read(*serial);
+    }
+    for (int handed = 0; handed < m_limits.handshakesPerTurn; ++handed) {
+        const auto serial = m_waitingForHandshakes.next([this](Serial serial) {
+            const auto found = m_connections.find(serial);
+            return found != m_connections.end() && found->second.transport;
+        });
+        if (!serial)
+            break;
+        shakeHands(*serial);
+    }
+    if (!m_waitingToBeSetUp.isEmpty() || !m_waitingToBeRead.isEmpty() || !m_waitingForHandshakes.isEmpty())
+        m_nextTurn.start();
+}
+
+void Front::read(Serial serial)
+{
+    auto& connection = m_connections.at(serial);
+    connection.isReadable = false;
+    connection.http->read();
 }
 
 void Front::setUp(Serial serial)
@@ -168,7 +174,15 @@ void Front::setUp(Serial serial)
     connection.transport = transport;
     connection.http = new HttpConnection(
         *transport, m_server, m_limits,
-        {.upgrade = [this, serial] { upgrade(serial); },
+        {.readable =
+             [this, serial] {
+                 const auto found = m_connections.find(serial);
+                 if (found == m_connections.end() || std::exchange(found->second.isReadable, true))
+                     return;
+                 m_waitingToBeRead.push(found->second.peer, serial);
+                 m_nextTurn.start();
+             },
+         .upgrade = [this, serial] { upgrade(serial); },
          .takeFileDescriptor = [this, serial] { return takeDescriptorMakingRoom(serial); },
          .moved =
              [this, serial] {
@@ -280,20 +294,14 @@ void Front::forget(Serial serial)
     if (const auto address = m_addresses.find(connection.peer); address != m_addresses.end()) {
         if (connection.stage != TcpConnection::Stage::socket)
             --address->httpConnections;
-        forgetAddressIfUnused(address);
+        if (address->httpConnections <= 0 && address->shedOrder.empty())
+            m_addresses.erase(address);
     }
     const std::pair endpoint(connection.peer, connection.peerPort);
     if (m_upgrades.value(endpoint) == serial)
         m_upgrades.remove(endpoint);
     // A connection still waiting is closed here, unread.
     m_connections.erase(found);
-}
-
-void Front::forgetAddressIfUnused(QHash<QHostAddress, Address>::iterator address)
-{
-    // One with connections waiting is among the turns until they are passed over.
-    if (address->httpConnections <= 0 && address->shedOrder.empty() && address->waiting.empty())
-        m_addresses.erase(address);
 }
 
 void Front::upgrade(Serial serial)
@@ -307,26 +315,18 @@ void Front::upgrade(Serial serial)
     connection.stage = TcpConnection::Stage::socket;
     connection.http = nullptr;
     m_upgrades.insert({connection.peer, connection.peerPort}, serial);
-    m_handshaking.push_back(serial);
+    m_waitingForHandshakes.push(connection.peer, serial);
     m_nextTurn.start();
 }
 
-void Front::shakeHandsWaiting()
+void Front::shakeHands(Serial serial)
 {
-    for (int handed = 0; handed < m_limits.handshakesPerTurn && !m_handshaking.empty();) {
-        const auto found = m_connections.find(m_handshaking.front());
-        m_handshaking.pop_front();
-        // Ended while it waited.
-        if (found == m_connections.end() || !found->second.transport)
-            continue;
-        auto& transport = *found->second.transport;
-        // Before the handshake hears of any byte, so that the tap is first to see each.
-        new FrameTap(transport);
-        m_handshakes.handleConnection(&transport);
-        // The handshake's bytes have come already.
-        QMetaObject::invokeMethod(&transport, &QIODevice::readyRead, Qt::QueuedConnection);
-        ++handed;
-    }
+    auto& transport = *m_connections.at(serial).transport;
+    // Before the handshake hears of any byte, so that the tap is first to see each.
+    new FrameTap(transport);
+    m_handshakes.handleConnection(&transport);
+    // The handshake's bytes have come already.
+    QMetaObject::invokeMethod(&transport, &QIODevice::readyRead, Qt::QueuedConnection);
 }
 
 QTcpSocket* Front::takeTransportOf(const QWebSocket& socket)

@@ -2,6 +2,7 @@
 // `FrontLimits` where its connections are accepted and its sockets adopted.
 #pragma once
 
+#include "devserver/program/address_turns.h"
 #include "devserver/program/descriptor_count.h"
 #include "devserver/program/front_limits.h"
 #include "devserver/program/http_connection.h"
@@ -57,6 +58,8 @@ private:
         OwnedDescriptor waiting;
         // Told there is no room as soon as it is set up.
         bool isRefused = false;
+        // Has bytes to read, and waits for its turn to read them.
+        bool isReadable = false;
         // From when it is set up.
         QPointer<QTcpSocket> transport;
         // Until the connection is upgraded, or ends.
@@ -66,11 +69,10 @@ private:
         // Where it stands in the orders of shedding, while it is an HTTP connection that is not ending.
         std::optional<Rank> rank;
     };
-    // The HTTP connections of one address, for its cap, and those of them waiting to be set up, in the order they came.
+    // The HTTP connections of one address, for its cap.
     struct Address {
         int httpConnections = 0;
         ShedOrder shedOrder;
-        std::deque<Serial> waiting;
     };
     // A connection whose grace as a newcomer ends at `graceEnd` on the front's clock.
     struct Newcomer {
@@ -84,9 +86,10 @@ private:
     // Once the system may have a descriptor for a newcomer again.
     __attribute__((no_sanitize("vptr"))) void acceptAgain();
     void accept(Listener::Accepted accepted);
-    // Sets up the connections waiting, a turn's worth, one address after another.
-    void setUpWaiting();
+    // A turn's worth of what waits: connections to be set up, connections to be read and handshakes to be read.
+    void takeTurn();
     void setUp(Serial serial);
+    void read(Serial serial);
     // Of each, one in this many connections held may be done in a turn, where that is more than the turn's own
     // number: a turn looks at every connection held.
     qsizetype perTurn(int most) const;
@@ -106,11 +109,10 @@ private:
     void settleNewcomers();
     // Lets go of a connection whose descriptor is closed, or is about to be as its object goes.
     void forget(Serial serial);
-    void forgetAddressIfUnused(QHash<QHostAddress, Address>::iterator address);
     // Takes over a connection whose peer asks for a socket, whose handshake waits its turn.
     void upgrade(Serial serial);
-    // Hands the handshakes waiting to Qt's, a turn's worth, in the order they came.
-    void shakeHandsWaiting();
+    // Hands the handshake to Qt's.
+    void shakeHands(Serial serial);
     // The TCP connection beneath a socket that has just been upgraded, which the socket does not show.
     QTcpSocket* takeTransportOf(const QWebSocket& socket);
     void adopt(QWebSocket* socket);
@@ -122,8 +124,11 @@ private:
     std::optional<Listener> m_listener;
     // While connections wait in the backlog and the system has a descriptor for them.
     std::unique_ptr<QSocketNotifier> m_backlog;
-    // A turn for the connections waiting to be set up, and the handshakes, while some are.
+    // While anything waits for a turn.
     QTimer m_nextTurn;
+    AddressTurns<Serial> m_waitingToBeSetUp;
+    AddressTurns<Serial> m_waitingToBeRead;
+    AddressTurns<Serial> m_waitingForHandshakes;
     // Reads the handshakes of the connections handed to it; it listens on nothing itself.
     QWebSocketServer m_handshakes;
     // Every connection open. An accept or a shed finds what it needs here by key or at the front of an order, never by
@@ -133,12 +138,8 @@ private:
     ShedOrder m_shedOrder;
     // In the order they came, which is the order their grace ends in.
     std::deque<Newcomer> m_newcomers;
-    // The addresses with connections waiting to be set up, each once, in the order of their turns.
-    std::deque<QHostAddress> m_turns;
     QElapsedTimer m_clock;
     Serial m_serials = 0;
-    // Upgrades whose handshake waits to be read, in the order they came.
-    std::deque<Serial> m_handshaking;
     // Upgrades that a socket has not yet been adopted for, by the peer's address and port.
     QHash<std::pair<QHostAddress, quint16>, Serial> m_upgrades;
 };

@@ -63,6 +63,9 @@ struct FrontLimits {
     // Connections of those waiting set up to be read in one turn, one address after another, so that a crowd from one
     // address does not keep a bystander from another waiting behind it, and the connections held are served between.
     int setUpsPerTurn = 32;
+    // Connections whose bytes are read in one turn, one address after another, so that a crowd whose requests come
+    // at once is answered a few dozen at a time, with a bystander's among the first.
+    int readsPerTurn = 32;
     // Socket handshakes read in one turn, in the order they came: each costs the server a good deal more than a
     // request, and a crowd of them read at once would keep a bystander waiting behind them all.
     int handshakesPerTurn = 16;

@@ -79,7 +79,7 @@ HttpConnection::HttpConnection(QTcpSocket& transport, Server& server, const Fron
             m_transport.disconnectFromHost();
     });
     connect(&m_transport, &QAbstractSocket::disconnected, this, [this] { m_transport.deleteLater(); });
-    connect(&m_transport, &QIODevice::readyRead, this, &HttpConnection::readRequests);
+    connect(&m_transport, &QIODevice::readyRead, this, [this] { m_front.readable(); });
     connect(&m_transport, &QIODevice::bytesWritten, this, [this] {
         hear();
         if (m_file)

@@ -28,6 +28,9 @@ public:
 
     // What the connection asks of the front that accepted it.
     struct FrontCalls {
+        // Told when bytes have come, so that the front gives the connection a turn to read them, a few connections a
+        // turn and one address after another.
+        std::function<void()> readable;
         // Takes over a connection whose peer asks for a socket, with the head of that request unread again.
         std::function<void()> upgrade;
         // A descriptor of the front's count for a file to stream, counted before the file is opened, which may close
@@ -49,6 +52,8 @@ public:
     {
         return m_phase == Phase::firstHead && !m_arrived.hasExpired(m_limits.newcomerGrace.count());
     }
+    // Reads what has come, in the connection's turn.
+    void read() { readRequests(); }
     // Answers a request that the connection cannot go on from, or a newcomer that cannot be served, and closes it.
     // `moreHeaders` are whole lines, each with its end.
     void refuse(const HttpResponse& refusal, QByteArrayView contentType, QByteArrayView moreHeaders = {});

@@ -1029,6 +1029,46 @@ std::optional<std::chrono::microseconds> costOfAnAccept(Loopback& test, int held
     return cheapest;
 }
 
+// A crowd from one address whose requests all come at once, and a bystander's from another just behind them: the
+// bystander is read among the first, not after the whole crowd.
+TEST(FrontTurns, ABystanderIsReadBeforeACrowdFromAnotherAddressWhoseRequestsCameFirst)
+{
+    constexpr int crowd = 100;
+    Loopback test({.readsPerTurn = 1});
+    const auto connectFrom = [&](quint32 from) {
+        const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(from)}};
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(test.port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(::bind(peer, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+        EXPECT_EQ(::connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return peer;
+    };
+    std::vector<int> peers;
+    for (int index = 0; index < crowd; ++index)
+        peers.push_back(connectFrom(INADDR_LOOPBACK + 1));
+    const int bystander = connectFrom(INADDR_LOOPBACK);
+    // Until every connection is set up and waits for its first request.
+    waitFor([] { return false; }, 300ms);
+    for (const int peer : peers)
+        ASSERT_EQ(::write(peer, healthcheck.data(), healthcheck.size()), healthcheck.size());
+    ASSERT_EQ(::write(bystander, healthcheck.data(), healthcheck.size()), healthcheck.size());
+    QByteArray received(16, '\0');
+    EXPECT_TRUE(waitFor([&] { return ::recv(bystander, received.data(), received.size(), MSG_DONTWAIT) > 0; }));
+    EXPECT_TRUE(received.startsWith("HTTP/1.1 200"));
+    const auto answeredBefore = std::ranges::count_if(
+        peers, [&](int peer) { return ::recv(peer, received.data(), received.size(), MSG_DONTWAIT | MSG_PEEK) > 0; });
+    EXPECT_LT(answeredBefore, crowd / 4) << "of the crowd answered before the bystander";
+    EXPECT_TRUE(waitFor([&] {
+        return std::ranges::all_of(peers, [&](int peer) {
+            return ::recv(peer, received.data(), received.size(), MSG_DONTWAIT | MSG_PEEK) > 0;
+        });
+    })) << "the crowd is answered too";
+    for (const int peer : peers)
+        ::close(peer);
+    ::close(bystander);
+}
+
 // In a thread of its own, whose event loop is the one that the server's program runs (the test's own keeps the
 // descriptors it watches in a list, and would walk it for each connection).
 TEST(FrontAccepting, CostsTheSameHoweverManyConnectionsAreHeld)
