@@ -64,13 +64,11 @@ quint16 Front::start(quint16 port)
 
 qsizetype Front::perTurn(int most) const
 {
-    return std::max<qsizetype>(most, qsizetype(m_connections.size()) / m_limits.heldPerAccept);
+    return std::max<qsizetype>(most, m_setUp / m_limits.heldPerAccept);
 }
 
 void Front::acceptWaiting()
 {
-    // The system may have no descriptor for another connection here, and the sanitizer's check of an object's type
-    // opens a pipe to read the object, which then fails: the check is left out of this and of `acceptAgain`.
     for (qsizetype taken = 0, most = perTurn(m_limits.acceptsPerTurn); taken < most; ++taken) {
         auto waiting = m_listener->take();
         if (auto* accepted = std::get_if<Listener::Accepted>(&waiting)) {
@@ -120,22 +118,19 @@ void Front::accept(Listener::Accepted accepted)
 
 void Front::takeTurn()
 {
-    const auto isAt = [this](TcpConnection::Stage stage) {
-        return [this, stage](Serial serial) {
-            const auto found = m_connections.find(serial);
-            return found != m_connections.end() && found->second.stage == stage;
-        };
-    };
     for (qsizetype made = 0, most = perTurn(m_limits.setUpsPerTurn); made < most; ++made) {
-        const auto serial = m_waitingToBeSetUp.next(isAt(TcpConnection::Stage::waiting));
+        const auto serial = m_waitingToBeSetUp.next([this](Serial serial) {
+            const auto* connection = find(serial);
+            return connection && connection->stage == TcpConnection::Stage::waiting;
+        });
         if (!serial)
             break;
         setUp(*serial);
     }
     for (qsizetype done = 0, most = perTurn(m_limits.readsPerTurn); done < most; ++done) {
         const auto serial = m_waitingToBeRead.next([this](Serial serial) {
-            const auto found = m_connections.find(serial);
-            return found != m_connections.end() && found->second.isReadable && found->second.http;
+            const auto* connection = find(serial);
+            return connection && connection->isReadable && connection->http;
         });
         if (!serial)
             break;
@@ -143,8 +138,8 @@ void Front::takeTurn()
     }
     for (int handed = 0; handed < m_limits.handshakesPerTurn; ++handed) {
         const auto serial = m_waitingForHandshakes.next([this](Serial serial) {
-            const auto found = m_connections.find(serial);
-            return found != m_connections.end() && found->second.transport;
+            const auto* connection = find(serial);
+            return connection && connection->transport;
         });
         if (!serial)
             break;
@@ -152,6 +147,12 @@ void Front::takeTurn()
     }
     if (!m_waitingToBeSetUp.isEmpty() || !m_waitingToBeRead.isEmpty() || !m_waitingForHandshakes.isEmpty())
         m_nextTurn.start();
+}
+
+Front::TcpConnection* Front::find(Serial serial)
+{
+    const auto found = m_connections.find(serial);
+    return found == m_connections.end() ? nullptr : &found->second;
 }
 
 void Front::read(Serial serial)
@@ -170,26 +171,27 @@ void Front::setUp(Serial serial)
         return forget(serial);
     }
     connection.waiting.release();
+    ++m_setUp;
     connection.stage = TcpConnection::Stage::http;
     connection.transport = transport;
-    connection.http = new HttpConnection(
-        *transport, m_server, m_limits,
-        {.readable =
-             [this, serial] {
-                 const auto found = m_connections.find(serial);
-                 if (found == m_connections.end() || std::exchange(found->second.isReadable, true))
-                     return;
-                 m_waitingToBeRead.push(found->second.peer, serial);
-                 m_nextTurn.start();
-             },
-         .upgrade = [this, serial] { upgrade(serial); },
-         .takeFileDescriptor = [this, serial] { return takeDescriptorMakingRoom(serial); },
-         .moved =
-             [this, serial] {
-                 if (const auto found = m_connections.find(serial); found != m_connections.end() && found->second.http)
-                     rank(serial, found->second);
-             }},
-        connection.arrival);
+    connection.http =
+        new HttpConnection(*transport, m_server, m_limits,
+                           {.readable =
+                                [this, serial] {
+                                    auto* connection = find(serial);
+                                    if (!connection || std::exchange(connection->isReadable, true))
+                                        return;
+                                    m_waitingToBeRead.push(connection->peer, serial);
+                                    m_nextTurn.start();
+                                },
+                            .upgrade = [this, serial] { upgrade(serial); },
+                            .takeFileDescriptor = [this, serial] { return takeDescriptorMakingRoom(serial); },
+                            .moved =
+                                [this, serial] {
+                                    if (auto* connection = find(serial); connection && connection->http)
+                                        rank(serial, *connection);
+                                }},
+                           connection.arrival);
     if (connection.isRefused)
         connection.http->refuse(refusedConnection({Refusal::unavailable, "no room for a connection"}),
                                 "application/json");
@@ -250,9 +252,11 @@ bool Front::isNewcomer(const TcpConnection& connection) const
 void Front::rank(Serial serial, TcpConnection& connection)
 {
     unrank(connection);
-    const bool isHttp = connection.stage == TcpConnection::Stage::waiting
-        || (connection.stage == TcpConnection::Stage::http && connection.http);
-    if (!isHttp || connection.isRefused || (connection.http && connection.http->isEnding()))
+    // A socket is held to caps of its own, and a connection that is refused or ending frees its descriptor in a moment.
+    const bool mayBeShed = !connection.isRefused
+        && (connection.stage == TcpConnection::Stage::waiting
+            || (connection.stage == TcpConnection::Stage::http && connection.http && !connection.http->isEnding()));
+    if (!mayBeShed)
         return;
     const auto lastHeard = connection.http ? connection.http->lastHeard() : connection.arrival.heard;
     const auto& rank = connection.rank.emplace(isNewcomer(connection), lastHeard, serial);
@@ -291,6 +295,8 @@ void Front::forget(Serial serial)
         return;
     auto& connection = found->second;
     unrank(connection);
+    if (connection.stage != TcpConnection::Stage::waiting)
+        --m_setUp;
     if (const auto address = m_addresses.find(connection.peer); address != m_addresses.end()) {
         if (connection.stage != TcpConnection::Stage::socket)
             --address->httpConnections;

@@ -81,7 +81,9 @@ private:
     };
 
     // The connections waiting in the system's backlog, a turn's worth: each is counted, ranked and left waiting to be
-    // set up, which costs a few microseconds whatever the crowd.
+    // set up, which costs a few microseconds whatever the crowd. The system may have no descriptor for another
+    // connection here, and the sanitizer's check of an object's type opens a pipe to read the object, which would then
+    // fail: the check is left out of this and of `acceptAgain`, the two that run while the process has none.
     __attribute__((no_sanitize("vptr"))) void acceptWaiting();
     // Once the system may have a descriptor for a newcomer again.
     __attribute__((no_sanitize("vptr"))) void acceptAgain();
@@ -90,6 +92,7 @@ private:
     void takeTurn();
     void setUp(Serial serial);
     void read(Serial serial);
+    TcpConnection* find(Serial serial);
     // Of each, one in this many connections held may be done in a turn, where that is more than the turn's own
     // number: a turn looks at every connection held.
     qsizetype perTurn(int most) const;
@@ -138,6 +141,8 @@ private:
     ShedOrder m_shedOrder;
     // In the order they came, which is the order their grace ends in.
     std::deque<Newcomer> m_newcomers;
+    // Those of them set up, which each turn of the event loop looks at.
+    qsizetype m_setUp = 0;
     QElapsedTimer m_clock;
     Serial m_serials = 0;
     // Upgrades that a socket has not yet been adopted for, by the peer's address and port.
