@@ -1,15 +1,13 @@
 #include "load_figures.h"
 
+#include "devserver/game/card_flight.h"
+
 #include <QStringList>
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
-
-// The server's own pacing of cards, which a card's round trip holds: it lays a played card down this long after the
-// play, while the client shows it flying to the table, and the view that holds it comes then.
-constexpr auto serverCardFlight = 235ms;
 
 // The nearest rank: the smallest time that at least that share of the samples does not exceed.
 Milliseconds percentile(const std::vector<Milliseconds>& sorted, double share)
@@ -116,7 +114,7 @@ QStringList LoadFigures::lines(Milliseconds length) const
     lines << errorLines() << spreads("http", Wait::http) << spreads("socket answer", Wait::socket)
           << spreads("card play to its view", Wait::card)
           << QString("  of which %1 is the server's own pacing: it lays a card down that long after its play")
-                 .arg(ms(serverCardFlight))
+                 .arg(ms(devserver::cardFlightTime))
           << spreads("trump named to its view", Wait::trump)
           << QString("in flight when taken %1, timed at their wait so far").arg(m_inFlight)
           << QString("matches finished %1").arg(m_matches);

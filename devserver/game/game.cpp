@@ -1,6 +1,7 @@
 #include "devserver/game/game.h"
 
 #include "devserver/game/bot.h"
+#include "devserver/game/card_flight.h"
 
 #include <QRandomGenerator>
 
@@ -14,7 +15,6 @@ constexpr auto threePlayerDealTime = 3300ms;
 constexpr auto hakemRevealTime = 820ms;
 constexpr auto slamCollectTime = 1700ms;
 constexpr auto longestSecondDeal = 14s;
-constexpr auto cardFlightTime = 235ms;
 constexpr auto trickRevealTime = 250ms;
 constexpr auto trickCollectTime = 1300ms;
 constexpr auto handEndTime = 4500ms;

@@ -6,6 +6,7 @@
 #include "devserver/tables/table.h"
 #include "devserver/tables/tables.h"
 #include "devserver/wire/realtime.h"
+#include "hostview/processor_times/processor_times.h"
 #include "support/test_environment.h"
 
 #include <QDeadlineTimer>
@@ -326,13 +327,11 @@ struct ThreadTimes {
 
 ThreadTimes threadTimes()
 {
-    QFile schedstat("/proc/thread-self/schedstat");
-    if (!schedstat.open(QFile::ReadOnly))
+    const auto times = readThreadTimes();
+    if (!times)
         return {};
-    const auto fields = schedstat.readAll().simplified().split(' ');
-    if (fields.size() < 2)
-        return {};
-    return {Milliseconds(fields[0].toLongLong() / 1'000'000), Milliseconds(fields[1].toLongLong() / 1'000'000)};
+    return {std::chrono::duration_cast<Milliseconds>(times->running),
+            std::chrono::duration_cast<Milliseconds>(times->queued)};
 }
 
 std::chrono::microseconds processorTime()

@@ -1,6 +1,7 @@
 #include "hostview/engine/machine_wait.h"
 
-#include <QDir>
+#include "hostview/processor_times/processor_times.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -19,17 +20,6 @@ QByteArray contents(const QString& path)
     QFile file(path);
     // A file of /proc has no size until it is read.
     return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? file.readAll() : QByteArray();
-}
-
-// The second figure of a thread's schedstat: nanoseconds spent on a run queue, waiting for a processor.
-std::optional<std::chrono::microseconds> queuedOf(const QByteArray& schedstat)
-{
-    const auto figures = schedstat.simplified().split(' ');
-    bool ok = false;
-    const auto nanoseconds = figures.size() >= 2 ? figures[1].toLongLong(&ok) : 0;
-    if (!ok)
-        return std::nullopt;
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::nanoseconds(nanoseconds));
 }
 
 // The bytes that the process has caused to be read from the disk, its page faults' among them.
@@ -55,22 +45,13 @@ qint64 milliseconds(std::chrono::microseconds span)
 
 std::optional<ThreadWaits> readThreadWaits(pid_t pid)
 {
-    const auto process = QString("/proc/%1").arg(pid);
     // The disk's count may be kept from a reader that may read the threads' queueing.
-    ThreadWaits waits{.diskRead = diskReadOf(contents(process + "/io"))};
-    const QDir tasks(process + "/task");
-    for (const auto& thread : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        // A thread that ended between the listing and the read has nothing more to wait for.
-        const auto text = contents(tasks.filePath(thread + "/schedstat"));
-        if (text.isEmpty())
-            continue;
-        const auto queued = queuedOf(text);
-        if (!queued)
-            return std::nullopt;
-        waits.queued.insert(thread.toLongLong(), *queued);
-    }
-    if (waits.queued.isEmpty())
+    ThreadWaits waits{.diskRead = diskReadOf(contents(QString("/proc/%1/io").arg(pid)))};
+    const auto times = readProcessTimes(pid);
+    if (!times)
         return std::nullopt;
+    for (const auto& [thread, time] : times->asKeyValueRange())
+        waits.queued.insert(thread, std::chrono::duration_cast<std::chrono::microseconds>(time.queued));
     return waits;
 }
 
