@@ -105,7 +105,7 @@ void Front::accept(Listener::Accepted accepted)
                                     TcpConnection{.peer = accepted.peer,
                                                   .peerPort = accepted.peerPort,
                                                   .arrival = {.heard = nextHeard()},
-                                                  .waiting = std::move(accepted.descriptor),
+                                                  .rawSocket = std::move(accepted.descriptor),
                                                   .isRefused = isRefused,
                                                   .descriptor = std::move(*room)})
                            .first->second;
@@ -166,11 +166,11 @@ void Front::setUp(Serial serial)
 {
     auto& connection = m_connections.at(serial);
     auto* transport = new QTcpSocket(this);
-    if (!transport->setSocketDescriptor(connection.waiting.get())) {
+    if (!transport->setSocketDescriptor(connection.rawSocket.get())) {
         delete transport;
         return forget(serial);
     }
-    connection.waiting.release();
+    connection.rawSocket.release();
     ++m_setUp;
     connection.stage = TcpConnection::Stage::http;
     connection.transport = transport;

@@ -54,8 +54,8 @@ private:
         QHostAddress peer;
         quint16 peerPort = 0;
         HttpConnection::Arrival arrival;
-        // While it waits.
-        OwnedDescriptor waiting;
+        // Its socket's descriptor while it waits to be set up, until Qt's socket takes it over.
+        OwnedDescriptor rawSocket;
         // Told there is no room as soon as it is set up.
         bool isRefused = false;
         // Has bytes to read, and waits for its turn to read them.
