@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <deque>
 #include <sys/resource.h>
 
 namespace {
@@ -18,7 +19,8 @@ constexpr auto spreadOfStarts = 5s;
 // The start of the run, whose waits are printed apart: the players begin, and their first rounds' requests follow.
 constexpr auto startLength = 2 * spreadOfStarts;
 // Sign-ups go a few at a time, each lane's tries a quarter of a second apart: the server makes only so many accounts a
-// second for everyone together, and refuses the rest to be asked again.
+// second for everyone together, and refuses the rest to be asked again. The lanes take turns, so that the tries come
+// evenly spaced.
 constexpr int signUpLanes = 4;
 constexpr auto signUpSpacing = 250ms;
 // A player refused for the pace this long is refused for good.
@@ -58,23 +60,31 @@ QString seconds(Milliseconds time)
 }
 
 struct SignUps {
-    std::vector<std::unique_ptr<LoadPlayer>>& players;
     LoadFigures& figures;
-    std::size_t next = 0;
+    // The players yet to be made, in line, each with the moment of its first try once it has had one.
+    std::deque<std::pair<LoadPlayer*, std::optional<Milliseconds>>> line;
     bool hasFailed = false;
 };
 
-// Signs up players one after another, each try due on the lane's schedule, until all are made or one fails.
-Task<> signUpLane(SignUps& signUps)
+// Tries, on the lane's schedule, to sign up the player first in line. One refused for the pace goes back to the head of
+// the line for whichever lane tries next, since the lane whose try first meets the server's room for another account
+// may be the same one each time: a player held by one lane could be refused for ever.
+Task<> signUpLane(SignUps& signUps, int lane)
 {
     Schedule tries(signUpSpacing);
-    tries.restart();
-    while (signUps.next < signUps.players.size() && !signUps.hasFailed) {
-        auto& player = *signUps.players[signUps.next++];
-        const auto firstTry = Clock::elapsed();
-        auto outcome = LoadPlayer::SignUp::paced;
-        while (outcome == LoadPlayer::SignUp::paced && Clock::elapsed() - firstTry < longestPacing) {
-            outcome = co_await player.signUp(co_await tries.next());
+    tries.restart(signUpSpacing * lane / signUpLanes);
+    while (!signUps.line.empty() && !signUps.hasFailed) {
+        const auto due = co_await tries.next();
+        if (signUps.line.empty() || signUps.hasFailed)
+            break;
+        auto [player, firstTry] = signUps.line.front();
+        signUps.line.pop_front();
+        if (!firstTry)
+            firstTry = due;
+        const auto outcome = co_await player->signUp(due);
+        if (outcome == LoadPlayer::SignUp::paced && Clock::elapsed() - *firstTry < longestPacing) {
+            signUps.line.emplace_front(player, firstTry);
+            continue;
         }
         if (outcome == LoadPlayer::SignUp::paced)
             signUps.figures.countError("sign-up refused for the pace for " + seconds(longestPacing));
@@ -174,10 +184,12 @@ Task<bool> runLoad(LoadOptions options)
         players.push_back(std::make_unique<LoadPlayer>(target, figures, number));
 
     const auto signUpStart = Clock::elapsed();
-    SignUps signUps{.players = players, .figures = figures};
+    SignUps signUps{.figures = figures};
+    for (const auto& player : players)
+        signUps.line.emplace_back(player.get(), std::nullopt);
     std::vector<Task<>> lanes;
     for (int lane = 0; lane < signUpLanes; ++lane)
-        lanes.push_back(signUpLane(signUps));
+        lanes.push_back(signUpLane(signUps, lane));
     co_await whenAll(std::move(lanes));
     print(figures.signUpLine(Clock::elapsed() - signUpStart));
     if (signUps.hasFailed) {

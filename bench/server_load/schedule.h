@@ -16,9 +16,9 @@ public:
     {
     }
 
-    // The next request is due now, and each after it a spacing later: at a player's start, and after what it waited
-    // for that is not a request of its own, such as the end of a match.
-    void restart() { m_next = Clock::elapsed(); }
+    // The next request is due `after` from now, and each after it a spacing later: at a player's start, and after what
+    // it waited for that is not a request of its own, such as the end of a match.
+    void restart(Milliseconds after = 0ms) { m_next = Clock::elapsed() + after; }
     // Waits until the next request is due, if that is yet to come, and gives when it was due, which may be past.
     Task<Milliseconds> next()
     {
