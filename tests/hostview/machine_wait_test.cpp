@@ -105,3 +105,32 @@ TEST(MachineWait, ReadsFromTheKernelTheTimeThatThreadsSpentQueuedAndNotTheTimeTh
     sleeper.join();
     EXPECT_LT(wait.now(wall()).queued - spun.queued, 150ms) << "sleeping is not waiting for a processor";
 }
+
+TEST(MachineWait, CountsAWaitThatTheKernelShowsOnlyOnceItHasEndedIntoTheIntervalsThatFollowAtTheWallClocksPace)
+{
+    // The kernel adds a wait to a thread's count when the thread has the processor again: a thread queued for 40 ms
+    // behind a crowd shows all of it at once, in a reading 10 ms after the one before.
+    std::optional<ThreadWaits> reading = ThreadWaits{.queued = {{1, 0ms}, {2, 0ms}}};
+    MachineWait wait([&] { return reading; });
+    wait.now(0ms);
+    reading = ThreadWaits{.queued = {{1, 40ms}, {2, 40ms}}};
+    EXPECT_EQ(wait.now(10ms).queued, 10ms) << "no longer than the wall clock went on";
+    EXPECT_EQ(wait.now(20ms).queued, 20ms) << "what the interval could not hold is counted on";
+    const auto since = wait.now(30ms);
+    EXPECT_EQ(since.queued, 30ms);
+    EXPECT_EQ(wait.now(40ms).queued, 40ms) << "two threads that waited side by side, once";
+    EXPECT_EQ(wait.now(50ms).queued, 40ms) << "and no more than they waited";
+    EXPECT_EQ(judgeLateness(since, wait.now(60ms), 20ms).verdict, Lateness::Verdict::onTime);
+
+    reading = std::nullopt;
+    wait.now(70ms);
+    reading = ThreadWaits{.queued = {{1, 40ms}}};
+    wait.now(80ms);
+    reading = ThreadWaits{.queued = {{1, 100ms}}};
+    const auto counted = wait.now(90ms).queued;
+    reading = std::nullopt;
+    wait.now(100ms);
+    reading = ThreadWaits{.queued = {{1, 100ms}}};
+    wait.now(110ms);
+    EXPECT_EQ(wait.now(120ms).queued, counted) << "what was owed before a failed reading is not counted across it";
+}
