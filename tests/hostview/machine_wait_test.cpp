@@ -92,15 +92,23 @@ TEST(MachineWait, ReadsFromTheKernelTheTimeThatThreadsSpentQueuedAndNotTheTimeTh
             std::chrono::system_clock::now().time_since_epoch());
     };
     const auto before = wait.now(wall());
-    // Two threads on one processor: each waits while the other runs. What a thread waited is read while it lives.
+    // Two threads on one processor: each waits while the other runs. What a thread waited is read while it lives; the
+    // crowd's own count from the kernel is read inside the interval that the wait reads.
+    ProcessorCrowd::Queued crowdBefore;
+    ProcessorCrowd::Queued crowdAfter;
     const auto spun = [&] {
         const ProcessorCrowd crowd(2);
+        crowdBefore = crowd.queued();
         std::this_thread::sleep_for(300ms);
+        crowdAfter = crowd.queued();
         return wait.now(wall());
     }();
+    const auto counted = ProcessorCrowd::longest(crowdBefore, crowdAfter);
+    // Each waits about half of the time while the other runs, or more on a busy machine.
+    if (counted < 50ms)
+        GTEST_SKIP() << "no judgement: the crowd was counted queued for only " << counted.count() / 1000 << " ms";
     EXPECT_TRUE(spun.known);
-    EXPECT_GE(spun.queued - before.queued, 50ms);
-
+    EXPECT_GE(spun.queued - before.queued, counted) << "the longest that one thread was queued";
     std::thread sleeper([] { std::this_thread::sleep_for(300ms); });
     sleeper.join();
     EXPECT_LT(wait.now(wall()).queued - spun.queued, 150ms) << "sleeping is not waiting for a processor";
