@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -73,10 +74,20 @@ TEST(Deadline, SaysWhenItsBoundEndedAWaitThatTheProgramsOwnTimeHadNotReached)
         // clock, well under one of its own.
         {"a program that the machine keeps queued", 8, true},
     };
+    std::string notJudged;
     for (const auto& [what, threads, unjudged] : cases) {
         const ProcessorCrowd crowd(threads);
+        const auto queuedBefore = queuedSoFar(gettid());
         const Deadline deadline(span, getpid());
-        untilPassed(deadline);
+        const auto waited = untilPassed(deadline);
+        // A machine busy enough to keep even the waiting thread queued for most of the wait leaves nothing to judge.
+        const auto queued = queuedSoFar(gettid()) - queuedBefore;
+        if (!crowd.pinned() || (!unjudged && 2 * queued > waited)) {
+            notJudged += std::string(notJudged.empty() ? "" : "; ") + what + ": the waiting thread counted queued for "
+                + std::to_string(queued.count() / 1000) + " ms of " + std::to_string(waited.count()) + " ms"
+                + (crowd.pinned() ? "" : ", the crowd's threads not kept to one processor");
+            continue;
+        }
         EXPECT_EQ(deadline.unjudged(), unjudged) << what;
     }
     EXPECT_FALSE([&] {
@@ -84,4 +95,6 @@ TEST(Deadline, SaysWhenItsBoundEndedAWaitThatTheProgramsOwnTimeHadNotReached)
         untilPassed(wall);
         return wall.unjudged();
     }()) << "a bound of the wall clock alone";
+    if (!notJudged.empty())
+        GTEST_SKIP() << "no judgement of " << notJudged;
 }

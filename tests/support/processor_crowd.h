@@ -12,6 +12,17 @@
 #include <unistd.h>
 #include <vector>
 
+// A thread of this process's time queued for a processor so far, as the kernel counts it: a wait is added once it has
+// ended.
+inline std::chrono::microseconds queuedSoFar(pid_t thread)
+{
+    std::ifstream schedstat("/proc/self/task/" + std::to_string(thread) + "/schedstat");
+    long long running = 0;
+    long long nanoseconds = 0;
+    schedstat >> running >> nanoseconds;
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::nanoseconds(nanoseconds));
+}
+
 class ProcessorCrowd {
 public:
     using Queued = std::vector<std::chrono::microseconds>;
@@ -47,18 +58,12 @@ public:
     // False when a thread could not be kept to the one processor: it then keeps no other queued.
     bool pinned() const { return !m_unpinned; }
 
-    // Each thread's time queued for a processor so far, as the kernel counts it: a wait is added once it has ended.
+    // Each thread's time queued for a processor so far.
     Queued queued() const
     {
         Queued each;
-        for (const auto id : m_threadIds) {
-            std::ifstream schedstat("/proc/self/task/" + std::to_string(id) + "/schedstat");
-            long long running = 0;
-            long long nanoseconds = 0;
-            schedstat >> running >> nanoseconds;
-            each.push_back(
-                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::nanoseconds(nanoseconds)));
-        }
+        for (const auto id : m_threadIds)
+            each.push_back(queuedSoFar(id));
         return each;
     }
     // The longest that any one thread was counted queued from `since` to `until`.
