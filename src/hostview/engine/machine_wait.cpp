@@ -87,10 +87,11 @@ MachineWait::Source MachineWait::ofProcess(pid_t pid)
 WaitMoment MachineWait::now(std::chrono::microseconds wall)
 {
     auto reading = m_source();
-    if (!reading)
+    if (!reading) {
         ++m_gaps;
-    if (!reading)
+        // What was owed is of intervals now across the gap.
         m_owed.clear();
+    }
     if (reading && m_last) {
         // A thread started since the last reading has waited all of its time in between.
         for (const auto& [thread, queued] : reading->queued.asKeyValueRange())
