@@ -3,17 +3,22 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-// How long the deadline took to pass, looked at as a driver looks.
-std::chrono::milliseconds untilPassed(const Deadline& deadline)
+// How long the deadline took to pass from `start`, looked at as a driver looks; `look` runs at each look.
+std::chrono::milliseconds untilPassed(const Deadline& deadline, const std::function<void()>& look = {},
+                                      std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now())
 {
-    const auto start = std::chrono::steady_clock::now();
-    while (!deadline.passed())
+    while (!deadline.passed()) {
+        if (look)
+            look();
         std::this_thread::sleep_for(10ms);
+    }
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
 }
 
@@ -23,10 +28,34 @@ TEST(Deadline, OfAProgramLeavesOutWhatTheMachineKeptItQueuedButStaysBounded)
 {
     constexpr auto span = 300ms;
     EXPECT_LT(untilPassed(Deadline(span)), 2 * span) << "on the wall clock";
+
     const ProcessorCrowd crowd(3);
-    // Each of three threads on one processor is queued for two thirds of the time.
-    const auto waited = untilPassed(Deadline(span, getpid()));
-    EXPECT_GE(waited, 2 * span);
+    if (!crowd.pinned())
+        GTEST_SKIP() << "no judgement: the crowd's threads could not be kept to one processor";
+    // What the kernel counts of the crowd's queueing over the wait, and the most it added at once between two looks:
+    // the deadline, which reads the same counts at other moments, may not have counted that much of it yet.
+    const auto first = crowd.queued();
+    auto last = first;
+    auto mostAtOnce = 0us;
+    // Timed from before the deadline is made, as the deadline times itself.
+    const auto start = std::chrono::steady_clock::now();
+    const auto waited = untilPassed(
+        Deadline(span, getpid()),
+        [&] {
+            const auto now = crowd.queued();
+            mostAtOnce = std::max(mostAtOnce, ProcessorCrowd::longest(last, now));
+            last = now;
+        },
+        start);
+    const auto queued = ProcessorCrowd::longest(first, crowd.queued());
+    const auto leftOut = std::chrono::duration_cast<std::chrono::milliseconds>(queued - 2 * mostAtOnce);
+    // Three threads on one processor are queued for two thirds of the time, or more on a busy machine.
+    if (leftOut < span / 2)
+        GTEST_SKIP() << "no judgement: the crowd was counted queued for only " << queued.count() / 1000 << " ms of "
+                     << waited.count() << " ms, up to " << mostAtOnce.count() / 1000 << " ms at once";
+    EXPECT_GE(waited, std::min<std::chrono::milliseconds>(Deadline::patience * span, span + leftOut))
+        << "the crowd was counted queued for " << queued.count() / 1000 << " ms, up to " << mostAtOnce.count() / 1000
+        << " ms at once";
     EXPECT_LT(waited, Deadline::patience * span + 500ms);
     EXPECT_THAT(Deadline(span, getpid()).words().toStdString(), testing::HasSubstr("queued for a processor"));
 }
@@ -45,10 +74,20 @@ TEST(Deadline, SaysWhenItsBoundEndedAWaitThatTheProgramsOwnTimeHadNotReached)
         // clock, well under one of its own.
         {"a program that the machine keeps queued", 8, true},
     };
+    std::string notJudged;
     for (const auto& [what, threads, unjudged] : cases) {
         const ProcessorCrowd crowd(threads);
+        const auto queuedBefore = queuedSoFar(gettid());
         const Deadline deadline(span, getpid());
-        untilPassed(deadline);
+        const auto waited = untilPassed(deadline);
+        // A machine busy enough to keep even the waiting thread queued for most of the wait leaves nothing to judge.
+        const auto queued = queuedSoFar(gettid()) - queuedBefore;
+        if (!crowd.pinned() || (!unjudged && 2 * queued > waited)) {
+            notJudged += std::string(notJudged.empty() ? "" : "; ") + what + ": the waiting thread counted queued for "
+                + std::to_string(queued.count() / 1000) + " ms of " + std::to_string(waited.count()) + " ms"
+                + (crowd.pinned() ? "" : ", the crowd's threads not kept to one processor");
+            continue;
+        }
         EXPECT_EQ(deadline.unjudged(), unjudged) << what;
     }
     EXPECT_FALSE([&] {
@@ -56,4 +95,6 @@ TEST(Deadline, SaysWhenItsBoundEndedAWaitThatTheProgramsOwnTimeHadNotReached)
         untilPassed(wall);
         return wall.unjudged();
     }()) << "a bound of the wall clock alone";
+    if (!notJudged.empty())
+        GTEST_SKIP() << "no judgement of " << notJudged;
 }

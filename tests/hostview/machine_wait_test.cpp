@@ -92,16 +92,53 @@ TEST(MachineWait, ReadsFromTheKernelTheTimeThatThreadsSpentQueuedAndNotTheTimeTh
             std::chrono::system_clock::now().time_since_epoch());
     };
     const auto before = wait.now(wall());
-    // Two threads on one processor: each waits while the other runs. What a thread waited is read while it lives.
+    // Two threads on one processor: each waits while the other runs. What a thread waited is read while it lives; the
+    // crowd's own count from the kernel is read inside the interval that the wait reads.
+    ProcessorCrowd::Queued crowdBefore;
+    ProcessorCrowd::Queued crowdAfter;
     const auto spun = [&] {
         const ProcessorCrowd crowd(2);
+        crowdBefore = crowd.queued();
         std::this_thread::sleep_for(300ms);
+        crowdAfter = crowd.queued();
         return wait.now(wall());
     }();
+    const auto counted = ProcessorCrowd::longest(crowdBefore, crowdAfter);
+    // Each waits about half of the time while the other runs, or more on a busy machine.
+    if (counted < 50ms)
+        GTEST_SKIP() << "no judgement: the crowd was counted queued for only " << counted.count() / 1000 << " ms";
     EXPECT_TRUE(spun.known);
-    EXPECT_GE(spun.queued - before.queued, 50ms);
-
+    EXPECT_GE(spun.queued - before.queued, counted) << "the longest that one thread was queued";
     std::thread sleeper([] { std::this_thread::sleep_for(300ms); });
     sleeper.join();
     EXPECT_LT(wait.now(wall()).queued - spun.queued, 150ms) << "sleeping is not waiting for a processor";
+}
+
+TEST(MachineWait, CountsAWaitThatTheKernelShowsOnlyOnceItHasEndedIntoTheIntervalsThatFollowAtTheWallClocksPace)
+{
+    // The kernel adds a wait to a thread's count when the thread has the processor again: a thread queued for 40 ms
+    // behind a crowd shows all of it at once, in a reading 10 ms after the one before.
+    std::optional<ThreadWaits> reading = ThreadWaits{.queued = {{1, 0ms}, {2, 0ms}}};
+    MachineWait wait([&] { return reading; });
+    wait.now(0ms);
+    reading = ThreadWaits{.queued = {{1, 40ms}, {2, 40ms}}};
+    EXPECT_EQ(wait.now(10ms).queued, 10ms) << "no longer than the wall clock went on";
+    EXPECT_EQ(wait.now(20ms).queued, 20ms) << "what the interval could not hold is counted on";
+    const auto since = wait.now(30ms);
+    EXPECT_EQ(since.queued, 30ms);
+    EXPECT_EQ(wait.now(40ms).queued, 40ms) << "two threads that waited side by side, once";
+    EXPECT_EQ(wait.now(50ms).queued, 40ms) << "and no more than they waited";
+    EXPECT_EQ(judgeLateness(since, wait.now(60ms), 20ms).verdict, Lateness::Verdict::onTime);
+
+    reading = std::nullopt;
+    wait.now(70ms);
+    reading = ThreadWaits{.queued = {{1, 40ms}}};
+    wait.now(80ms);
+    reading = ThreadWaits{.queued = {{1, 100ms}}};
+    const auto counted = wait.now(90ms).queued;
+    reading = std::nullopt;
+    wait.now(100ms);
+    reading = ThreadWaits{.queued = {{1, 100ms}}};
+    wait.now(110ms);
+    EXPECT_EQ(wait.now(120ms).queued, counted) << "what was owed before a failed reading is not counted across it";
 }
