@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <unistd.h>
@@ -29,6 +30,11 @@ const QString watched =
      + buttons + pages)
         .join(',');
 
+// The lines of the measured runs, each the median of its runs, in the order printed; the growth's comes after them.
+const QStringList lines{"first_frame_ratio", "home_ratio",       "table_frame_ratio",
+                        "table_cpu_cores",   "home_cpu_cores",   "home_wakeups",
+                        "page_open_frames",  "match_memory_mib", "still_frames"};
+
 // Long enough after the last sound for the audio device to have gone to rest.
 constexpr auto soundDiesAway = 5s;
 
@@ -41,8 +47,9 @@ const auto returningPlayer = R"({"terms_religious_accepted_v1": true, "terms_usa
 // A program under measurement: when it started, what it has drawn, what it holds and what it has spent.
 class Bench::Program {
 public:
-    Program(std::unique_ptr<ChildProcess> process, Micros start, const QString& timeline)
-        : process(std::move(process))
+    Program(QString name, std::unique_ptr<ChildProcess> process, Micros start, const QString& timeline)
+        : name(std::move(name))
+        , process(std::move(process))
         , start(start)
         , m_file(timeline)
     {
@@ -95,6 +102,7 @@ public:
         return threads;
     }
 
+    QString name;
     std::unique_ptr<ChildProcess> process;
     Micros start;
 
@@ -126,7 +134,17 @@ int Bench::run()
     try {
         measure();
         return 0;
+    } catch (const CouldNotJudge& reason) {
+        // Whether the program would have been on time cannot be told, and the measuring cannot go on without what was
+        // awaited: it ends here, and that is no failure of the program's.
+        printFigures();
+        std::printf("could not measure: %s ended, as %s\n", qPrintable(m_measuring), reason.what());
+        std::printf("bench: not measured, as the machine kept a program from running: %s\n",
+                    qPrintable(unmeasured().join(' ')));
+        std::fflush(stdout);
+        return 0;
     } catch (const DriverError& error) {
+        printFigures();
         std::fprintf(stderr, "bench: %s\n", error.what());
         // What the programs wrote is kept for a look, and what the display showed then.
         m_kept = true;
@@ -146,7 +164,7 @@ void Bench::launch(const QString& label, const QString& names, const QString& pr
     const auto start = wallNow();
     auto process = ChildProcess::start(
         program, {.arguments = arguments, .environment = environment, .log = m_work + "/programs.log"});
-    m_program = std::make_unique<Program>(std::move(process), start, timeline);
+    m_program = std::make_unique<Program>(QFileInfo(program).fileName(), std::move(process), start, timeline);
 }
 
 void Bench::finish()
@@ -176,6 +194,18 @@ bool Bench::waitUntil(const std::function<bool()>& condition, std::chrono::milli
     return ::waitUntil(condition, deadline(limit), [this] { checkAlive(); });
 }
 
+void Bench::await(const std::function<bool()>& condition, std::chrono::milliseconds limit, const QString& failure)
+{
+    const auto limitOfWait = deadline(limit);
+    if (!::waitUntil(condition, limitOfWait, [this] { checkAlive(); }))
+        limitOfWait.overdue(awaited(), failure);
+}
+
+QString Bench::awaited() const
+{
+    return m_program->name;
+}
+
 Micros Bench::click(const QString& name, int attempt)
 {
     // A control that slides or grows in is clicked once it has come to rest: where it is in two looks a moment apart.
@@ -198,7 +228,7 @@ Micros Bench::click(const QString& name, int attempt)
     }
     // An offer or reminder that went before it could be pressed is answered as every dialog is, by going back.
     if (!buttons.contains(name))
-        throw DriverError(name + " was not shown to be clicked");
+        limit.overdue(awaited(), name + " was not shown to be clicked");
     std::fprintf(stderr, "bench: %s was not shown to be clicked, and is answered by Escape\n", qPrintable(name));
     m_display->press("Escape");
     return given;
@@ -225,7 +255,7 @@ void Bench::reach(std::chrono::milliseconds limit, const QString& name)
     const auto deadline = this->deadline(limit);
     while (!showing(name)) {
         if (deadline.passed())
-            throw DriverError(name + " was never shown");
+            deadline.overdue(awaited(), name + " was never shown");
         checkAlive();
         if (!pressShownButton())
             pause(200ms);
@@ -256,7 +286,7 @@ void Bench::joinTable()
     bool chosen = false;
     while (!showing("hokmPlayScreen")) {
         if (limit.passed())
-            throw DriverError("hokmPlayScreen was never shown");
+            limit.overdue(awaited(), "hokmPlayScreen was never shown");
         checkAlive();
         const auto now = timeline();
         if (pressShownButton()) {
@@ -287,7 +317,7 @@ void Bench::playHand()
     const auto limit = deadline(300s);
     while (!showing("handWonHint") && !showing("handLostHint")) {
         if (limit.passed())
-            throw DriverError("the first hand did not end");
+            limit.overdue(awaited(), "the first hand did not end");
         checkAlive();
         if (showing("yourTurnHint")) {
             click("handCard", tick++);
@@ -301,34 +331,38 @@ void Bench::playHand()
 // table is laid.
 void Bench::leaveTable()
 {
-    int tries = 0;
-    while (!showing("leaveDialog")) {
-        if (tries++ >= 6)
-            throw DriverError("the table could not be left");
+    // Six tries, of which the last decides.
+    constexpr int tries = 6;
+    for (int attempt = 1; !showing("leaveDialog"); ++attempt) {
         checkAlive();
         click("leaveTable");
         // A second click before the dialog shows would close it again.
-        waitUntil([&] { return showing("leaveDialog"); }, 5s);
+        const auto shown = [&] { return showing("leaveDialog"); };
+        if (attempt < tries)
+            waitUntil(shown, 5s);
+        else
+            await(shown, 5s, "the table could not be left");
     }
     // Yes answers only after a few seconds, and moves when the dialog also warns of leaving often.
-    tries = 0;
-    while (showing("leaveDialog")) {
-        if (tries++ >= 30)
-            throw DriverError("the table could not be left");
+    const auto limit = deadline(30s);
+    for (int attempt = 1; showing("leaveDialog"); ++attempt) {
+        if (limit.passed())
+            limit.overdue(awaited(), "the table could not be left");
         checkAlive();
-        click("yes", tries);
+        click("yes", attempt);
         pause(1s);
     }
     reach(60s, "levels");
     // The result may come again over the levels, and takes the first Escape.
-    tries = 0;
-    while (!showing("home")) {
-        if (tries++ >= 6)
-            throw DriverError("home was never shown");
+    for (int attempt = 1; !showing("home"); ++attempt) {
         checkAlive();
         if (!pressShownButton())
             m_display->press("Escape");
-        waitUntil([&] { return showing("home"); }, 5s);
+        const auto shown = [&] { return showing("home"); };
+        if (attempt < tries)
+            waitUntil(shown, 5s);
+        else
+            await(shown, 5s, "home was never shown");
     }
 }
 
@@ -347,8 +381,7 @@ double Bench::openPages()
     for (const auto& page : pages) {
         // From the click itself: the looks that find the control at rest, on a home where nothing moves, draw nothing.
         const auto clicked = click(page);
-        if (!waitUntil([&] { return !showing("home"); }, 5s))
-            throw DriverError(page + " did not open");
+        await([&] { return !showing("home"); }, 5s, page + " did not open");
         pause(1500ms);
         const double opened = Figures::longestStall(timeline().frames(), clicked, 1500ms);
         if (m_options.keep)
@@ -356,8 +389,7 @@ double Bench::openPages()
                          qPrintable(QString::number(opened, 'f', 1)));
         stall = std::max(stall, opened);
         m_display->press("Escape");
-        if (!waitUntil([&] { return showing("home"); }, 10s))
-            throw DriverError(page + " did not close");
+        await([&] { return showing("home"); }, 10s, page + " did not close");
         settle(10s);
     }
     return stall;
@@ -366,13 +398,11 @@ double Bench::openPages()
 void Bench::switchMusic()
 {
     click("menu-settings");
-    if (!waitUntil([&] { return showing("musicSwitch"); }, 5s))
-        throw DriverError("the settings did not open");
+    await([&] { return showing("musicSwitch"); }, 5s, "the settings did not open");
     click("musicSwitch");
     pause(500ms);
     m_display->press("Escape");
-    if (!waitUntil([&] { return showing("home"); }, 10s))
-        throw DriverError("the settings did not close");
+    await([&] { return showing("home"); }, 10s, "the settings did not close");
     settle(10s);
 }
 
@@ -423,6 +453,7 @@ void Bench::measure()
 
     // --- two first runs: one makes the account, the next answers what a new player is asked once, on home, on each
     // page, at a table and through three matches, so that the measured runs meet only what a returning player meets.
+    m_measuring = "the first runs";
     launch("first", watched, client);
     reach(120s, "home");
     finish();
@@ -443,14 +474,12 @@ void Bench::measure()
     finish();
 
     // --- the measured runs
-    QMap<QString, QStringList> figures;
-    QString measuredRenderer;
     const auto references = m_options.references;
     const auto assets = m_options.dist + "/data/hostview_assets";
     for (int run = 1; run <= m_options.runs; ++run) {
+        m_measuring = QString("run %1 of %2").arg(run).arg(m_options.runs);
         launch(QString("bare.%1").arg(run), {}, references + "/bench_bare_window");
-        if (!waitUntil([&] { return timeline().firstFrame().has_value(); }, 60s))
-            throw DriverError("the bare window drew nothing");
+        await([&] { return timeline().firstFrame().has_value(); }, 60s, "the bare window drew nothing");
         const auto bareFirst = *timeline().firstFrame() - m_program->start;
         pause(2s);
         const auto bareMemory = m_program->residentKib();
@@ -458,8 +487,7 @@ void Bench::measure()
         finish();
 
         launch(QString("cards.%1").arg(run), {}, references + "/bench_card_scene", {assets});
-        if (!waitUntil([&] { return timeline().firstFrame().has_value(); }, 60s))
-            throw DriverError("the card scene drew nothing");
+        await([&] { return timeline().firstFrame().has_value(); }, 60s, "the card scene drew nothing");
         pause(10s);
         const auto cards = timeline();
         const auto cardsP99 = Figures::frameTimeP99(cards.frames(), *cards.firstFrame(), wallNow());
@@ -467,19 +495,18 @@ void Bench::measure()
         finish();
 
         launch(QString("client.%1").arg(run), watched, client);
-        if (!waitUntil([&] { return timeline().firstFrame().has_value(); }, 60s))
-            throw DriverError("the client drew nothing");
+        await([&] { return timeline().firstFrame().has_value(); }, 60s, "the client drew nothing");
         reach(120s, "home");
         const auto started = timeline();
         const auto clientFirst = *started.firstFrame() - m_program->start;
-        figures["first_frame_ratio"] << Figures::ratio(clientFirst.count(), bareFirst.count());
-        figures["home_ratio"] << Figures::ratio((started.shownSince("home").value() - m_program->start).count(),
-                                                bareFirst.count());
+        m_figures["first_frame_ratio"] << Figures::ratio(clientFirst.count(), bareFirst.count());
+        m_figures["home_ratio"] << Figures::ratio((started.shownSince("home").value() - m_program->start).count(),
+                                                  bareFirst.count());
         // Ratios over programs that drew otherwise would mean nothing.
         if (started.renderer() != bareRenderer || bareRenderer != cardsRenderer)
             throw DriverError(QString("the client drew with %1, the references with %2 and %3")
                                   .arg(started.renderer(), bareRenderer, cardsRenderer));
-        measuredRenderer = started.renderer();
+        m_renderer = started.renderer();
         if (m_options.keep)
             std::fprintf(stderr, "bench: first frame in %lld ms bare, %lld ms for the client\n",
                          static_cast<long long>(bareFirst.count() / 1000),
@@ -495,44 +522,38 @@ void Bench::measure()
         auto homeCpu = m_program->cpuTime();
         auto homeWall = wallNow();
         pause(10s);
-        figures["home_cpu_cores"] << coresSince(homeCpu, homeWall);
+        m_figures["home_cpu_cores"] << coresSince(homeCpu, homeWall);
         // With no window manager to minimise it, the window is unmapped, as a manager does to a minimised window.
         const auto window = m_display->windowOf(m_program->process->pid());
         if (!window)
             throw DriverError("the client's window was not found");
         m_display->unmap(window);
         pause(10s);
-        figures["still_frames"] << QString::number(timeline().frames().size() - count);
+        m_figures["still_frames"] << QString::number(timeline().frames().size() - count);
         m_display->map(window);
         settle(10s);
 
-        figures["page_open_frames"] << QString::number(openPages(), 'f', 1);
-        figures["home_wakeups"] << QString::number(restingWakeups(), 'f', 1);
+        m_figures["page_open_frames"] << QString::number(openPages(), 'f', 1);
+        m_figures["home_wakeups"] << QString::number(restingWakeups(), 'f', 1);
 
         joinTable();
         const auto tableOpened = timeline().shownSince("hokmPlayScreen").value_or(Micros());
         const auto tableCpu = m_program->cpuTime();
         const auto tableWall = wallNow();
         playHand();
-        figures["table_cpu_cores"] << coresSince(tableCpu, tableWall);
+        m_figures["table_cpu_cores"] << coresSince(tableCpu, tableWall);
         const auto tableP99 = Figures::frameTimeP99(timeline().frames(), tableOpened, wallNow());
-        figures["table_frame_ratio"] << Figures::ratio(tableP99.count(), cardsP99.count());
-        figures["match_memory_mib"] << QString::number((m_program->residentKib() - bareMemory) / 1024);
+        m_figures["table_frame_ratio"] << Figures::ratio(tableP99.count(), cardsP99.count());
+        m_figures["match_memory_mib"] << QString::number((m_program->residentKib() - bareMemory) / 1024);
         finish();
         // Else the next run would start by rejoining this table.
         control("forget_matches");
     }
 
-    // With no runs, only the growth line is measured.
-    if (!measuredRenderer.isEmpty())
-        std::printf("renderer %s\n", qPrintable(measuredRenderer));
-    for (const auto* name : {"first_frame_ratio", "home_ratio", "table_frame_ratio", "table_cpu_cores",
-                             "home_cpu_cores", "home_wakeups", "page_open_frames", "match_memory_mib", "still_frames"})
-        if (figures.contains(name))
-            std::printf("%s %s\n", name, qPrintable(Figures::median(figures[name])));
-    std::fflush(stdout);
+    printFigures();
 
     // Growth: matches joined, dealt and given up, one after another in one client, each through its result.
+    m_measuring = QString("the growth over %1 matches").arg(m_options.matches);
     launch("matches", watched, client);
     reach(120s, "home");
     settle(30s);
@@ -546,5 +567,35 @@ void Bench::measure()
         std::printf(
             "memory_growth_percent %s\n",
             qPrintable(QString::number(double(m_program->residentKib() - early) * 100 / double(early), 'f', 1)));
+    m_grown = true;
     finish();
+}
+
+void Bench::printFigures()
+{
+    if (m_printed)
+        return;
+    m_printed = true;
+    // With no runs, only the growth line is measured.
+    if (!m_renderer.isEmpty())
+        std::printf("renderer %s\n", qPrintable(m_renderer));
+    for (const auto& name : lines)
+        if (m_figures.contains(name))
+            std::printf("%s %s\n", qPrintable(name), qPrintable(Figures::median(m_figures[name])));
+    std::fflush(stdout);
+}
+
+QStringList Bench::unmeasured() const
+{
+    QStringList missing;
+    if (m_options.runs > 0) {
+        if (m_renderer.isEmpty())
+            missing << "renderer";
+        for (const auto& name : lines)
+            if (!m_figures.contains(name))
+                missing << name;
+    }
+    if (m_options.matches >= 5 && !m_grown)
+        missing << "memory_growth_percent";
+    return missing;
 }

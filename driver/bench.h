@@ -26,7 +26,8 @@ public:
     explicit Bench(Options options);
     ~Bench();
 
-    // Zero when every line was measured.
+    // Zero when every line was measured, and when the machine kept a program from running for so long that the rest
+    // could not be: what was measured is printed, and a line says what was not and why.
     int run();
 
 private:
@@ -42,6 +43,11 @@ private:
     // A limit of the program's own time: what a busy machine kept it queued for a processor is not counted.
     Deadline deadline(std::chrono::milliseconds span) const;
     bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+    // As waitUntil, for what the measuring cannot go on without: when the limit passes first, it ends as the deadline
+    // says (Deadline::overdue), with `failure` when the program was late.
+    void await(const std::function<bool()>& condition, std::chrono::milliseconds limit, const QString& failure);
+    // The program under measurement, by the name of its file.
+    QString awaited() const;
     bool showing(const QString& name) { return timeline().showing(name); }
     // Clicks the control of that name once it has come to rest, and says when; `attempt` chooses among the items of
     // that name.
@@ -61,6 +67,10 @@ private:
     // The wakeups a second of all the client's threads on home at rest with the music off; the music is on again
     // after it.
     double restingWakeups();
+    // The median of each line measured so far, once.
+    void printFigures();
+    // The lines that have not been printed.
+    QStringList unmeasured() const;
 
     Options m_options;
     QString m_work;
@@ -69,5 +79,11 @@ private:
     std::unique_ptr<Program> m_program;
     QMap<QString, std::optional<QString>> m_environment;
     QString m_pressed;
+    // What is being measured, in words: "the first runs", "run 2 of 5", "the growth over 50 matches".
+    QString m_measuring;
+    QMap<QString, QStringList> m_figures;
+    QString m_renderer;
+    bool m_printed = false;
+    bool m_grown = false;
     bool m_kept = false;
 };

@@ -103,17 +103,8 @@ bool Player::waitUntil(const std::function<bool()>& condition, std::chrono::mill
     const auto limitOfWait = deadline(limit);
     if (::waitUntil(condition, limitOfWait, [this] { checkAlive(); }))
         return true;
-    judgeable(limitOfWait, limit);
+    limitOfWait.judgeable(name());
     return false;
-}
-
-void Player::judgeable(const Deadline& deadline, std::chrono::milliseconds limit) const
-{
-    if (deadline.unjudged())
-        throw CouldNotJudge(
-            QString("%1 waited %2 for what never came, with less than its limit of %3 s of its own time")
-                .arg(name(), deadline.words())
-                .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
 }
 
 bool Player::click(const QString& name, std::chrono::milliseconds limit, int which, Absence absence)
@@ -135,7 +126,7 @@ bool Player::click(const QString& name, std::chrono::milliseconds limit, int whi
     }
     // What may be missing without a fault needs no judgement.
     if (absence == Absence::fault || (last && !last->name.isEmpty()))
-        judgeable(limitOfClick, limit);
+        limitOfClick.judgeable(this->name());
     const auto waited = " in " + limitOfClick.words();
     if (!last || last->name.isEmpty()) {
         if (absence == Absence::fault)

@@ -59,8 +59,6 @@ public:
     void type(const QString& text) { m_display.type(text); }
     void press(const QString& key) { m_display.press(key); }
 
-    // Throws CouldNotJudge when the wall clock's bound, not the client's own time, ended the wait.
-    void judgeable(const Deadline& deadline, std::chrono::milliseconds limit) const;
     // A fault of the player's own, with a picture of its screen.
     void fault(const QString& what);
     // Ends the run, as nothing more can be seen, when the client has ended.

@@ -1,5 +1,7 @@
 #include "driver/wall_clock.h"
 
+#include "driver/driver_error.h"
+
 #include <QTime>
 
 #include <cstdio>
@@ -56,6 +58,21 @@ QString Deadline::words() const
     if (m_machine)
         text += QString(", %1 s of it queued for a processor").arg(seconds(now.queued - m_start.queued));
     return text;
+}
+
+void Deadline::judgeable(const QString& who) const
+{
+    if (unjudged())
+        throw CouldNotJudge(
+            QString("%1 waited %2 for what never came, with less than its limit of %3 s of its own time")
+                .arg(who, words())
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(m_span).count()));
+}
+
+void Deadline::overdue(const QString& who, const QString& what) const
+{
+    judgeable(who);
+    throw DriverError(what + " in " + words());
 }
 
 bool waitUntil(const std::function<bool()>& condition, const Deadline& deadline, const std::function<void()>& between)

@@ -30,6 +30,12 @@ public:
     bool unjudged() const;
     // How long it has been waited, in words for a fault: "10 s, 4 s of it queued for a processor".
     QString words() const;
+    // Throws CouldNotJudge, saying how long `who` waited, when unjudged: what was awaited has not come, and whether it
+    // would have come in time cannot be told.
+    void judgeable(const QString& who) const;
+    // Ends a wait that has passed without what was awaited, and that cannot be gone on from: as judgeable when
+    // unjudged, else with a DriverError saying `what` and how long it was waited, as the program was late.
+    [[noreturn]] void overdue(const QString& who, const QString& what) const;
 
     static constexpr int patience = 3;
 

@@ -1,3 +1,4 @@
+#include "driver/driver_error.h"
 #include "driver/wall_clock.h"
 #include "support/processor_crowd.h"
 
@@ -97,4 +98,36 @@ TEST(Deadline, SaysWhenItsBoundEndedAWaitThatTheProgramsOwnTimeHadNotReached)
     }()) << "a bound of the wall clock alone";
     if (!notJudged.empty())
         GTEST_SKIP() << "no judgement of " << notJudged;
+}
+
+TEST(Deadline, EndsAnOverdueWaitAsAnErrorOnlyWhenTheProgramItselfWasLate)
+{
+    constexpr auto span = 200ms;
+    const struct {
+        const char* what;
+        int crowd;
+        bool error;
+    } cases[] = {
+        {"a program left to run, and late", 0, true},
+        // Queued for seven eighths of the time: the wall clock's bound ends the wait, and it cannot be judged.
+        {"a program that the machine keeps queued", 8, false},
+    };
+    for (const auto& [what, threads, error] : cases) {
+        const ProcessorCrowd crowd(threads);
+        const Deadline deadline(span, getpid());
+        untilPassed(deadline);
+        try {
+            deadline.overdue("the client", "home was never shown");
+            ADD_FAILURE() << what << ": nothing thrown";
+        } catch (const DriverError& late) {
+            EXPECT_TRUE(error) << what << ": " << late.what();
+            EXPECT_THAT(late.what(), testing::StartsWith("home was never shown in ")) << what;
+        } catch (const CouldNotJudge& unjudged) {
+            EXPECT_FALSE(error) << what << ": " << unjudged.what();
+            EXPECT_THAT(unjudged.what(),
+                        testing::AllOf(testing::StartsWith("the client waited "),
+                                       testing::HasSubstr("s of it queued for a processor")))
+                << what;
+        }
+    }
 }
