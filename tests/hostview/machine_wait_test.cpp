@@ -64,8 +64,8 @@ TEST(MachineWait, CountsThreadsQueuedSideBySideOnceAndLeavesUnknownOnlyTheInterv
     // The first thread has ended, and a third started that has waited all of its 30 ms since.
     reading = ThreadWaits{.queued = {{2, 90ms}, {3, 30ms}}};
     EXPECT_EQ(wait.now(200ms).queued, 130ms);
-    reading = ThreadWaits{.queued = {{2, 150ms}}};
-    EXPECT_EQ(wait.now(210ms).queued, 140ms) << "no longer than the wall clock went on";
+    reading = ThreadWaits{.queued = {{2, 300ms}}};
+    EXPECT_EQ(wait.now(210ms).queued, 210ms) << "no longer than the wall clock went on";
 
     const auto beforeGap = wait.now(220ms);
     reading = std::nullopt;
@@ -114,31 +114,36 @@ TEST(MachineWait, ReadsFromTheKernelTheTimeThatThreadsSpentQueuedAndNotTheTimeTh
     EXPECT_LT(wait.now(wall()).queued - spun.queued, 150ms) << "sleeping is not waiting for a processor";
 }
 
-TEST(MachineWait, CountsAWaitThatTheKernelShowsOnlyOnceItHasEndedIntoTheIntervalsThatFollowAtTheWallClocksPace)
+TEST(MachineWait, CountsAWaitThatTheKernelShowsOnlyOnceItHasEndedWhereItIsReadAndNeverAfter)
 {
-    // The kernel adds a wait to a thread's count when the thread has the processor again: a thread queued for 40 ms
-    // behind a crowd shows all of it at once, in a reading 10 ms after the one before.
+    // The kernel adds a wait to a thread's count when the thread has the processor again: two threads queued side by
+    // side for 40 ms behind a crowd show all of it at once, in a reading 10 ms after the one before.
     std::optional<ThreadWaits> reading = ThreadWaits{.queued = {{1, 0ms}, {2, 0ms}}};
     MachineWait wait([&] { return reading; });
-    wait.now(0ms);
+    const auto start = wait.now(0ms);
+    const auto before = wait.now(30ms);
     reading = ThreadWaits{.queued = {{1, 40ms}, {2, 40ms}}};
-    EXPECT_EQ(wait.now(10ms).queued, 10ms) << "no longer than the wall clock went on";
-    EXPECT_EQ(wait.now(20ms).queued, 20ms) << "what the interval could not hold is counted on";
-    const auto since = wait.now(30ms);
-    EXPECT_EQ(since.queued, 30ms);
-    EXPECT_EQ(wait.now(40ms).queued, 40ms) << "two threads that waited side by side, once";
-    EXPECT_EQ(wait.now(50ms).queued, 40ms) << "and no more than they waited";
-    EXPECT_EQ(judgeLateness(since, wait.now(60ms), 20ms).verdict, Lateness::Verdict::onTime);
+    const auto shown = wait.now(40ms);
+    EXPECT_EQ(shown.queued, 40ms) << "whole, and once for the two";
+    EXPECT_EQ(judgeLateness(start, shown, 10ms).verdict, Lateness::Verdict::unjudged) << "the wait it ends in";
+    EXPECT_EQ(judgeLateness(before, shown, 5ms).verdict, Lateness::Verdict::unjudged)
+        << "the wait that the machine's ended in, though the machine's began before it";
 
-    reading = std::nullopt;
-    wait.now(70ms);
-    reading = ThreadWaits{.queued = {{1, 40ms}}};
-    wait.now(80ms);
-    reading = ThreadWaits{.queued = {{1, 100ms}}};
-    const auto counted = wait.now(90ms).queued;
-    reading = std::nullopt;
-    wait.now(100ms);
-    reading = ThreadWaits{.queued = {{1, 100ms}}};
-    wait.now(110ms);
-    EXPECT_EQ(wait.now(120ms).queued, counted) << "what was owed before a failed reading is not counted across it";
+    // The program then holds a picture back for 50 ms, after the machine's wait has ended: that is its own.
+    const auto held = wait.now(90ms);
+    EXPECT_EQ(held.queued, 40ms) << "nothing is counted on into the intervals after";
+    EXPECT_EQ(judgeLateness(shown, held, 20ms).verdict, Lateness::Verdict::late);
+
+    // A wait shown once it began before the readings were: no more than the wall clock went on over those read.
+    std::optional<ThreadWaits> fresh = ThreadWaits{.queued = {{1, 0ms}}};
+    MachineWait late([&] { return fresh; });
+    late.now(0ms);
+    fresh = ThreadWaits{.queued = {{1, 500ms}}};
+    EXPECT_EQ(late.now(10ms).queued, 10ms);
+    fresh = std::nullopt;
+    late.now(20ms);
+    fresh = ThreadWaits{.queued = {{1, 500ms}}};
+    late.now(30ms);
+    fresh = ThreadWaits{.queued = {{1, 900ms}}};
+    EXPECT_EQ(late.now(40ms).queued, 20ms) << "the interval across a failed reading is not among those read";
 }

@@ -68,27 +68,19 @@ MachineWait::Source MachineWait::ofProcess(pid_t pid)
 WaitMoment MachineWait::now(std::chrono::microseconds wall)
 {
     auto reading = m_source();
-    if (!reading) {
+    if (!reading)
         ++m_gaps;
-        // What was owed is of intervals now across the gap.
-        m_owed.clear();
-    }
     if (reading && m_last) {
+        auto longest = 0us;
         // A thread started since the last reading has waited all of its time in between.
         for (const auto& [thread, queued] : reading->queued.asKeyValueRange())
-            m_owed[thread] += std::max(queued - m_last->queued.value(thread, 0us), 0us);
-        // The kernel counts a wait only once the thread has the processor again, so one reading may hold a wait
-        // longer than the interval; and the files of the threads are read one after another, not at one instant. No
-        // thread is counted longer than the wall clock went on: what is left is owed to the intervals that follow.
-        const auto interval = std::max(wall - m_lastWall, 0us);
-        auto longest = 0us;
-        for (auto owed = m_owed.begin(); owed != m_owed.end();) {
-            const auto counted = std::min(*owed, interval);
-            longest = std::max(longest, counted);
-            *owed -= counted;
-            owed = *owed > 0us ? std::next(owed) : m_owed.erase(owed);
-        }
-        m_queued += longest;
+            longest = std::max(longest, queued - m_last->queued.value(thread, 0us));
+        // The kernel adds a wait to a thread's count only once the thread has the processor again, so a reading may
+        // show a wait that began before the reading before it: it is counted whole where it is read, which is where it
+        // ended, and never in an interval after it. No more is counted than the wall clock went on over the intervals
+        // read, as the files of the threads are read one after another and not at one instant.
+        m_read += std::max(wall - m_lastWall, 0us);
+        m_queued = std::min(m_queued + longest, m_read);
     }
     m_lastWall = wall;
     const WaitMoment moment{.wall = wall,

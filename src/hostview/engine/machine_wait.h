@@ -37,10 +37,10 @@ struct WaitMoment {
 
 // Sums the machine's wait from reading to reading. Threads that wait side by side hold up what is awaited no longer
 // than the longest of them does: between two readings the machine's share is the longest that any one thread waited,
-// so that a busy machine queueing every worker of a pool does not excuse the program once for each of them. A wait that
-// a reading shows longer than the interval, as the kernel counts it only once it ends, is counted on into the intervals
-// that follow. A thread that starts and ends between two readings is never seen, and what it waited is charged to the
-// program.
+// so that a busy machine queueing every worker of a pool does not excuse the program once for each of them. The kernel
+// counts a wait only once it ends, so a wait is counted at the reading after its end, whole, though it may have begun
+// before the interval that ends there: an interval after it is never excused by it. A thread that starts and ends
+// between two readings is never seen, and what it waited is charged to the program.
 class MachineWait {
 public:
     using Source = std::function<std::optional<ThreadWaits>()>;
@@ -58,8 +58,8 @@ private:
     std::optional<ThreadWaits> m_last;
     std::chrono::microseconds m_lastWall{};
     std::chrono::microseconds m_queued{};
-    // What each thread waited that the intervals so far could not hold, by its id.
-    QHash<qint64, std::chrono::microseconds> m_owed;
+    // The wall clock's time over the intervals between two readings, which bounds what may be counted queued.
+    std::chrono::microseconds m_read{};
     qint64 m_gaps = 0;
 };
 
