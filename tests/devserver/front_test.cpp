@@ -822,9 +822,10 @@ const std::vector<HostilePeer> hostilePeers{
     // One account's handshakes, all at once and far more than a listener holds unaccepted by default: each is taken
     // as it comes, at a cost that does not grow with those held, so that none is dropped by the system to be tried
     // again a second or more later. A bystander is answered throughout, judged by the time it waited while the
-    // server's thread neither ran nor waited for a processor: a front that is slow keeps it waiting in that thread's
-    // processor time, which a slow or busy machine stretches, but one whose listener drops connections keeps it
-    // waiting for the system to try again, idle.
+    // server's thread neither ran nor waited for a processor, and by the share of the server's work for the flood that
+    // it waited behind: a front whose listener drops connections keeps it waiting for the system to try again, idle,
+    // and one that reads the crowd's handshakes all at once keeps it waiting behind them, in that thread's processor
+    // time, which a slow or busy machine stretches for the flood as much as for the bystander.
     {"HandshakeFloodOfOneAccount",
      {.connectionsPerAddress = floodOfHandshakes},
      [](Loopback& test) {
@@ -833,6 +834,8 @@ const std::vector<HostilePeer> hostilePeers{
          HandshakeFlood flood(test.port, handshakes, handshakeOf(test.token()), 40s);
          std::optional<HandshakeFlood::Outcome> outcome;
          Milliseconds longestIdle{};
+         // The server's work that the bystander waited behind, which a busy machine does not stretch.
+         Milliseconds longestBehind{};
          int unanswered = 0;
          while (!(outcome = flood.outcome())) {
              const auto start = threadTimes();
@@ -844,12 +847,18 @@ const std::vector<HostilePeer> hostilePeers{
              longestIdle =
                  std::max(longestIdle,
                           Milliseconds(took.elapsed()) - (end.running - start.running) - (end.queued - start.queued));
+             longestBehind = std::max(longestBehind, end.running - start.running);
          }
          EXPECT_EQ(outcome->answered, handshakes) << outcome->cut << " cut";
          const auto queued = threadTimes().queued - before.queued;
          EXPECT_LT(outcome->took - queued, 20s) << "to answer them all, less " << queued.count() << " ms queued";
          EXPECT_EQ(unanswered, 0) << "bystanders";
          EXPECT_LT(longestIdle, 250ms) << "the bystander's longest wait while the server was idle";
+         // Behind a crowd that connected at once, a bystander waits while the system hands over the connections before
+         // its own, but not behind the crowd's handshakes, which the front reads a few at a time.
+         const auto work = threadTimes().running - before.running;
+         EXPECT_LT(longestBehind * 5, work) << "the bystander waited behind " << longestBehind.count()
+                                            << " ms of the server's work, of " << work.count() << " ms for the flood";
      },
      floodOfHandshakes + 2000},
     {"OtherMethodsOnAPurchase",
