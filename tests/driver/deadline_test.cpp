@@ -23,6 +23,12 @@ std::chrono::milliseconds untilPassed(const Deadline& deadline, const std::funct
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
 }
 
+// The calling thread's time queued for a processor so far, as the kernel counts it.
+std::chrono::microseconds queuedSoFar()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(readThreadTimes().value_or(ProcessorTimes{}).queued);
+}
+
 } // namespace
 
 TEST(Deadline, OfAProgramLeavesOutWhatTheMachineKeptItQueuedButStaysBounded)
@@ -78,11 +84,11 @@ TEST(Deadline, SaysWhenItsBoundEndedAWaitThatTheProgramsOwnTimeHadNotReached)
     std::string notJudged;
     for (const auto& [what, threads, unjudged] : cases) {
         const ProcessorCrowd crowd(threads);
-        const auto queuedBefore = queuedSoFar(gettid());
+        const auto queuedBefore = queuedSoFar();
         const Deadline deadline(span, getpid());
         const auto waited = untilPassed(deadline);
         // A machine busy enough to keep even the waiting thread queued for most of the wait leaves nothing to judge.
-        const auto queued = queuedSoFar(gettid()) - queuedBefore;
+        const auto queued = queuedSoFar() - queuedBefore;
         if (!crowd.pinned() || (!unjudged && 2 * queued > waited)) {
             notJudged += std::string(notJudged.empty() ? "" : "; ") + what + ": the waiting thread counted queued for "
                 + std::to_string(queued.count() / 1000) + " ms of " + std::to_string(waited.count()) + " ms"

@@ -2,26 +2,15 @@
 // it: a busy machine made to order, whose queueing the kernel counts for each of them.
 #pragma once
 
+#include "hostview/processor_times/processor_times.h"
+
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <pthread.h>
 #include <sched.h>
-#include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-// A thread of this process's time queued for a processor so far, as the kernel counts it: a wait is added once it has
-// ended.
-inline std::chrono::microseconds queuedSoFar(pid_t thread)
-{
-    std::ifstream schedstat("/proc/self/task/" + std::to_string(thread) + "/schedstat");
-    long long running = 0;
-    long long nanoseconds = 0;
-    schedstat >> running >> nanoseconds;
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::nanoseconds(nanoseconds));
-}
 
 class ProcessorCrowd {
 public:
@@ -58,12 +47,14 @@ public:
     // False when a thread could not be kept to the one processor: it then keeps no other queued.
     bool pinned() const { return !m_unpinned; }
 
-    // Each thread's time queued for a processor so far.
+    // Each thread's time queued for a processor so far, as the kernel counts it: a wait is added once it has ended.
+    // None where the kernel keeps no count.
     Queued queued() const
     {
+        const auto times = readProcessTimes(getpid()).value_or(QHash<qint64, ProcessorTimes>());
         Queued each;
         for (const auto id : m_threadIds)
-            each.push_back(queuedSoFar(id));
+            each.push_back(std::chrono::duration_cast<std::chrono::microseconds>(times.value(id).queued));
         return each;
     }
     // The longest that any one thread was counted queued from `since` to `until`.
