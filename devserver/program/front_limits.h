@@ -70,7 +70,7 @@ struct FrontLimits {
     // request, and a crowd of them read at once would keep a bystander waiting behind them all.
     int handshakesPerTurn = 16;
     // Each turn also looks at every connection held, so beside many of them one in this many may be accepted, and as
-    // many set up, in a turn: an accept's share of that look stays the same however many are held.
+    // many set up and read, in a turn: an accept's share of that look stays the same however many are held.
     int heldPerAccept = 16;
 
     // Sockets.
