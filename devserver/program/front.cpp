@@ -107,6 +107,7 @@ void Front::accept(Listener::Accepted accepted)
                                                   .arrival = {.heard = nextHeard()},
                                                   .rawSocket = std::move(accepted.descriptor),
                                                   .isRefused = isRefused,
+                                                  .hasSpoken = accepted.hasSpoken,
                                                   .descriptor = std::move(*room)})
                            .first->second;
     connection.arrival.since.start();
@@ -179,7 +180,12 @@ void Front::setUp(Serial serial)
                            {.readable =
                                 [this, serial] {
                                     auto* connection = find(serial);
-                                    if (!connection || std::exchange(connection->isReadable, true))
+                                    if (!connection)
+                                        return;
+                                    // Heard from as its bytes come, however long they wait for their turn to be read.
+                                    connection->hasSpoken = true;
+                                    connection->http->hear();
+                                    if (std::exchange(connection->isReadable, true))
                                         return;
                                     m_waitingToBeRead.push(connection->peer, serial);
                                     m_nextTurn.start();
@@ -226,12 +232,26 @@ bool Front::shedFirst(const ShedOrder& order, std::optional<Serial> spared)
     // The connection heard from longest ago, whether it waits for a request, sends a body or takes a reply, has made
     // least use of its time: a peer mid-body or reading slowly holds a descriptor as a silent one does. One that is
     // ending frees its own in a moment, and a refusal cut short would reach its peer as a reset, so it is in no order.
-    // A newcomer whose first request is yet to be read goes last: a crowd that takes its replies is heard from again
-    // and again meanwhile. One still waiting to be set up is closed as it stands, unread.
+    // A newcomer whose first request has begun to come and is yet to be read goes last: a crowd that takes its
+    // replies is heard from again and again meanwhile. One that has sent nothing is shed as any other, by when it came,
+    // so that a crowd of silent connections makes room among itself and not by pushing out a request on its way or a
+    // reply under way. One still waiting to be set up is closed as it stands, unread.
     settleNewcomers();
-    auto first = order.begin();
-    if (first != order.end() && first->serial == spared)
-        ++first;
+    const auto firstNotSpared = [&] {
+        auto first = order.begin();
+        return first != order.end() && first->serial == spared ? std::next(first) : first;
+    };
+    auto first = firstNotSpared();
+    // A newcomer that has not been heard to speak is looked at once more, as its bytes may have come since, unseen
+    // while it waited to be set up or for the event loop to tell of them; each is moved at most once.
+    while (first != order.end() && !first->isNewcomerThatSpoke) {
+        auto& newcomer = m_connections.at(first->serial);
+        if (newcomer.hasSpoken || !isNewcomer(newcomer) || !hasSpokenUnseen(newcomer))
+            break;
+        newcomer.hasSpoken = true;
+        rank(first->serial, newcomer);
+        first = firstNotSpared();
+    }
     if (first == order.end())
         return false;
     // Forgotten as it is cut, which takes it out of the order.
@@ -240,6 +260,15 @@ bool Front::shedFirst(const ShedOrder& order, std::optional<Serial> spared)
         shed->abort();
     forget(serial);
     return true;
+}
+
+bool Front::hasSpokenUnseen(const TcpConnection& connection)
+{
+    if (connection.stage == TcpConnection::Stage::waiting)
+        return hasBytesToRead(connection.rawSocket.get());
+    return connection.transport
+        && (connection.transport->bytesAvailable() > 0
+            || hasBytesToRead(int(connection.transport->socketDescriptor())));
 }
 
 bool Front::isNewcomer(const TcpConnection& connection) const
@@ -259,7 +288,7 @@ void Front::rank(Serial serial, TcpConnection& connection)
     if (!mayBeShed)
         return;
     const auto lastHeard = connection.http ? connection.http->lastHeard() : connection.arrival.heard;
-    const auto& rank = connection.rank.emplace(isNewcomer(connection), lastHeard, serial);
+    const auto& rank = connection.rank.emplace(connection.hasSpoken && isNewcomer(connection), lastHeard, serial);
     m_shedOrder.insert(rank);
     m_addresses[connection.peer].shedOrder.insert(rank);
 }
@@ -278,7 +307,7 @@ void Front::settleNewcomers()
     while (!m_newcomers.empty() && m_newcomers.front().graceEnd <= now) {
         const auto serial = m_newcomers.front().serial;
         if (const auto found = m_connections.find(serial);
-            found != m_connections.end() && found->second.rank && found->second.rank->isNewcomer) {
+            found != m_connections.end() && found->second.rank && found->second.rank->isNewcomerThatSpoke) {
             // Its own clock started a moment after the front's.
             if (isNewcomer(found->second))
                 return;

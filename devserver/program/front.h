@@ -36,9 +36,9 @@ private:
     // Tells a connection from every other, and from a later one whose objects come to the same places in memory.
     using Serial = quint64;
     // Among the HTTP connections that may be shed, the one heard from longest ago first, with the newcomers within
-    // their grace after every other.
+    // their grace whose first request has begun to come after every other.
     struct Rank {
-        bool isNewcomer;
+        bool isNewcomerThatSpoke;
         quint64 lastHeard;
         Serial serial;
         auto operator<=>(const Rank&) const = default;
@@ -60,6 +60,8 @@ private:
         bool isRefused = false;
         // Has bytes to read, and waits for its turn to read them.
         bool isReadable = false;
+        // Its peer has sent something: its request is on its way.
+        bool hasSpoken = false;
         // From when it is set up.
         QPointer<QTcpSocket> transport;
         // Until the connection is upgraded, or ends.
@@ -105,6 +107,8 @@ private:
     // Closes the first connection of `order` that is not `spared`; false when there is none.
     bool shedFirst(const ShedOrder& order, std::optional<Serial> spared);
     bool isNewcomer(const TcpConnection& connection) const;
+    // Whether bytes have come from its peer that the front has not yet been told of.
+    static bool hasSpokenUnseen(const TcpConnection& connection);
     // Ranks the connection again, after it was heard from or changed phase.
     void rank(Serial serial, TcpConnection& connection);
     void unrank(TcpConnection& connection);

@@ -48,9 +48,10 @@ struct FrontLimits {
     // accepting. The newcomer, or the file, that finds no room is answered 503 in the routes' refusal shape and closed
     // after a refusal's linger: never reset, never a 404.
     int descriptorReserve = 64;
-    // A connection whose first request is yet to be read is shed after any other for this long from its start: a
-    // crowd that takes its replies is heard from more lately than a newcomer whose request is on its way, and would
-    // push it out. A silent one is shed as any other after it.
+    // A connection whose first request has begun to come and is yet to be read is shed after any other for this long
+    // from its start: a crowd that takes its replies is heard from more lately than a newcomer whose request is on its
+    // way, and would push it out. One that has sent nothing is shed as any other, by when it came, so that a crowd of
+    // silent connections makes room among itself.
     Milliseconds newcomerGrace = 1s;
     // When the system has no descriptor for a newcomer all the same (a flood of refusals has spent the reserve, or
     // something beside the peers holds them), the listener stops, and starts again after this.

@@ -54,6 +54,8 @@ public:
     }
     // Reads what has come, in the connection's turn.
     void read() { readRequests(); }
+    // Its peer was heard from: bytes came from it, or it took a reply.
+    void hear();
     // Answers a request that the connection cannot go on from, or a newcomer that cannot be served, and closes it.
     // `moreHeaders` are whole lines, each with its end.
     void refuse(const HttpResponse& refusal, QByteArrayView contentType, QByteArrayView moreHeaders = {});
@@ -72,7 +74,6 @@ private:
     // Sets the phase from what the connection is doing, and its deadline when the phase changes.
     void setPhaseAndDeadline();
     void setPhase(Phase phase);
-    void hear();
     void end();
 
     QTcpSocket& m_transport;

@@ -706,6 +706,35 @@ const std::vector<HostilePeer> hostilePeers{
          EXPECT_LE(open, 20);
          EXPECT_EQ(crowd.back()->state(), QAbstractSocket::ConnectedState) << "the newest stay, the longest silent go";
      }},
+    // A crowd of silent connections from the bystander's own address, all come behind a request on its way: the
+    // crowd makes room among itself, and the request is answered, not cut.
+    {"SilentCrowdBehindARequest",
+     {.connectionsPerAddress = 20},
+     [](Loopback& test) {
+         const sockaddr_in address{
+             .sin_family = AF_INET, .sin_port = htons(test.port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+         const auto connectNow = [&] {
+             const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+             EXPECT_EQ(::connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             return peer;
+         };
+         // All of them wait to be accepted before the server takes a turn.
+         const int asker = connectNow();
+         ASSERT_EQ(::write(asker, healthcheck.data(), healthcheck.size()), healthcheck.size());
+         std::vector<int> crowd;
+         for (int peer = 0; peer < 40; ++peer)
+             crowd.push_back(connectNow());
+         QByteArray received(64, '\0');
+         qsizetype got = -1;
+         waitFor([&] {
+             got = ::recv(asker, received.data(), received.size(), MSG_DONTWAIT);
+             return got >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+         });
+         EXPECT_TRUE(got > 0 && received.startsWith("HTTP/1.1 200 OK")) << "the request that came first is cut";
+         for (const int peer : crowd)
+             ::close(peer);
+         ::close(asker);
+     }},
     {"ManyConnectionsMidBody",
      {.connectionsPerAddress = 20},
      [](Loopback& test) {
