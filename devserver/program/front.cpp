@@ -256,12 +256,8 @@ bool Front::shedFirst(const ShedOrder& order, std::optional<Serial> spared)
         return false;
     // Forgotten as it is cut, which takes it out of the order.
     const auto serial = first->serial;
-    if (const QPointer shed = m_connections.at(serial).transport) {
-        // A reply under way goes first, so that one that is whole reaches its peer before the close.
-        shed->flush();
-        if (shed)
-            shed->abort();
-    }
+    if (const QPointer shed = m_connections.at(serial).transport)
+        shed->abort();
     forget(serial);
     return true;
 }
