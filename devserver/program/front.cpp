@@ -11,9 +11,17 @@
 #include <QWebSocket>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 namespace devserver {
 namespace {
+
+// Whether the peer of a connection has sent anything not yet read from its socket's descriptor.
+bool hasBytesToRead(int socket)
+{
+    char first = 0;
+    return ::recv(socket, &first, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
 
 qsizetype descriptorLimit()
 {
@@ -107,7 +115,6 @@ void Front::accept(Listener::Accepted accepted)
                                                   .arrival = {.heard = nextHeard()},
                                                   .rawSocket = std::move(accepted.descriptor),
                                                   .isRefused = isRefused,
-                                                  .hasSpoken = accepted.hasSpoken,
                                                   .descriptor = std::move(*room)})
                            .first->second;
     connection.arrival.since.start();
@@ -306,12 +313,11 @@ void Front::settleNewcomers()
     const auto now = m_clock.elapsed();
     while (!m_newcomers.empty() && m_newcomers.front().graceEnd <= now) {
         const auto serial = m_newcomers.front().serial;
-        if (const auto found = m_connections.find(serial);
-            found != m_connections.end() && found->second.rank && found->second.rank->isNewcomerThatSpoke) {
+        if (auto* newcomer = find(serial); newcomer && newcomer->rank && newcomer->rank->isNewcomerThatSpoke) {
             // Its own clock started a moment after the front's.
-            if (isNewcomer(found->second))
+            if (isNewcomer(*newcomer))
                 return;
-            rank(serial, found->second);
+            rank(serial, *newcomer);
         }
         m_newcomers.pop_front();
     }
@@ -341,10 +347,10 @@ void Front::forget(Serial serial)
 
 void Front::upgrade(Serial serial)
 {
-    const auto found = m_connections.find(serial);
-    if (found == m_connections.end())
+    auto* found = find(serial);
+    if (!found)
         return;
-    auto& connection = found->second;
+    auto& connection = *found;
     unrank(connection);
     --m_addresses[connection.peer].httpConnections;
     connection.stage = TcpConnection::Stage::socket;

@@ -36,12 +36,6 @@ OwnedDescriptor::~OwnedDescriptor()
         ::close(m_descriptor);
 }
 
-bool hasBytesToRead(int socket)
-{
-    char first = 0;
-    return ::recv(socket, &first, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
-}
-
 Listener::Listener(quint16 port)
     : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
 {
@@ -67,11 +61,9 @@ Listener::Taken Listener::take()
         const int descriptor =
             ::accept4(m_socket.get(), reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (descriptor >= 0) {
-            Accepted accepted{.descriptor = OwnedDescriptor(descriptor),
-                              .peer = QHostAddress(ntohl(peer.sin_addr.s_addr)),
-                              .peerPort = ntohs(peer.sin_port)};
-            accepted.hasSpoken = hasBytesToRead(accepted.descriptor.get());
-            return accepted;
+            return Accepted{.descriptor = OwnedDescriptor(descriptor),
+                            .peer = QHostAddress(ntohl(peer.sin_addr.s_addr)),
+                            .peerPort = ntohs(peer.sin_port)};
         }
         if (errno == EAGAIN || errno == EWOULDBLOCK)
             return NoneWaiting{};

@@ -34,17 +34,12 @@ private:
     int m_descriptor = -1;
 };
 
-// Whether the peer of a connection has sent anything not yet read from its socket's descriptor.
-bool hasBytesToRead(int socket);
-
 class Listener {
 public:
     struct Accepted {
         OwnedDescriptor descriptor;
         QHostAddress peer;
         quint16 peerPort = 0;
-        // Its peer's first bytes had come by the time it was taken.
-        bool hasSpoken = false;
     };
     // Nothing waits in the backlog now.
     struct NoneWaiting {};
