@@ -329,20 +329,25 @@ void Bench::playHand()
 
 // From the table back to home, through the result of the match given up and the levels. The button answers once the
 // table is laid.
-void Bench::leaveTable()
+void Bench::tryUntilShown(const QString& name, const std::function<void()>& step, const QString& failure)
 {
     // Six tries, of which the last decides.
     constexpr int tries = 6;
-    for (int attempt = 1; !showing("leaveDialog"); ++attempt) {
+    const auto shown = [&] { return showing(name); };
+    for (int attempt = 1; !shown(); ++attempt) {
         checkAlive();
-        click("leaveTable");
-        // A second click before the dialog shows would close it again.
-        const auto shown = [&] { return showing("leaveDialog"); };
+        step();
         if (attempt < tries)
             waitUntil(shown, 5s);
         else
-            await(shown, 5s, "the table could not be left");
+            await(shown, 5s, failure);
     }
+}
+
+void Bench::leaveTable()
+{
+    // Each click waits for the dialog: a second click before it shows would close it again.
+    tryUntilShown("leaveDialog", [&] { click("leaveTable"); }, "the table could not be left");
     // Yes answers only after a few seconds, and moves when the dialog also warns of leaving often.
     const auto limit = deadline(30s);
     for (int attempt = 1; showing("leaveDialog"); ++attempt) {
@@ -354,16 +359,13 @@ void Bench::leaveTable()
     }
     reach(60s, "levels");
     // The result may come again over the levels, and takes the first Escape.
-    for (int attempt = 1; !showing("home"); ++attempt) {
-        checkAlive();
-        if (!pressShownButton())
-            m_display->press("Escape");
-        const auto shown = [&] { return showing("home"); };
-        if (attempt < tries)
-            waitUntil(shown, 5s);
-        else
-            await(shown, 5s, "home was never shown");
-    }
+    tryUntilShown(
+        "home",
+        [&] {
+            if (!pressShownButton())
+                m_display->press("Escape");
+        },
+        "home was never shown");
 }
 
 // A match joined, dealt and given up, through its result.

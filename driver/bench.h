@@ -58,6 +58,8 @@ private:
     bool settle(std::chrono::milliseconds limit);
     void joinTable();
     void playHand();
+    // Does `step` until the item of that name is shown, waiting a few seconds after each, a few times at most.
+    void tryUntilShown(const QString& name, const std::function<void()>& step, const QString& failure);
     void leaveTable();
     void giveUpMatch();
     // The longest stall of the pages that home opens.
